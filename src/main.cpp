@@ -1,0 +1,123 @@
+// Pondra's entry: chooses the backend (a window, or headless with a script), starts the
+// graphics and runs the editor on them.
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/launch_options.h"
+#include "platform/sdl/sdl_platform.h"
+#include "screen/graphics_arguments.h"
+
+namespace pondra {
+namespace {
+
+int Refuse(const std::string& message) {
+  std::cerr << "pondra: " << message << '\n';
+  return kExitBadInput;
+}
+
+// A screenshot asked for at the end must have a place to go; say so before the run
+// rather than after it.
+std::string CheckWritable(const std::string& path) {
+  const PathParts parts = SplitPath(path);
+  const std::string directory = parts.directory.empty() ? "." : parts.directory;
+  if (access(directory.c_str(), W_OK) != 0) return "cannot write " + path + ": " + std::strerror(errno);
+  if (access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0) {
+    return "cannot write " + path + ": " + std::strerror(errno);
+  }
+  return {};
+}
+
+// Until the editor's own start-up lands: a frame around the screen, the last key and
+// click shown in its corner, Esc to leave.
+[[noreturn]] void RunFrame(Platform& platform, const std::vector<std::string>& arguments) {
+  platform.MouseReset();
+  const GraphicsRequest request = ReadGraphicsArguments(arguments);
+  const int result = platform.StartGraphics(request.driver, request.mode, "");
+  if (result != kGraphicsOk) {
+    platform.WriteLine("Graphics-Error " + std::to_string(result) + ": " +
+                       std::string(GraphicsErrorMessage(result)));
+    platform.Exit(1);
+  }
+  Raster& screen = platform.Graphics();
+  screen.Rectangle(0, 0, screen.MaxX(), screen.MaxY());
+  constexpr int kUnits = MouseDriver::kUnitsPerCell;
+  platform.MouseSetRanges(0, 0, screen.MaxX() * kUnits, screen.MaxY() * kUnits);
+  platform.MouseSetPosition(screen.MaxX() / 2 * kUnits, screen.MaxY() / 2 * kUnits);
+  platform.MouseSetSpeed(2, 2);
+  const auto show = [&](const std::string& text) {
+    screen.SetViewport(1, 1, screen.MaxX() - 1, 9, true);
+    screen.ClearViewport();
+    screen.OutText(1, 1, text);
+    screen.SetViewport(0, 0, screen.MaxX(), screen.MaxY(), true);
+  };
+  for (;;) {
+    if (platform.KeyPressed()) {
+      const int key = platform.ReadKey();
+      if (key == 27) break;
+      show(key == 0 ? "Key 0 " + std::to_string(platform.ReadKey()) : "Key " + std::to_string(key));
+    }
+    const MouseReleaseCount left = platform.MouseReleases(MouseButton::Left);
+    if (left.count > 0) {
+      show("Click " + std::to_string(left.lastRelease.x / kUnits) + " " + std::to_string(left.lastRelease.y / kUnits));
+    }
+  }
+  platform.Exit(0);
+}
+
+int Main(const std::vector<std::string>& arguments) {
+  const ParsedLaunch parsed = ParseLaunchOptions(arguments);
+  if (!parsed.error.empty()) {
+    std::cerr << LaunchUsage();
+    return Refuse(parsed.error);
+  }
+  const LaunchOptions& options = parsed.options;
+  if (options.help) {
+    std::cout << LaunchUsage();
+    return 0;
+  }
+  std::ofstream log;
+  if (!options.log.empty()) {
+    log.open(options.log, std::ios::binary | std::ios::trunc);
+    if (!log) return Refuse("cannot write " + options.log + ": " + std::strerror(errno));
+  }
+  std::unique_ptr<Platform> platform;
+  std::ifstream scriptFile;
+  if (options.headless) {
+    HeadlessConfig config;
+    config.script = &std::cin;
+    if (!options.script.empty() && options.script != "-") {
+      scriptFile.open(options.script);
+      if (!scriptFile) return Refuse("cannot read script " + options.script + ": " + std::strerror(errno));
+      config.script = &scriptFile;
+    }
+    if (!options.screenshot.empty()) {
+      if (const std::string error = CheckWritable(options.screenshot); !error.empty()) {
+        std::cerr << "pondra: " << error << '\n';
+        return kExitScreenshotFailed;
+      }
+    }
+    config.screenshot = options.screenshot;
+    config.mouseAttached = !options.noMouse;
+    config.text = StandardTextStreams();
+    config.errors = &std::cerr;
+    platform = std::make_unique<HeadlessPlatform>(std::move(config));
+  } else {
+    platform = std::make_unique<SdlPlatform>(StandardTextStreams(), !options.noMouse);
+  }
+  if (log.is_open()) platform->LogTextTo(&log);
+  RunFrame(*platform, options.editorArguments);
+}
+
+}  // namespace
+}  // namespace pondra
+
+int main(int argc, char** argv) { return pondra::Main(std::vector<std::string>(argv + 1, argv + argc)); }

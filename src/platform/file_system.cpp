@@ -1,0 +1,386 @@
+#include "platform/file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace pondra {
+namespace {
+
+std::string Reason(const char* action, const std::string& path, int error) {
+  return std::string("cannot ") + action + " " + path + ": " + std::strerror(error);
+}
+
+std::string_view LastComponent(std::string_view path) {
+  while (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// "." and ".." are how a directory names itself and its parent, not hidden files.
+unsigned Attributes(const struct stat& status, const std::string& path, std::string_view name) {
+  unsigned attributes = 0;
+  if (S_ISDIR(status.st_mode)) attributes |= kDirectoryAttribute;
+  if (S_ISREG(status.st_mode)) attributes |= kArchiveAttribute;
+  if (!name.empty() && name.front() == '.' && name != "." && name != "..") {
+    attributes |= kHiddenAttribute;
+  }
+  if (access(path.c_str(), W_OK) != 0) attributes |= kReadOnlyAttribute;
+  return attributes;
+}
+
+std::string ReadWholeFile(const std::string& path, std::string& content) {
+  content.clear();
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return Reason("open", path, errno);
+  char chunk[65536];
+  for (;;) {
+    const ssize_t count = read(descriptor, chunk, sizeof chunk);
+    if (count > 0) {
+      content.append(chunk, static_cast<std::size_t>(count));
+    } else if (count == 0) {
+      break;
+    } else if (errno != EINTR) {
+      const int error = errno;
+      close(descriptor);
+      content.clear();
+      return Reason("read", path, error);
+    }
+  }
+  close(descriptor);
+  return {};
+}
+
+bool WriteAll(int descriptor, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t count = write(descriptor, data, size);
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += count;
+    size -= static_cast<std::size_t>(count);
+  }
+  return true;
+}
+
+// The replacement keeps the permissions of the file it replaces, so saving never makes a
+// shared or private file more or less open; a new file gets what creat() would give it.
+mode_t ReplacementMode(const std::string& path) {
+  struct stat status;
+  if (stat(path.c_str(), &status) == 0) return status.st_mode & 07777;
+  // umask can only be read by setting it; the editor runs file work on one thread.
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+std::string CreateTemporary(const std::string& path, std::string& temporary, int& descriptor) {
+  std::string name = path + ".XXXXXX";
+  descriptor = mkostemp(name.data(), O_CLOEXEC);
+  if (descriptor < 0) return Reason("create", path, errno);
+  if (fchmod(descriptor, ReplacementMode(path)) != 0) {
+    const int error = errno;
+    close(descriptor);
+    unlink(name.c_str());
+    descriptor = -1;
+    return Reason("create", path, error);
+  }
+  temporary = std::move(name);
+  return {};
+}
+
+// Closes the temporary file whatever happens; it either becomes the target or is gone.
+std::string FinishTemporary(int descriptor, const std::string& temporary, const std::string& path) {
+  int error = 0;
+  if (fsync(descriptor) != 0) error = errno;
+  if (close(descriptor) != 0 && error == 0) error = errno;
+  if (error == 0 && rename(temporary.c_str(), path.c_str()) != 0) {
+    error = errno;
+    unlink(temporary.c_str());
+    return Reason("replace", path, error);
+  }
+  if (error != 0) {
+    unlink(temporary.c_str());
+    return Reason("write", path, error);
+  }
+  return {};
+}
+
+}  // namespace
+
+std::optional<unsigned> ReadAttributes(const std::string& path) {
+  struct stat status;
+  if (stat(path.c_str(), &status) != 0) return std::nullopt;
+  return Attributes(status, path, LastComponent(path));
+}
+
+std::optional<DirectoryEntry> DirectorySearch::First(const std::string& pattern, unsigned attributeMask) {
+  entries_.clear();
+  next_ = 0;
+  const std::size_t slash = pattern.rfind('/');
+  const std::string directory = slash == std::string::npos ? std::string() : pattern.substr(0, slash + 1);
+  const std::string_view namePattern = std::string_view(pattern).substr(directory.size());
+  DIR* listing = opendir(directory.empty() ? "." : directory.c_str());
+  if (listing == nullptr) return std::nullopt;
+  const unsigned filtered = kHiddenAttribute | kSystemAttribute | kDirectoryAttribute;
+  while (const dirent* item = readdir(listing)) {
+    const std::string name = item->d_name;
+    if (directory == "/" && name == "..") continue;
+    if (!MatchesWildcard(namePattern, name)) continue;
+    const std::string path = directory + name;
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0) continue;
+    const unsigned attributes = Attributes(status, path, name);
+    if ((attributes & filtered & ~attributeMask) != 0) continue;
+    const std::uint64_t size = S_ISREG(status.st_mode) ? static_cast<std::uint64_t>(status.st_size) : 0;
+    entries_.push_back(DirectoryEntry{name, attributes, size});
+  }
+  closedir(listing);
+  std::sort(entries_.begin(), entries_.end(),
+            [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.name < b.name; });
+  return Next();
+}
+
+std::optional<DirectoryEntry> DirectorySearch::Next() {
+  if (next_ >= entries_.size()) return std::nullopt;
+  return entries_[next_++];
+}
+
+bool MatchesWildcard(std::string_view pattern, std::string_view name) {
+  if (pattern == "*.*") return true;
+  // Only the latest '*' ever needs to be retried: anything an earlier one could absorb,
+  // the later one can absorb too, so the work stays within pattern length times name
+  // length instead of growing exponentially with the stars.
+  std::size_t p = 0;
+  std::size_t n = 0;
+  std::size_t star = std::string_view::npos;
+  std::size_t resume = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+      ++p;
+      ++n;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      resume = n;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      n = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+PathParts SplitPath(std::string_view path) {
+  PathParts parts;
+  const std::size_t slash = path.rfind('/');
+  const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
+  parts.directory = path.substr(0, nameStart);
+  const std::string_view name = path.substr(nameStart);
+  const std::size_t dot = name.rfind('.');
+  // A leading dot marks a hidden name rather than starting a suffix.
+  if (dot == std::string_view::npos || dot == 0 || name == "..") {
+    parts.base = name;
+  } else {
+    parts.base = name.substr(0, dot);
+    parts.suffix = name.substr(dot);
+  }
+  return parts;
+}
+
+std::string ExpandPath(std::string_view name) {
+  std::string combined;
+  if (name.empty() || name.front() != '/') {
+    std::vector<char> buffer(256);
+    const char* current = nullptr;
+    while ((current = getcwd(buffer.data(), buffer.size())) == nullptr && errno == ERANGE) {
+      buffer.resize(buffer.size() * 2);
+    }
+    // A current directory that has been removed has no name; the root is the only
+    // absolute place left to resolve against.
+    if (current != nullptr) combined = current;
+    combined += '/';
+  }
+  combined += name;
+
+  std::vector<std::string_view> components;
+  std::string_view rest = combined;
+  while (!rest.empty()) {
+    const std::size_t slash = rest.find('/');
+    const std::string_view component = rest.substr(0, slash);
+    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    if (component.empty() || component == ".") continue;
+    if (component == "..") {
+      if (!components.empty()) components.pop_back();
+      continue;
+    }
+    components.push_back(component);
+  }
+
+  std::string expanded;
+  for (const std::string_view component : components) {
+    expanded += '/';
+    expanded += component;
+  }
+  if (expanded.empty() || (!name.empty() && name.back() == '/')) expanded += '/';
+  return expanded;
+}
+
+std::string ProgramPath() {
+  std::vector<char> buffer(256);
+  for (;;) {
+    const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (length < 0) return {};
+    // readlink truncates silently; a full buffer may mean the name was cut.
+    if (static_cast<std::size_t>(length) < buffer.size()) {
+      return std::string(buffer.data(), static_cast<std::size_t>(length));
+    }
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+std::string DeleteFile(const std::string& path) {
+  if (unlink(path.c_str()) != 0) return Reason("delete", path, errno);
+  return {};
+}
+
+std::string RenameFile(const std::string& from, const std::string& to) {
+  if (rename(from.c_str(), to.c_str()) != 0) return Reason("rename", from + " to " + to, errno);
+  return {};
+}
+
+std::string TextFileReader::Open(const std::string& path) {
+  position_ = 0;
+  const std::string reason = ReadWholeFile(path, content_);
+  open_ = reason.empty();
+  return reason;
+}
+
+std::optional<std::string> TextFileReader::ReadLine() {
+  if (AtEnd()) return std::nullopt;
+  const std::size_t end = content_.find_first_of("\r\n", position_);
+  if (end == std::string::npos) {
+    std::string line = content_.substr(position_);
+    position_ = content_.size();
+    return line;
+  }
+  std::string line = content_.substr(position_, end - position_);
+  position_ = end + 1;
+  if (content_[end] == '\r' && position_ < content_.size() && content_[position_] == '\n') ++position_;
+  return line;
+}
+
+bool TextFileReader::AtEnd() const { return !open_ || position_ >= content_.size(); }
+
+TextFileWriter::~TextFileWriter() {
+  if (descriptor_ >= 0) {
+    close(descriptor_);
+    unlink(temporary_.c_str());
+  }
+}
+
+std::string TextFileWriter::Create(const std::string& path) {
+  if (descriptor_ >= 0) {
+    close(descriptor_);
+    unlink(temporary_.c_str());
+    descriptor_ = -1;
+  }
+  path_ = path;
+  temporary_.clear();
+  buffer_.clear();
+  error_ = CreateTemporary(path, temporary_, descriptor_);
+  return error_;
+}
+
+void TextFileWriter::Write(std::string_view text) {
+  if (!error_.empty() || descriptor_ < 0) return;
+  buffer_ += text;
+  if (buffer_.size() < 65536) return;
+  if (!WriteAll(descriptor_, buffer_.data(), buffer_.size())) {
+    const int error = errno;
+    close(descriptor_);
+    unlink(temporary_.c_str());
+    descriptor_ = -1;
+    error_ = Reason("write", path_, error);
+    buffer_.clear();
+    return;
+  }
+  buffer_.clear();
+}
+
+void TextFileWriter::WriteInteger(long long value, int width) {
+  const int length = std::snprintf(nullptr, 0, "%*lld", width, value);
+  if (length < 0) return;
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  std::snprintf(text.data(), text.size(), "%*lld", width, value);
+  text.pop_back();
+  Write(text);
+}
+
+void TextFileWriter::WriteFixed(long double value, int width, int decimals) {
+  // Huge values in fixed notation run to thousands of digits, so measure first.
+  const int length = std::snprintf(nullptr, 0, "%*.*Lf", width, decimals, value);
+  if (length < 0) return;
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  std::snprintf(text.data(), text.size(), "%*.*Lf", width, decimals, value);
+  text.pop_back();
+  Write(text);
+}
+
+void TextFileWriter::WriteLine(std::string_view text) {
+  Write(text);
+  Write("\r\n");
+}
+
+std::string TextFileWriter::Commit() {
+  // The first failure, rather than a later symptom of it.
+  if (!error_.empty()) return error_;
+  if (descriptor_ < 0) return "cannot write " + path_ + ": no file is being written";
+  const int descriptor = descriptor_;
+  descriptor_ = -1;
+  std::string reason;
+  if (!WriteAll(descriptor, buffer_.data(), buffer_.size())) {
+    reason = Reason("write", path_, errno);
+    close(descriptor);
+    unlink(temporary_.c_str());
+  } else {
+    reason = FinishTemporary(descriptor, temporary_, path_);
+  }
+  temporary_.clear();
+  buffer_.clear();
+  error_ = reason;
+  return reason;
+}
+
+std::string ReadBinaryFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+  std::string content;
+  const std::string reason = ReadWholeFile(path, content);
+  bytes.assign(content.begin(), content.end());
+  return reason;
+}
+
+std::string WriteBinaryFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::string temporary;
+  int descriptor = -1;
+  const std::string reason = CreateTemporary(path, temporary, descriptor);
+  if (!reason.empty()) return reason;
+  if (!WriteAll(descriptor, reinterpret_cast<const char*>(bytes.data()), bytes.size())) {
+    const int error = errno;
+    close(descriptor);
+    unlink(temporary.c_str());
+    return Reason("write", path, error);
+  }
+  return FinishTemporary(descriptor, temporary, path);
+}
+
+}  // namespace pondra

@@ -1,0 +1,116 @@
+#pragma once
+// Files on a POSIX system, in the terms the editor uses: status results instead of
+// failure stops, attribute bytes, find-first/next over a wildcard pattern, and
+// directory/base/suffix splitting. Paths use '/' and are never cut to a fixed length.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pondra {
+
+// Attribute bits of a directory entry.
+inline constexpr unsigned kReadOnlyAttribute = 0x01;  // the user cannot write it
+inline constexpr unsigned kHiddenAttribute = 0x02;    // its name starts with a dot
+inline constexpr unsigned kSystemAttribute = 0x04;    // never set here
+inline constexpr unsigned kDirectoryAttribute = 0x10;
+inline constexpr unsigned kArchiveAttribute = 0x20;   // every regular file
+inline constexpr unsigned kAnyFileAttributes = 0x3F;
+
+struct DirectoryEntry {
+  std::string name;  // the name alone, without the directory
+  unsigned attributes = 0;
+  std::uint64_t size = 0;
+};
+
+// The attributes of an existing file or directory; nothing when it cannot be read.
+std::optional<unsigned> ReadAttributes(const std::string& path);
+
+// Find-first/next. The pattern's last component may hold '*' and '?' (case as the
+// host; "*.*" matches every name, with or without a dot); the rest names the directory
+// (the current one when there is none). An entry is found when each of its hidden,
+// system and directory attributes is in the mask; plain files are always found. The
+// entries come sorted byte-wise by name, "." and ".." included where the directory has
+// them, so listings and batch runs are reproducible.
+class DirectorySearch {
+ public:
+  std::optional<DirectoryEntry> First(const std::string& pattern, unsigned attributeMask);
+  std::optional<DirectoryEntry> Next();
+
+ private:
+  std::vector<DirectoryEntry> entries_;
+  std::size_t next_ = 0;
+};
+
+// Whether name matches a pattern of '*' (any run of characters) and '?' (one
+// character); "*.*" also matches names without a dot.
+bool MatchesWildcard(std::string_view pattern, std::string_view name);
+
+struct PathParts {
+  std::string directory;  // up to and including the last '/', or empty
+  std::string base;       // the name without its suffix
+  std::string suffix;     // from the last '.' of the name on, or empty
+};
+PathParts SplitPath(std::string_view path);
+
+// The absolute path of a name against the current directory, with "." and ".."
+// components resolved textually (the file need not exist). A trailing '/' is kept.
+std::string ExpandPath(std::string_view name);
+
+// The full path of the running program; empty when the system does not tell it.
+std::string ProgramPath();
+
+// Removing and renaming: an empty string on success, else the reason.
+std::string DeleteFile(const std::string& path);
+std::string RenameFile(const std::string& from, const std::string& to);
+
+// A text file read line by line; LF, CR LF and CR all end a line.
+class TextFileReader {
+ public:
+  // An empty string on success, else the reason.
+  std::string Open(const std::string& path);
+  // The next line without its end; nothing at the end of the file.
+  std::optional<std::string> ReadLine();
+  bool AtEnd() const;
+
+ private:
+  std::string content_;
+  std::size_t position_ = 0;
+  bool open_ = false;
+};
+
+// A text file written whole or not at all: the text goes to a temporary file beside the
+// target, which replaces the target only when Commit succeeds. Lines end with CR LF.
+class TextFileWriter {
+ public:
+  TextFileWriter() = default;
+  TextFileWriter(const TextFileWriter&) = delete;
+  TextFileWriter& operator=(const TextFileWriter&) = delete;
+  ~TextFileWriter();  // abandons an uncommitted file, leaving the target as it was
+
+  // An empty string on success, else the reason.
+  std::string Create(const std::string& path);
+  void Write(std::string_view text);
+  void WriteInteger(long long value, int width = 0);
+  // A real in fixed-point notation with the given decimals, right-aligned in width.
+  void WriteFixed(long double value, int width, int decimals);
+  void WriteLine(std::string_view text = {});
+  // Writes everything out and puts the file in place; an empty string on success.
+  std::string Commit();
+
+ private:
+  std::string path_;
+  std::string temporary_;
+  int descriptor_ = -1;
+  std::string buffer_;
+  std::string error_;  // the first failure; nothing is written after it
+};
+
+// A binary file of one record. Reading returns the file's bytes (the caller checks the
+// size); writing replaces the file whole or not at all. Errors as above.
+std::string ReadBinaryFile(const std::string& path, std::vector<std::uint8_t>& bytes);
+std::string WriteBinaryFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+}  // namespace pondra

@@ -1,0 +1,59 @@
+#include "platform/launch_options.h"
+
+namespace pondra {
+
+const char* LaunchUsage() {
+  return "usage: pondra [-gD[,M]] [--log FILE] [--no-mouse] [picture ...]\n"
+         "       pondra --headless [--script FILE|-] [--screenshot OUT.png] [--log FILE] [--no-mouse]\n"
+         "              [-gD[,M]] [picture ...]\n";
+}
+
+ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& arguments) {
+  ParsedLaunch parsed;
+  LaunchOptions& options = parsed.options;
+  bool scriptGiven = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    const auto value = [&](std::string& target) {
+      if (i + 1 >= arguments.size()) {
+        parsed.error = argument + " needs a value";
+        return false;
+      }
+      target = arguments[++i];
+      return true;
+    };
+    if (argument == "--headless") {
+      options.headless = true;
+    } else if (argument == "--script") {
+      if (!value(options.script)) return parsed;
+      scriptGiven = true;
+    } else if (argument == "--screenshot") {
+      if (!value(options.screenshot)) return parsed;
+      if (options.screenshot.empty()) {
+        parsed.error = "--screenshot needs a file name";
+        return parsed;
+      }
+    } else if (argument == "--log") {
+      if (!value(options.log)) return parsed;
+      if (options.log.empty()) {
+        parsed.error = "--log needs a file name";
+        return parsed;
+      }
+    } else if (argument == "--no-mouse") {
+      options.noMouse = true;
+    } else if (argument == "--help" || argument == "-h") {
+      options.help = true;
+    } else if (argument.rfind("-g", 0) == 0 || argument.empty() || argument.front() != '-') {
+      options.editorArguments.push_back(argument);
+    } else {
+      parsed.error = "unknown option " + argument;
+      return parsed;
+    }
+  }
+  if (!options.headless && (scriptGiven || !options.screenshot.empty())) {
+    parsed.error = "--script and --screenshot need --headless";
+  }
+  return parsed;
+}
+
+}  // namespace pondra

@@ -1,0 +1,30 @@
+#pragma once
+// The program's own command-line options, apart from what the editor reads itself
+// (-gD[,M] and the picture names, which stay in order in editorArguments).
+
+#include <string>
+#include <vector>
+
+namespace pondra {
+
+struct LaunchOptions {
+  bool headless = false;
+  std::string script;      // headless: a file, or "-" (also when empty) for standard input
+  std::string screenshot;  // headless: the screen at the end of the run, as PNG
+  std::string log;         // one line per text written on the graphics screen
+  bool noMouse = false;
+  bool help = false;
+  std::vector<std::string> editorArguments;
+};
+
+struct ParsedLaunch {
+  LaunchOptions options;
+  std::string error;  // empty when the command line is good
+};
+
+ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& arguments);
+
+// The usage text shown for --help and after a bad command line.
+const char* LaunchUsage();
+
+}  // namespace pondra

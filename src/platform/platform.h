@@ -1,0 +1,112 @@
+#pragma once
+// The machine the editor runs on: graphics screen, keyboard, mouse driver, clock, text
+// screen and the exit step. The editor calls only this interface; a backend supplies
+// the display and the raw input (a window, or a script for headless runs).
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/graphics_modes.h"
+#include "platform/mouse_driver.h"
+#include "platform/raster.h"
+
+namespace pondra {
+
+// What the editor is about to read; a backend uses it to fetch or pace raw input.
+enum class InputRead { KeyTest, KeyWait, MousePosition, LeftReleases, RightReleases, MouseOther };
+
+// Where the text screen before and after the graphics reads and writes.
+struct TextStreams {
+  std::istream* in = nullptr;
+  std::ostream* out = nullptr;
+};
+TextStreams StandardTextStreams();
+
+class Platform {
+ public:
+  Platform(TextStreams text, bool mouseAttached);
+  virtual ~Platform();
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
+  // Graphics. A start returns kGraphicsOk or a distinct negative result code; driver 0
+  // detects the best mode. Leaving graphics that never started does nothing.
+  virtual int StartGraphics(int driver, int mode, std::string_view driverDirectory);
+  void LeaveGraphics();
+  bool GraphicsActive() const { return graphicsActive_; }
+  // The screen; only valid once graphics have started.
+  Raster& Graphics() { return *raster_; }
+  // From the next graphics start on, every text written on the screen (visible or not)
+  // is logged as "text X Y COLOUR TEXT", X and Y its top-left pixel.
+  void LogTextTo(std::ostream* log) { textLog_ = log; }
+
+  // Keyboard: whether a key is waiting, and the next key (waiting for one). Extended
+  // keys arrive as 0 followed by their code.
+  bool KeyPressed();
+  std::uint8_t ReadKey();
+
+  // Mouse driver, in mouse units. Without a mouse, reset reports false and the other
+  // calls are harmless.
+  bool MouseReset();
+  MousePoint MouseGetPosition();
+  void MouseSetPosition(int x, int y);
+  MouseReleaseCount MouseReleases(MouseButton button);
+  void MouseSetRanges(int minX, int minY, int maxX, int maxY);
+  void MouseSetSpeed(int h, int v);
+
+  // Clock: the time of day in hundredths of a second since midnight, and a pause.
+  virtual std::uint32_t TimeOfDayHundredths() = 0;
+  virtual void Delay(int milliseconds) = 0;
+
+  // Text screen.
+  void WriteLine(std::string_view text);
+  void Write(std::string_view text);
+  // One line without its end, cut to maxLength; an exhausted input reads as empty.
+  std::string ReadLine(std::size_t maxLength);
+
+  // The user asked to close the window; the request also arrives as an Esc key.
+  bool CloseRequested() const { return closeRequested_; }
+
+  // Steps run on every way out, the last pushed first, before graphics are left.
+  void PushExitStep(std::function<void()> step);
+  // Runs the exit steps, leaves graphics, lets the backend finish, ends the process.
+  [[noreturn]] void Exit(int code);
+
+ protected:
+  // Fetches or paces raw input before the editor reads; may add keys and mouse events.
+  virtual void Pump(InputRead read) = 0;
+  // The backend's share of a graphics start and end (a window, nothing, ...).
+  virtual bool OpenDisplay(const GraphicsMode& mode) = 0;
+  virtual void CloseDisplay() = 0;
+  // Last words of the backend before the process ends; may change the exit code.
+  virtual int Finish(int code) { return code; }
+
+  void QueueKey(std::uint8_t code) { keys_.push_back(code); }
+  void QueueExtendedKey(std::uint8_t code);
+  bool KeysWaiting() const { return !keys_.empty(); }
+  void RequestClose();
+  bool MousePresent() const { return mouseAttached_; }
+  MouseDriver& Mouse() { return mouse_; }
+  bool GraphicsEverStarted() const { return raster_ != nullptr; }
+  const Raster* Screen() const { return raster_.get(); }
+
+ private:
+  TextStreams text_;
+  bool mouseAttached_;
+  MouseDriver mouse_;
+  std::deque<std::uint8_t> keys_;
+  std::unique_ptr<Raster> raster_;
+  std::ostream* textLog_ = nullptr;
+  bool graphicsActive_ = false;
+  bool closeRequested_ = false;
+  std::vector<std::function<void()>> exitSteps_;
+};
+
+}  // namespace pondra

@@ -1,0 +1,83 @@
+#include "platform/sdl/key_map.h"
+
+#include "platform/cp437.h"
+
+namespace pondra {
+
+std::optional<MappedKey> MapKeyDown(SDL_Keycode key, std::uint16_t modifiers) {
+  const bool control = (modifiers & KMOD_CTRL) != 0;
+  const bool numLock = (modifiers & KMOD_NUM) != 0;
+  const auto ordinary = [](std::uint8_t code) { return MappedKey{false, code}; };
+  const auto extended = [](std::uint8_t code) { return MappedKey{true, code}; };
+  // Without Num Lock the keypad is the PC's second set of cursor keys.
+  if (!numLock) {
+    switch (key) {
+      case SDLK_KP_8: key = SDLK_UP; break;
+      case SDLK_KP_2: key = SDLK_DOWN; break;
+      case SDLK_KP_4: key = SDLK_LEFT; break;
+      case SDLK_KP_6: key = SDLK_RIGHT; break;
+      case SDLK_KP_9: key = SDLK_PAGEUP; break;
+      case SDLK_KP_3: key = SDLK_PAGEDOWN; break;
+      case SDLK_KP_0: key = SDLK_INSERT; break;
+      case SDLK_KP_PERIOD: key = SDLK_DELETE; break;
+      case SDLK_KP_7: key = SDLK_HOME; break;
+      case SDLK_KP_1: key = SDLK_END; break;
+      default: break;
+    }
+  }
+  switch (key) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return ordinary(13);
+    case SDLK_ESCAPE:
+      return ordinary(27);
+    case SDLK_BACKSPACE:
+      return ordinary(8);
+    case SDLK_TAB:
+      return ordinary(9);
+    case SDLK_UP:
+      return extended(control ? 160 : 72);
+    case SDLK_DOWN:
+      return extended(control ? 164 : 80);
+    case SDLK_LEFT:
+      return extended(control ? 115 : 75);
+    case SDLK_RIGHT:
+      return extended(control ? 116 : 77);
+    case SDLK_PAGEUP:
+      return extended(160);
+    case SDLK_PAGEDOWN:
+      return extended(164);
+    case SDLK_INSERT:
+      return extended(82);
+    case SDLK_DELETE:
+      return extended(83);
+    case SDLK_HOME:
+      return extended(71);
+    case SDLK_END:
+      return extended(79);
+    default:
+      return std::nullopt;
+  }
+}
+
+std::string MapTextInput(std::string_view utf8) {
+  std::string codes;
+  std::size_t start = 0;
+  // Decode one character at a time so that one the code page lacks drops alone.
+  while (start < utf8.size()) {
+    std::size_t length = 1;
+    const auto lead = static_cast<unsigned char>(utf8[start]);
+    if (lead >= 0xF0) {
+      length = 4;
+    } else if (lead >= 0xE0) {
+      length = 3;
+    } else if (lead >= 0xC0) {
+      length = 2;
+    }
+    if (const std::optional<std::string> code = Utf8ToCp437(utf8.substr(start, length))) codes += *code;
+    start += length;
+  }
+  return codes;
+}
+
+}  // namespace pondra

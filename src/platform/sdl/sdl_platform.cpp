@@ -1,0 +1,195 @@
+#include "platform/sdl/sdl_platform.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <vector>
+
+#include "platform/palette.h"
+#include "platform/sdl/key_map.h"
+
+namespace pondra {
+namespace {
+
+// An idle poll of the keyboard sleeps this long at most in the event queue: short
+// enough that time-based behaviour (the idle redraw) keeps running, long enough that
+// a program waiting for a key costs next to no processor time.
+constexpr int kIdleWaitMilliseconds = 10;
+// Frames are presented at most this often, about the rate of a display.
+constexpr std::uint32_t kFrameMilliseconds = 16;
+// Host pixels of relative motion give this many mickeys at a window scale of one, so
+// that the drawing area's two mickeys a pixel follow the hand about one to one.
+constexpr double kMickeysPerHostPixel = 2.0;
+
+MouseButton ButtonOf(Uint8 button) { return button == SDL_BUTTON_RIGHT ? MouseButton::Right : MouseButton::Left; }
+
+}  // namespace
+
+SdlPlatform::SdlPlatform(TextStreams text, bool mouseAttached) : Platform(text, mouseAttached) {}
+
+SdlPlatform::~SdlPlatform() {
+  DestroyWindow();
+  if (videoStarted_) SDL_Quit();
+}
+
+std::uint32_t SdlPlatform::TimeOfDayHundredths() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const auto hundredths =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000 / 10;
+  return static_cast<std::uint32_t>((local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) * 100 + hundredths);
+}
+
+void SdlPlatform::Delay(int milliseconds) {
+  Present(true);
+  SDL_Delay(static_cast<Uint32>(std::max(milliseconds, 0)));
+}
+
+bool SdlPlatform::OpenDisplay(const GraphicsMode& mode) {
+  if (!videoStarted_) {
+    // Warping gives relative motion from ordinary pointer events, which every X server
+    // (also a virtual one) delivers.
+    SDL_SetHint(SDL_HINT_MOUSE_RELATIVE_MODE_WARP, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+    videoStarted_ = true;
+  }
+  // Non-square pixels are stretched so that the picture looks as on its own display.
+  const double shownHeight = mode.height * static_cast<double>(mode.yAspect) / mode.xAspect;
+  SDL_Rect usable{0, 0, 1024, 768};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  scale_ = std::max(1, static_cast<int>(std::min(usable.w * 0.95 / mode.width, usable.h * 0.95 / shownHeight)));
+  const int windowWidth = mode.width * scale_;
+  const int windowHeight = static_cast<int>(std::lround(shownHeight * scale_));
+  window_ = SDL_CreateWindow("Pondra", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth, windowHeight, 0);
+  if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (renderer_ == nullptr && window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_ != nullptr) {
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, mode.width,
+                                 mode.height);
+  }
+  if (texture_ == nullptr) {
+    DestroyWindow();
+    return false;
+  }
+  if (MousePresent()) SDL_SetRelativeMouseMode(SDL_TRUE);
+  SDL_StartTextInput();
+  presentedVersion_ = 0;
+  return true;
+}
+
+void SdlPlatform::DestroyWindow() {
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  texture_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+}
+
+void SdlPlatform::CloseDisplay() {
+  SDL_SetRelativeMouseMode(SDL_FALSE);
+  SDL_StopTextInput();
+  DestroyWindow();
+}
+
+int SdlPlatform::Finish(int code) {
+  DestroyWindow();
+  if (videoStarted_) SDL_Quit();
+  videoStarted_ = false;
+  return code;
+}
+
+void SdlPlatform::Present(bool force) {
+  if (texture_ == nullptr || !GraphicsEverStarted()) return;
+  const Raster& screen = *Screen();
+  const std::uint32_t now = SDL_GetTicks();
+  if (screen.Version() == presentedVersion_) return;
+  if (!force && now - lastPresentTicks_ < kFrameMilliseconds) return;
+  void* texturePixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, nullptr, &texturePixels, &pitch) != 0) return;
+  std::uint32_t colours[16];
+  for (int i = 0; i <= screen.MaxColour() && i < 16; ++i) {
+    const Rgb rgb = PaletteColour(screen.MaxColour(), i);
+    colours[i] = 0xFF000000u | (std::uint32_t{rgb.red} << 16) | (std::uint32_t{rgb.green} << 8) | rgb.blue;
+  }
+  const std::uint8_t* source = screen.Pixels().data();
+  for (int y = 0; y < screen.Height(); ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(texturePixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * pitch);
+    for (int x = 0; x < screen.Width(); ++x) row[x] = colours[*source++ & 15];
+  }
+  SDL_UnlockTexture(texture_);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+  presentedVersion_ = screen.Version();
+  lastPresentTicks_ = now;
+}
+
+void SdlPlatform::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      RequestClose();
+      break;
+    case SDL_KEYDOWN:
+      if (const std::optional<MappedKey> key = MapKeyDown(event.key.keysym.sym, event.key.keysym.mod)) {
+        if (key->extended) {
+          QueueExtendedKey(key->code);
+        } else {
+          QueueKey(key->code);
+        }
+      }
+      break;
+    case SDL_TEXTINPUT:
+      for (const char code : MapTextInput(event.text.text)) QueueKey(static_cast<std::uint8_t>(code));
+      break;
+    case SDL_MOUSEMOTION:
+      if (MousePresent()) {
+        mickeyRemainderX_ += event.motion.xrel * kMickeysPerHostPixel / scale_;
+        mickeyRemainderY_ += event.motion.yrel * kMickeysPerHostPixel / scale_;
+        const double wholeX = std::trunc(mickeyRemainderX_);
+        const double wholeY = std::trunc(mickeyRemainderY_);
+        mickeyRemainderX_ -= wholeX;
+        mickeyRemainderY_ -= wholeY;
+        Mouse().Motion(static_cast<int>(wholeX), static_cast<int>(wholeY));
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (MousePresent() && event.button.button != SDL_BUTTON_MIDDLE) Mouse().Press(ButtonOf(event.button.button));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (MousePresent() && event.button.button != SDL_BUTTON_MIDDLE) Mouse().Release(ButtonOf(event.button.button));
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) presentedVersion_ = 0;
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlPlatform::Pump(InputRead read) {
+  if (!videoStarted_) {
+    // Before the window opens the keyboard is the terminal's; nothing arrives here.
+    if (read == InputRead::KeyWait) SDL_Delay(kIdleWaitMilliseconds);
+    return;
+  }
+  SDL_Event event;
+  bool any = false;
+  while (SDL_PollEvent(&event)) {
+    Handle(event);
+    any = true;
+  }
+  const bool waiting = (read == InputRead::KeyTest || read == InputRead::KeyWait) && !any && !KeysWaiting();
+  Present(waiting);
+  if (waiting && SDL_WaitEventTimeout(&event, read == InputRead::KeyWait ? 100 : kIdleWaitMilliseconds)) {
+    Handle(event);
+    while (SDL_PollEvent(&event)) Handle(event);
+  }
+}
+
+}  // namespace pondra

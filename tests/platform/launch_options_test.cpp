@@ -1,0 +1,38 @@
+#include "platform/launch_options.h"
+
+#include <gtest/gtest.h>
+
+namespace pondra {
+namespace {
+
+TEST(LaunchOptionsTest, HeadlessOptionsAndEditorArguments) {
+  const ParsedLaunch parsed = ParseLaunchOptions(
+      {"--headless", "--script", "s.txt", "-g9,1", "--screenshot", "o.png", "--log", "l.txt", "--no-mouse", "a.pic",
+       "-g3", "b.pic"});
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_TRUE(parsed.options.headless);
+  EXPECT_EQ(parsed.options.script, "s.txt");
+  EXPECT_EQ(parsed.options.screenshot, "o.png");
+  EXPECT_EQ(parsed.options.log, "l.txt");
+  EXPECT_TRUE(parsed.options.noMouse);
+  EXPECT_EQ(parsed.options.editorArguments, (std::vector<std::string>{"-g9,1", "a.pic", "-g3", "b.pic"}));
+}
+
+TEST(LaunchOptionsTest, BadCommandLinesAreRefused) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"--fast"}, "unknown option --fast"},
+      {{"-x"}, "unknown option -x"},
+      {{"--headless", "--script"}, "--script needs a value"},
+      {{"--headless", "--screenshot", ""}, "--screenshot needs a file name"},
+      {{"--script", "s.txt"}, "--script and --screenshot need --headless"},
+      {{"--screenshot", "o.png"}, "--script and --screenshot need --headless"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseLaunchOptions(c.arguments).error, c.error);
+}
+
+}  // namespace
+}  // namespace pondra
