@@ -41,7 +41,7 @@ void HeadlessPlatform::Delay(int milliseconds) { clock_ += static_cast<std::uint
 bool HeadlessPlatform::OpenDisplay(const GraphicsMode& /*mode*/) { return true; }
 
 void HeadlessPlatform::Pump(InputRead read) {
-  if (pending_ && (pending_->takenIn || TakenInBy(read, pending_->event))) pending_.reset();
+  if (pending_ && (pending_->takenIn || KeysRead(pending_->event))) pending_.reset();
   if (!pending_) ApplyNextEvent();
   // The read that follows this pump may be the one that takes the event in; the event
   // then stays pending until the editor asks for input once more.
@@ -56,12 +56,18 @@ void HeadlessPlatform::Pump(InputRead read) {
   }
 }
 
-bool HeadlessPlatform::TakenInBy(InputRead read, const ScriptEvent& event) {
+bool HeadlessPlatform::KeysRead(const ScriptEvent& event) const {
+  return (event.kind == ScriptEventKind::Keys || event.kind == ScriptEventKind::Close) && !KeysWaiting();
+}
+
+// Whether the read about to happen takes the event in. Keys are taken in by reading them,
+// which the next pump sees.
+bool HeadlessPlatform::TakenInBy(InputRead read, const ScriptEvent& event) const {
   if (IsMouseEvent(event.kind) && !MousePresent()) return true;
   switch (event.kind) {
     case ScriptEventKind::Keys:
     case ScriptEventKind::Close:
-      return !KeysWaiting();
+      return false;
     case ScriptEventKind::Move:
     case ScriptEventKind::At:
       return read == InputRead::MousePosition;

@@ -54,7 +54,8 @@ class HeadlessPlatform : public Platform {
   };
   void ApplyNextEvent();
   void Apply(const ScriptEvent& event);
-  bool TakenInBy(InputRead read, const ScriptEvent& event);
+  bool KeysRead(const ScriptEvent& event) const;
+  bool TakenInBy(InputRead read, const ScriptEvent& event) const;
   [[noreturn]] void Fail(int code, const std::string& message);
 
   HeadlessConfig config_;

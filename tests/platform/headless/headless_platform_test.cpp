@@ -89,6 +89,29 @@ TEST_F(HeadlessTest, PressAndReleaseAreHalvesOfAClick) {
   EXPECT_TRUE(platform->KeyPressed());
 }
 
+TEST_F(HeadlessTest, AScreenshotShowsTheEffectOfTheLineBefore) {
+  // The editor answers each event by drawing; a screenshot line must not be taken by the
+  // very read that takes the event in, before the editor could answer it.
+  const std::string first = ::testing::TempDir() + "pondra_after_click.png";
+  const std::string second = ::testing::TempDir() + "pondra_after_move.png";
+  Start("click left\nscreenshot " + first + "\nmove 8 0\nscreenshot " + second + "\nkey x\n");
+  ASSERT_EQ(platform->StartGraphics(0, 0, ""), kGraphicsOk);
+  Raster& screen = platform->Graphics();
+  EXPECT_FALSE(platform->KeyPressed());
+  if (platform->MouseReleases(MouseButton::Left).count > 0) screen.PutPixel(1, 1, 15);
+  EXPECT_FALSE(platform->KeyPressed());
+  if (platform->MouseGetPosition().x == 16) screen.PutPixel(2, 2, 15);
+  EXPECT_TRUE(platform->KeyPressed());
+  const std::optional<IndexedImage> afterClick = ReadPng(first);
+  const std::optional<IndexedImage> afterMove = ReadPng(second);
+  ASSERT_TRUE(afterClick && afterMove);
+  EXPECT_EQ(afterClick->pixels[640 + 1], 15);
+  EXPECT_EQ(afterClick->pixels[2 * 640 + 2], 0);
+  EXPECT_EQ(afterMove->pixels[2 * 640 + 2], 15);
+  std::remove(first.c_str());
+  std::remove(second.c_str());
+}
+
 TEST_F(HeadlessTest, WaitsPassOnTheVirtualClock) {
   Start("wait 1000\nkey x\n");
   const std::uint32_t start = platform->TimeOfDayHundredths();
