@@ -1,0 +1,38 @@
+# Helpers for the session scripts: a scratch folder and checks that name what failed.
+# Sourced, not run; the scripts take the program's path as their first argument.
+
+program=${1:?usage: $0 PATH-TO-PONDRA}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# expect_run NAME EXPECTED-EXIT STDERR-SUBSTRING -- COMMAND...  (standard input is the caller's)
+expect_run() {
+  local name=$1 expected=$2 message=$3
+  shift 4
+  local status=0
+  "$@" >"$scratch/out" 2>"$scratch/err" || status=$?
+  if [ "$status" -ne "$expected" ]; then
+    fail "$name: exit $status, expected $expected; stderr: $(cat "$scratch/err")"
+  elif [ -n "$message" ] && ! grep -qF -- "$message" "$scratch/err" "$scratch/out"; then
+    fail "$name: output lacks '$message'; stderr: $(cat "$scratch/err")"
+  fi
+}
+
+# The width and height of a PNG file, from its header.
+png_size() {
+  od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216 + $2*65536 + $3*256 + $4 "x" $5*16777216 + $6*65536 + $7*256 + $8 }'
+}
+
+finish() {
+  if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed" >&2
+    exit 1
+  fi
+  echo "all checks passed"
+}
