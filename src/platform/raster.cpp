@@ -65,10 +65,9 @@ void Raster::ClearViewport() {
   const long top = std::max(0, viewport_.y1);
   const long right = std::min(MaxX(), viewport_.x2);
   const long bottom = std::min(MaxY(), viewport_.y2);
-  for (long y = top; y <= bottom; ++y) {
-    for (long x = left; x <= right; ++x) {
-      pixels_[static_cast<std::size_t>(y * width_ + x)] = 0;
-    }
+  for (long y = top; y <= bottom && left <= right; ++y) {
+    const auto row = pixels_.begin() + y * width_;
+    std::fill(row + left, row + right + 1, std::uint8_t{0});
   }
   ++version_;
 }
