@@ -14,7 +14,8 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/launch_options.h"
 #include "platform/sdl/sdl_platform.h"
-#include "screen/graphics_arguments.h"
+#include "model/editor.h"
+#include "model/start_up.h"
 
 namespace pondra {
 namespace {
@@ -34,43 +35,6 @@ std::string CheckWritable(const std::string& path) {
     return "cannot write " + path + ": " + std::strerror(errno);
   }
   return {};
-}
-
-// Until the editor's own start-up lands: a frame around the screen, the last key and
-// click shown in its corner, Esc to leave.
-[[noreturn]] void RunFrame(Platform& platform, const std::vector<std::string>& arguments) {
-  platform.MouseReset();
-  const GraphicsRequest request = ReadGraphicsArguments(arguments);
-  const int result = platform.StartGraphics(request.driver, request.mode, "");
-  if (result != kGraphicsOk) {
-    platform.WriteLine("Graphics-Error " + std::to_string(result) + ": " +
-                       std::string(GraphicsErrorMessage(result)));
-    platform.Exit(1);
-  }
-  Raster& screen = platform.Graphics();
-  screen.Rectangle(0, 0, screen.MaxX(), screen.MaxY());
-  constexpr int kUnits = MouseDriver::kUnitsPerCell;
-  platform.MouseSetRanges(0, 0, screen.MaxX() * kUnits, screen.MaxY() * kUnits);
-  platform.MouseSetPosition(screen.MaxX() / 2 * kUnits, screen.MaxY() / 2 * kUnits);
-  platform.MouseSetSpeed(2, 2);
-  const auto show = [&](const std::string& text) {
-    screen.SetViewport(1, 1, screen.MaxX() - 1, 9, true);
-    screen.ClearViewport();
-    screen.OutText(1, 1, text);
-    screen.SetViewport(0, 0, screen.MaxX(), screen.MaxY(), true);
-  };
-  for (;;) {
-    if (platform.KeyPressed()) {
-      const int key = platform.ReadKey();
-      if (key == 27) break;
-      show(key == 0 ? "Key 0 " + std::to_string(platform.ReadKey()) : "Key " + std::to_string(key));
-    }
-    const MouseReleaseCount left = platform.MouseReleases(MouseButton::Left);
-    if (left.count > 0) {
-      show("Click " + std::to_string(left.lastRelease.x / kUnits) + " " + std::to_string(left.lastRelease.y / kUnits));
-    }
-  }
-  platform.Exit(0);
 }
 
 int Main(const std::vector<std::string>& arguments) {
@@ -114,7 +78,8 @@ int Main(const std::vector<std::string>& arguments) {
     platform = std::make_unique<SdlPlatform>(StandardTextStreams(), !options.noMouse);
   }
   if (log.is_open()) platform->LogTextTo(&log);
-  RunFrame(*platform, options.editorArguments);
+  Editor editor(*platform, options.editorArguments, ProgramPath());
+  RunEditor(editor);
 }
 
 }  // namespace

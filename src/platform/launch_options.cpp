@@ -41,13 +41,14 @@ ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& arguments) {
       }
     } else if (argument == "--no-mouse") {
       options.noMouse = true;
-    } else if (argument == "--help" || argument == "-h") {
+    } else if (argument == "--help") {
       options.help = true;
-    } else if (argument.rfind("-g", 0) == 0 || argument.empty() || argument.front() != '-') {
-      options.editorArguments.push_back(argument);
-    } else {
+    } else if (argument.rfind("--", 0) == 0) {
       parsed.error = "unknown option " + argument;
       return parsed;
+    } else {
+      // -gD[,M] and picture names, in order; "-G9" or "-x" name pictures.
+      options.editorArguments.push_back(argument);
     }
   }
   if (!options.headless && (scriptGiven || !options.screenshot.empty())) {

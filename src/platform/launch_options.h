@@ -1,6 +1,6 @@
 #pragma once
-// The program's own command-line options, apart from what the editor reads itself
-// (-gD[,M] and the picture names, which stay in order in editorArguments).
+// The program's own command-line options, the ones starting with "--". Everything else
+// is the editor's (-gD[,M] and picture names) and stays in order in editorArguments.
 
 #include <string>
 #include <vector>

@@ -8,14 +8,14 @@ namespace {
 TEST(LaunchOptionsTest, HeadlessOptionsAndEditorArguments) {
   const ParsedLaunch parsed = ParseLaunchOptions(
       {"--headless", "--script", "s.txt", "-g9,1", "--screenshot", "o.png", "--log", "l.txt", "--no-mouse", "a.pic",
-       "-g3", "b.pic"});
+       "-g3", "-G9", "-x"});
   ASSERT_EQ(parsed.error, "");
   EXPECT_TRUE(parsed.options.headless);
   EXPECT_EQ(parsed.options.script, "s.txt");
   EXPECT_EQ(parsed.options.screenshot, "o.png");
   EXPECT_EQ(parsed.options.log, "l.txt");
   EXPECT_TRUE(parsed.options.noMouse);
-  EXPECT_EQ(parsed.options.editorArguments, (std::vector<std::string>{"-g9,1", "a.pic", "-g3", "b.pic"}));
+  EXPECT_EQ(parsed.options.editorArguments, (std::vector<std::string>{"-g9,1", "a.pic", "-g3", "-G9", "-x"}));
 }
 
 TEST(LaunchOptionsTest, BadCommandLinesAreRefused) {
@@ -25,7 +25,6 @@ TEST(LaunchOptionsTest, BadCommandLinesAreRefused) {
   };
   const Case cases[] = {
       {{"--fast"}, "unknown option --fast"},
-      {{"-x"}, "unknown option -x"},
       {{"--headless", "--script"}, "--script needs a value"},
       {{"--headless", "--screenshot", ""}, "--screenshot needs a file name"},
       {{"--script", "s.txt"}, "--script and --screenshot need --headless"},

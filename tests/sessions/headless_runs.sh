@@ -35,7 +35,7 @@ expect_run "invalid mode" 1 "Graphics-Error -10: Invalid graphics mode for selec
 # The log names every text with its top-left pixel; the window close request is an Esc.
 printf 'at 100 50\nclick left\nclose\n' >"$scratch/click.txt"
 expect_run "click and close" 0 "" -- "$program" --headless --script "$scratch/click.txt" --log "$scratch/log.txt"
-grep -qx 'text 2 2 15 Click 100 50' "$scratch/log.txt" || fail "log lacks the click: $(cat "$scratch/log.txt")"
+grep -qx 'text 491 10 15 Click 100 50' "$scratch/log.txt" || fail "log lacks the click: $(cat "$scratch/log.txt")"
 expect_run "unwritable log" 2 "cannot write" -- "$program" --headless --log "$scratch/no/log.txt" <"$scratch/esc.txt"
 
 # Without a mouse the clicks pass unseen.

@@ -1,7 +1,9 @@
 # Helpers for the session scripts: a scratch folder and checks that name what failed.
 # Sourced, not run; the scripts take the program's path as their first argument.
 
-program=${1:?usage: $0 PATH-TO-PONDRA}
+program=$(realpath "${1:?usage: $0 PATH-TO-PONDRA [PATH-TO-PNG-COMPARE]}")
+png_compare=${2:+$(realpath "$2")}
+expected_dir=$(cd "$(dirname "$0")" && pwd)/expected
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
@@ -27,6 +29,17 @@ expect_run() {
 # The width and height of a PNG file, from its header.
 png_size() {
   od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216 + $2*65536 + $3*256 + $4 "x" $5*16777216 + $6*65536 + $7*256 + $8 }'
+}
+
+# expect_screen NAME ACTUAL.png EXPECTED-NAME: the screenshot equals the checked-in one,
+# pixel for pixel; with PONDRA_UPDATE_GOLDEN=1 the checked-in one is rewritten.
+expect_screen() {
+  local name=$1 actual=$2 expected="$expected_dir/$3"
+  if [ "${PONDRA_UPDATE_GOLDEN:-0}" = 1 ]; then
+    cp "$actual" "$expected"
+    return
+  fi
+  "$png_compare" "$actual" "$expected" 2>"$scratch/compare" || fail "$name: $(cat "$scratch/compare")"
 }
 
 finish() {

@@ -38,7 +38,7 @@ sleep 0.3
 xdotool key a
 xdotool click 1
 sleep 0.3
-xdotool mousemove_relative -- 40 20
+xdotool mousemove_relative -- 40 -20
 sleep 0.3
 xdotool click 1
 sleep 0.3
@@ -48,9 +48,10 @@ status=0
 timeout 20 tail --pid="$pondra" -f /dev/null || { fail "the program did not end after Esc: $(cat "$scratch/log.txt")"; kill -9 "$pondra"; }
 wait "$pondra" || status=$?
 [ "$status" -eq 0 ] || fail "exit status $status after Esc"
-grep -qx 'text 2 2 15 Key 97' "$scratch/log.txt" || fail "the key did not arrive: $(cat "$scratch/log.txt")"
-# The first click lands on the pointer's start, the middle of the screen; the second
-# one 40 and 20 window pixels further, at two mickeys a pixel and two mickeys a cell.
-grep -qx 'text 2 2 15 Click 319 239' "$scratch/log.txt" || fail "the first click did not arrive: $(cat "$scratch/log.txt")"
-grep -qx 'text 2 2 15 Click 359 259' "$scratch/log.txt" || fail "the motion did not arrive: $(cat "$scratch/log.txt")"
+grep -qx 'text 491 10 15 Key 97' "$scratch/log.txt" || fail "the key did not arrive: $(cat "$scratch/log.txt")"
+# The first click lands where the start-up put the pointer, on the crosshair (1, 476);
+# the second one after 40 window pixels right and 20 up: two mickeys a window pixel,
+# and in the drawing area two mickeys a pixel across and three down.
+grep -qx 'text 491 10 15 Click 1 476' "$scratch/log.txt" || fail "the first click did not arrive: $(grep Click "$scratch/log.txt")"
+grep -qx 'text 491 10 15 Click 41 462' "$scratch/log.txt" || fail "the motion did not arrive: $(grep Click "$scratch/log.txt")"
 finish

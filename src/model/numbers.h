@@ -1,0 +1,31 @@
+#pragma once
+// The editor's number types and the one rounding rule it uses everywhere.
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace pondra {
+
+// Picture coordinates, sizes and the settings' reals.
+using Extended = long double;
+
+// The nearest whole number, a value exactly halfway going to the even neighbour; saturated
+// to the 16-bit range (NaN gives 0), so that no real ever converts with undefined
+// behaviour. Pixels are signed 16-bit numbers.
+inline std::int16_t NintInt16(Extended value) {
+  if (std::isnan(value)) return 0;
+  const Extended rounded = std::nearbyint(value);
+  if (rounded <= std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
+  if (rounded >= std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
+  return static_cast<std::int16_t>(rounded);
+}
+
+// A whole number as a 16-bit value, saturated.
+inline std::int16_t SaturateInt16(long value) {
+  if (value < std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
+  if (value > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
+  return static_cast<std::int16_t>(value);
+}
+
+}  // namespace pondra

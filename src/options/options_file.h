@@ -1,0 +1,42 @@
+#pragma once
+// The options file: one 484-byte little-endian record of the settings, and the search
+// for it at start-up.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "options/settings.h"
+
+namespace pondra {
+
+inline constexpr std::size_t kOptionsRecordSize = 484;
+inline constexpr std::string_view kOptionsFileName = "pondra.opt";
+
+using OptionsRecord = std::array<std::uint8_t, kOptionsRecordSize>;
+
+// The record of the settings; the bytes behind each string's last character are zero.
+OptionsRecord EncodeSettings(const Settings& settings);
+// The settings of a record. A length byte beyond its field is cut to the field; any
+// non-zero boolean byte is true; the reals are used as read.
+Settings DecodeSettings(const OptionsRecord& record);
+
+// Reads the first record of the file into the given settings; false, leaving them as
+// they were, when the file does not open or holds less than one record. Longer files
+// are read, their further bytes ignored.
+bool ReadOptionsFile(const std::string& path, Settings& settings);
+// Writes the settings as the file's only record, whole or not at all; false on failure.
+bool WriteOptionsFile(const std::string& path, const Settings& settings);
+
+struct OptionsSearch {
+  std::string programDirectory;  // with its final '/'
+  std::string optionsFileName;   // where Save Options will write
+  bool found = false;
+};
+
+// "pondra.opt" in the current directory, else in the program's directory, else the
+// defaults; the file name is left naming the one in the program's directory then.
+OptionsSearch LoadOptionsAtStart(const std::string& programPath, Settings& settings);
+
+}  // namespace pondra

@@ -1,0 +1,33 @@
+#pragma once
+// Every user setting of the editor, in the order of the options file.
+
+#include <cstdint>
+#include <string>
+
+#include "model/numbers.h"
+
+namespace pondra {
+
+inline constexpr std::size_t kDirectoryLength = 80;  // directories and suffixes
+inline constexpr std::size_t kDimensionLength = 20;  // UnitLength, LineThickness
+
+struct Settings {
+  std::string BgiDirectory;
+  std::string PictureDirectory;
+  std::string PictureSuffix = ".pic";
+  std::string MacroDirectory;
+  std::string MacroSuffix = ".mac";
+  bool AnyLines = true;
+  bool EmTexCompatible = true;
+  bool UseBezierSty = false;
+  Extended Quality = 2.0L;
+  bool Reduce = true;
+  Extended GradeDifference = 0.005L;
+  bool SnapOn = false;
+  std::int16_t SnapAspect = 1;
+  Extended ZoomFactor = 1.0L;
+  std::string UnitLength = "1mm";
+  std::string LineThickness = "0.4pt";
+};
+
+}  // namespace pondra

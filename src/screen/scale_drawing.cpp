@@ -1,0 +1,144 @@
+#include "screen/scale_drawing.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace pondra {
+namespace {
+
+// Up to this many labels on one pixel each is written; more are drawn as their union.
+constexpr Extended kSeparateLabelLimit = 16;
+constexpr int kCell = Raster::kCharSize;
+
+std::string WholeNumberText(Extended value) {
+  value += 0.0L;  // no "-0"
+  if (std::fabs(value) < 9.0e18L) return std::to_string(static_cast<long long>(value));
+  char text[5000];
+  std::snprintf(text, sizeof text, "%.0Lf", value);
+  return text;
+}
+
+bool IsMultiple(Extended unit, int of) { return std::fmod(unit, static_cast<Extended>(of)) == 0; }
+
+class ScalePainter {
+ public:
+  ScalePainter(Raster& screen, const TickDrawer& tick, const LabelCorner& corner)
+      : screen_(screen), tick_(tick), corner_(corner) {}
+
+  void Unit(Extended unit, int pixel) {
+    const bool fifth = IsMultiple(unit, 5);
+    if (fifth && IsMultiple(unit, 10)) Label(WholeNumberText(unit / 10), pixel);
+    tick_(pixel, fifth);
+  }
+
+  // All units from low to high (whole numbers) on one pixel.
+  void Units(Extended low, Extended high, int pixel) {
+    const bool fifth = std::floor(high / 5) * 5 >= low;
+    const Extended first = std::ceil(low / 10);
+    const Extended last = std::floor(high / 10);
+    if (last - first + 1 > kSeparateLabelLimit) {
+      LabelUnion(first, last, pixel);
+    } else {
+      for (Extended n = first; n <= last; n += 1) Label(WholeNumberText(n), pixel);
+    }
+    tick_(pixel, fifth);
+  }
+
+ private:
+  void Label(const std::string& text, int pixel) {
+    const ScreenPoint at = corner_(pixel, static_cast<int>(text.size()));
+    screen_.OutText(at.x, at.y, text);
+  }
+
+  // The labels first..last (many) overlap on one pixel; what they leave on the screen is,
+  // for every length and character place, the glyphs of every character that occurs
+  // there among them.
+  void LabelUnion(Extended first, Extended last, int pixel) {
+    if (first < 0) Magnitudes(std::max<Extended>(1, -last), -first, true, pixel);
+    if (first <= 0 && last >= 0) Label("0", pixel);
+    if (last >= 1) Magnitudes(std::max<Extended>(1, first), last, false, pixel);
+  }
+
+  void Magnitudes(Extended low, Extended high, bool negative, int pixel) {
+    const int lowLength = static_cast<int>(WholeNumberText(low).size());
+    const int highLength = static_cast<int>(WholeNumberText(high).size());
+    for (int length = lowLength; length <= highLength; ++length) {
+      const Extended from = std::max(low, std::pow(10.0L, length - 1));
+      const Extended to = std::min(high, std::pow(10.0L, length) - 1);
+      if (from <= to) SameLength(from, to, length, negative, pixel);
+    }
+  }
+
+  void SameLength(Extended low, Extended high, int digits, bool negative, int pixel) {
+    const int length = digits + (negative ? 1 : 0);
+    const ScreenPoint corner = corner_(pixel, length);
+    // Only the character places that can show in the viewport are worth drawing.
+    const int width = screen_.GetViewport().x2 - screen_.GetViewport().x1;
+    const int firstPlace = std::max(0, (-corner.x) / kCell - 1);
+    const int lastPlace = std::min(length - 1, (width - corner.x) / kCell + 1);
+    for (int place = firstPlace; place <= lastPlace; ++place) {
+      const int x = corner.x + place * kCell;
+      if (negative && place == 0) {
+        screen_.OutText(x, corner.y, "-");
+        continue;
+      }
+      const int power = length - 1 - place;
+      const Extended block = std::pow(10.0L, power);
+      const Extended lowBlock = std::floor(low / block);
+      const Extended highBlock = std::floor(high / block);
+      const int runs = highBlock - lowBlock >= 9 ? 10 : static_cast<int>(highBlock - lowBlock) + 1;
+      const int lowDigit = static_cast<int>(std::fmod(lowBlock, 10.0L));
+      for (int k = 0; k < runs; ++k) {
+        const char digit[2] = {static_cast<char>('0' + (lowDigit + k) % 10), '\0'};
+        screen_.OutText(x, corner.y, digit);
+      }
+    }
+  }
+
+  Raster& screen_;
+  const TickDrawer& tick_;
+  const LabelCorner& corner_;
+};
+
+}  // namespace
+
+void DrawScale(Raster& screen, const ScaleAxis& axis, const TickDrawer& tick, const LabelCorner& corner,
+               Extended unitByUnitLimit) {
+  ScalePainter painter(screen, tick, corner);
+  // Labels are placed by their top-left corners, which the axis computes.
+  screen.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+  const auto inside = [&](Extended position) {
+    return axis.direction > 0 ? position < axis.limit : position > axis.limit;
+  };
+  const Extended first = std::ceil(axis.origin);
+  Extended position = axis.base + axis.direction * (first - axis.origin) * axis.scale;
+  const Extended units = std::fabs(axis.limit - position) / axis.scale;
+
+  if (!(units > unitByUnitLimit)) {
+    // Unit by unit: the position advances by the scale, as the edge is walked.
+    Extended unit = first;
+    for (Extended step = 0; inside(position) && step <= units + 1; step += 1) {
+      painter.Unit(unit, NintInt16(position));
+      position += axis.direction * axis.scale;
+      unit += 1;
+    }
+    return;
+  }
+
+  // Pixel by pixel: the units whose position rounds to a pixel form one run.
+  const Extended last = std::ceil(axis.origin + axis.direction * (axis.limit - axis.base) / axis.scale) - 1;
+  Extended low = first;
+  int pixel = NintInt16(position);
+  for (int count = 0; low <= last && count <= 70000; ++count, pixel += axis.direction) {
+    const Extended edge = axis.direction * (pixel - axis.base) + 0.5L;
+    const Extended next = std::ceil(axis.origin + edge / axis.scale);
+    const Extended high = std::min(next - 1, last);
+    if (low <= high) painter.Units(low, high, pixel);
+    low = std::max(low, next);
+  }
+}
+
+}  // namespace pondra

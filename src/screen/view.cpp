@@ -1,0 +1,103 @@
+#include "screen/view.h"
+
+#include <cmath>
+
+#include "model/editor.h"
+#include "screen/pointer.h"
+#include "screen/scale_drawing.h"
+
+namespace pondra {
+namespace {
+
+bool UsableZoom(Extended factor) {
+  return std::isfinite(factor) && factor > 0 && std::isfinite(factor * 3);
+}
+
+}  // namespace
+
+ScreenPoint WorldToScreen(const Editor& editor, Extended x, Extended y) {
+  const ViewState& view = editor.view;
+  const long column = NintInt16((x - view.originX) * view.scaleX);
+  const long row = NintInt16((y - view.originY) * view.scaleY);
+  return ScreenPoint{SaturateInt16(column), SaturateInt16(editor.layout.areaBottom - row)};
+}
+
+WorldPoint ScreenToWorld(const Editor& editor, int px, int py) {
+  const ViewState& view = editor.view;
+  return WorldPoint{px / view.scaleX + view.originX, (editor.layout.areaBottom - py) / view.scaleY + view.originY};
+}
+
+Extended Distance(Extended a, Extended b) { return std::sqrt(a * a + b * b); }
+
+void InitView(Editor& editor) {
+  editor.view.originX = 0;
+  editor.view.originY = 0;
+  ApplyLoadedOptions(editor);
+}
+
+void SetZoom(Editor& editor, Extended factor) {
+  editor.settings.ZoomFactor = factor;
+  editor.view.scaleX = factor * 3.0L;
+  editor.view.scaleY = editor.view.scaleX * editor.layout.pixelAspect;
+  UpdateViewLimits(editor);
+}
+
+void ApplyLoadedOptions(Editor& editor) {
+  // A loaded zoom the view would divide by zero or infinity with cannot be shown.
+  if (!UsableZoom(editor.settings.ZoomFactor)) editor.settings.ZoomFactor = 1.0L;
+  SetZoom(editor, editor.settings.ZoomFactor);
+}
+
+void UpdateViewLimits(Editor& editor) {
+  ViewState& view = editor.view;
+  view.limitX = view.originX + editor.layout.areaRight / view.scaleX;
+  view.limitY = view.originY + editor.layout.areaBottom / view.scaleY;
+}
+
+void PanView(Editor& editor, PanDirection direction) {
+  ViewState& view = editor.view;
+  const Extended vertical = (editor.layout.areaBottom / 4) / view.scaleY;
+  const Extended horizontal = (editor.layout.areaRight / 4) / view.scaleX;
+  switch (direction) {
+    case PanDirection::Up:
+      view.originY += vertical;
+      break;
+    case PanDirection::Down:
+      view.originY -= vertical;
+      break;
+    case PanDirection::Left:
+      view.originX -= horizontal;
+      break;
+    case PanDirection::Right:
+      view.originX += horizontal;
+      break;
+  }
+  UpdateViewLimits(editor);
+}
+
+void DrawScales(Editor& editor) {
+  SelectDrawingArea(editor);
+  Raster& screen = editor.platform.Graphics();
+  screen.ClearViewport();
+  const ScreenLayout& layout = editor.layout;
+  const ViewState& view = editor.view;
+
+  // Along the top edge: ticks downwards, labels centred below them.
+  DrawScale(
+      screen, ScaleAxis{view.originX, view.scaleX, 0, +1, static_cast<Extended>(layout.panelLeft)},
+      [&](int x, bool longTick) { screen.Line(x, 0, x, longTick ? 6 : 3); },
+      [](int x, int length) { return ScreenPoint{SaturateInt16(x - length * Raster::kCharSize / 2), 6}; });
+
+  // Along the right edge: ticks leftwards, labels ending where the long ticks end,
+  // centred on their rows.
+  const int right = layout.areaRight;
+  DrawScale(
+      screen, ScaleAxis{view.originY, view.scaleY, static_cast<Extended>(layout.areaBottom), -1, 0},
+      [&](int y, bool longTick) { screen.Line(right, y, right - (longTick ? 9 : 4), y); },
+      [right](int y, int length) {
+        return ScreenPoint{SaturateInt16(right - 9 - length * Raster::kCharSize),
+                           SaturateInt16(y - Raster::kCharSize / 2)};
+      });
+}
+
+}  // namespace pondra

@@ -1,0 +1,190 @@
+#include "options/options_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "options/extended_real.h"
+
+namespace pondra {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every setting away from its default, reals that need all 64 significant bits.
+Settings Unusual() {
+  Settings settings;
+  settings.BgiDirectory = "/opt/drivers/";
+  settings.PictureDirectory = std::string(80, 'p');
+  settings.PictureSuffix = ".tex";
+  settings.MacroDirectory = "macros/";
+  settings.MacroSuffix = ".mc";
+  settings.AnyLines = false;
+  settings.EmTexCompatible = false;
+  settings.UseBezierSty = true;
+  settings.Quality = 1.0L / 3.0L;
+  settings.Reduce = false;
+  settings.GradeDifference = std::nextafter(0.005L, 1.0L);
+  settings.SnapOn = true;
+  settings.SnapAspect = -7;
+  settings.ZoomFactor = LDBL_TRUE_MIN;
+  settings.UnitLength = "0.1in";
+  settings.LineThickness = std::string(20, 't');
+  return settings;
+}
+
+void ExpectSame(const Settings& a, const Settings& b) {
+  EXPECT_EQ(a.BgiDirectory, b.BgiDirectory);
+  EXPECT_EQ(a.PictureDirectory, b.PictureDirectory);
+  EXPECT_EQ(a.PictureSuffix, b.PictureSuffix);
+  EXPECT_EQ(a.MacroDirectory, b.MacroDirectory);
+  EXPECT_EQ(a.MacroSuffix, b.MacroSuffix);
+  EXPECT_EQ(a.AnyLines, b.AnyLines);
+  EXPECT_EQ(a.EmTexCompatible, b.EmTexCompatible);
+  EXPECT_EQ(a.UseBezierSty, b.UseBezierSty);
+  EXPECT_EQ(EncodeExtended(a.Quality), EncodeExtended(b.Quality));
+  EXPECT_EQ(a.Reduce, b.Reduce);
+  EXPECT_EQ(EncodeExtended(a.GradeDifference), EncodeExtended(b.GradeDifference));
+  EXPECT_EQ(a.SnapOn, b.SnapOn);
+  EXPECT_EQ(a.SnapAspect, b.SnapAspect);
+  EXPECT_EQ(EncodeExtended(a.ZoomFactor), EncodeExtended(b.ZoomFactor));
+  EXPECT_EQ(a.UnitLength, b.UnitLength);
+  EXPECT_EQ(a.LineThickness, b.LineThickness);
+}
+
+// A scratch directory that is also the current directory while the test runs.
+class OptionsFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("pondra-options-" + std::to_string(getpid()));
+    fs::create_directories(root / "work");
+    fs::create_directories(root / "bin");
+    previous = fs::current_path();
+    fs::current_path(root / "work");
+  }
+  void TearDown() override {
+    fs::current_path(previous);
+    fs::remove_all(root);
+  }
+  static void WriteBytes(const fs::path& path, std::size_t size, std::uint8_t fill = 0) {
+    std::ofstream(path, std::ios::binary) << std::string(size, static_cast<char>(fill));
+  }
+  std::string Program() const { return (root / "bin" / "pondra").string(); }
+
+  fs::path root;
+  fs::path previous;
+};
+
+TEST_F(OptionsFileTest, TheRecordLayoutIsByteExact) {
+  Settings settings;
+  settings.BgiDirectory = "C";
+  settings.SnapAspect = 0x1234;
+  settings.UnitLength = "2pt";
+  const OptionsRecord record = EncodeSettings(settings);
+  EXPECT_EQ(record[0], 1);
+  EXPECT_EQ(record[1], 'C');
+  EXPECT_EQ(record[2], 0);  // the rest of a field is zero
+  EXPECT_EQ(record[162], 4);  // ".pic"
+  EXPECT_EQ(record[163], '.');
+  EXPECT_EQ(record[405], 1);  // AnyLines
+  EXPECT_EQ(record[407], 0);  // UseBezierSty
+  EXPECT_EQ(record[417], 0x40);  // Quality 2.0: exponent 0x4000, high byte
+  EXPECT_EQ(record[430], 0x34);
+  EXPECT_EQ(record[431], 0x12);
+  EXPECT_EQ(record[441], 0x3F);  // ZoomFactor 1.0: exponent 0x3FFF
+  EXPECT_EQ(record[442], 3);
+  EXPECT_EQ(record[443], '2');
+  EXPECT_EQ(record[463], 5);  // "0.4pt"
+}
+
+TEST_F(OptionsFileTest, SaveThenLoadReproducesEverySettingBitExactly) {
+  const Settings unusual = Unusual();
+  ASSERT_TRUE(WriteOptionsFile("saved.opt", unusual));
+  EXPECT_EQ(fs::file_size("saved.opt"), kOptionsRecordSize);
+  Settings loaded;
+  ASSERT_TRUE(ReadOptionsFile("saved.opt", loaded));
+  ExpectSame(loaded, unusual);
+}
+
+TEST_F(OptionsFileTest, OnlyAWholeRecordIsRead) {
+  const OptionsRecord record = EncodeSettings(Unusual());
+  for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{483}, std::size_t{484},
+                                 std::size_t{485}, std::size_t{4096}}) {
+    std::string bytes(record.begin(), record.end());
+    bytes.resize(size, '\x55');
+    std::ofstream("sized.opt", std::ios::binary | std::ios::trunc) << bytes;
+    Settings settings;
+    const bool read = ReadOptionsFile("sized.opt", settings);
+    EXPECT_EQ(read, size >= kOptionsRecordSize) << size;
+    if (read) {
+      ExpectSame(settings, Unusual());
+    } else {
+      ExpectSame(settings, Settings{});  // untouched
+    }
+  }
+  Settings settings;
+  EXPECT_FALSE(ReadOptionsFile("missing.opt", settings));
+  EXPECT_FALSE(ReadOptionsFile(".", settings));  // a directory
+}
+
+TEST_F(OptionsFileTest, OversizedLengthBytesAreCutToTheirFields) {
+  OptionsRecord record{};
+  record.fill(0xFF);
+  const Settings settings = DecodeSettings(record);
+  EXPECT_EQ(settings.BgiDirectory.size(), 80u);
+  EXPECT_EQ(settings.MacroSuffix.size(), 80u);
+  EXPECT_EQ(settings.UnitLength.size(), 20u);
+  EXPECT_EQ(settings.LineThickness.size(), 20u);
+  EXPECT_TRUE(settings.AnyLines);  // any non-zero byte is true
+  EXPECT_EQ(settings.SnapAspect, -1);
+  EXPECT_TRUE(std::isnan(settings.ZoomFactor));  // read as it is; the view copes
+}
+
+TEST_F(OptionsFileTest, StartUpSearchOrder) {
+  Settings here = Unusual();
+  here.UnitLength = "here";
+  Settings beside = Unusual();
+  beside.UnitLength = "beside";
+  const std::string besideName = (root / "bin" / "pondra.opt").string();
+  const std::string hereName = (root / "work" / "pondra.opt").string();
+
+  // Neither: the defaults, and Save Options would write beside the program.
+  Settings settings = Unusual();
+  OptionsSearch search = LoadOptionsAtStart(Program(), settings);
+  EXPECT_FALSE(search.found);
+  ExpectSame(settings, Settings{});
+  EXPECT_EQ(search.optionsFileName, besideName);
+  EXPECT_EQ(search.programDirectory, (root / "bin").string() + "/");
+
+  // Only beside the program.
+  ASSERT_TRUE(WriteOptionsFile(besideName, beside));
+  search = LoadOptionsAtStart(Program(), settings);
+  EXPECT_TRUE(search.found);
+  EXPECT_EQ(settings.UnitLength, "beside");
+  EXPECT_EQ(search.optionsFileName, besideName);
+
+  // The current directory wins.
+  ASSERT_TRUE(WriteOptionsFile(hereName, here));
+  search = LoadOptionsAtStart(Program(), settings);
+  EXPECT_EQ(settings.UnitLength, "here");
+  EXPECT_EQ(search.optionsFileName, hereName);
+
+  // A short file here is passed over for the one beside the program.
+  WriteBytes(hereName, 483);
+  search = LoadOptionsAtStart(Program(), settings);
+  EXPECT_EQ(settings.UnitLength, "beside");
+
+  // A short file beside the program too: the defaults replace what was read before.
+  WriteBytes(besideName, 483);
+  search = LoadOptionsAtStart(Program(), settings);
+  EXPECT_FALSE(search.found);
+  ExpectSame(settings, Settings{});
+}
+
+}  // namespace
+}  // namespace pondra

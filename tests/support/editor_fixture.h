@@ -1,0 +1,39 @@
+#pragma once
+// An editor on a headless platform, driven by a script string, with its text screen and
+// errors captured: the usual stage of the editor's tests.
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/editor.h"
+#include "platform/headless/headless_platform.h"
+
+namespace pondra::testing {
+
+class EditorStage {
+ public:
+  explicit EditorStage(const std::string& script = "", std::vector<std::string> arguments = {},
+                       bool mouse = true, std::string programPath = "/nonexistent/pondra")
+      : script_(script) {
+    HeadlessConfig config;
+    config.script = &script_;
+    config.mouseAttached = mouse;
+    config.text = TextStreams{&textIn, &textOut};
+    config.errors = &errors;
+    platform = std::make_unique<HeadlessPlatform>(std::move(config));
+    editor = std::make_unique<Editor>(*platform, std::move(arguments), std::move(programPath));
+  }
+
+  std::istringstream textIn;
+  std::ostringstream textOut;
+  std::ostringstream errors;
+  std::unique_ptr<HeadlessPlatform> platform;
+  std::unique_ptr<Editor> editor;
+
+ private:
+  std::istringstream script_;
+};
+
+}  // namespace pondra::testing
