@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/font8x8.h"
-
 namespace pondra {
 namespace {
 
@@ -306,17 +304,24 @@ void Raster::OutText(int x, int y, std::string_view text) {
   if (vertical_ == VerticalJustify::Bottom) top -= kCharSize;
   if (textObserver_) textObserver_(static_cast<int>(left), static_cast<int>(top), colour_, text);
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const Glyph& glyph = GlyphFor(static_cast<std::uint8_t>(text[i]));
-    const long cellLeft = left + static_cast<long>(i) * kCharSize;
-    for (int row = 0; row < kCharSize; ++row) {
-      for (int column = 0; column < kCharSize; ++column) {
-        if ((glyph[static_cast<std::size_t>(row)] >> (7 - column)) & 1) {
-          Plot(cellLeft + column, top + row, colour_, WriteMode::Copy);
-        }
+    PlotGlyph(left + static_cast<long>(i) * kCharSize, top, GlyphFor(static_cast<std::uint8_t>(text[i])));
+  }
+  ++version_;
+}
+
+void Raster::DrawGlyph(int x, int y, const Glyph& glyph) {
+  PlotGlyph(long{viewport_.x1} + x, long{viewport_.y1} + y, glyph);
+  ++version_;
+}
+
+void Raster::PlotGlyph(long left, long top, const Glyph& glyph) {
+  for (int row = 0; row < kCharSize; ++row) {
+    for (int column = 0; column < kCharSize; ++column) {
+      if ((glyph[static_cast<std::size_t>(row)] >> (7 - column)) & 1) {
+        Plot(left + column, top + row, colour_, WriteMode::Copy);
       }
     }
   }
-  ++version_;
 }
 
 std::size_t Raster::ImageSize(int x1, int y1, int x2, int y2) const {

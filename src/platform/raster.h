@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/font8x8.h"
+
 namespace pondra {
 
 enum class WriteMode { Copy, Xor };
@@ -89,6 +91,9 @@ class Raster {
   // The colour at (x, y) relative to the viewport; 0 outside the screen.
   int GetPixel(int x, int y) const;
   void OutText(int x, int y, std::string_view text);
+  // One 8x8 cell with its top-left corner at (x, y), whatever the justification; for
+  // drawing overlaid characters as one.
+  void DrawGlyph(int x, int y, const Glyph& glyph);
   // Bytes an image of the rectangle takes: its two sizes and one byte a pixel.
   std::size_t ImageSize(int x1, int y1, int x2, int y2) const;
   Image GetImage(int x1, int y1, int x2, int y2) const;
@@ -101,6 +106,7 @@ class Raster {
   void Plot(long x, long y, int colour, WriteMode mode);
   bool Visible(long x, long y) const;
   void PatternedLine(long x1, long y1, long x2, long y2);
+  void PlotGlyph(long left, long top, const Glyph& glyph);
   void EllipsePoints(long cx, long cy, long rx, long ry, const std::function<void(long, long)>& plot) const;
   void ArcOfEllipse(long cx, long cy, long rx, long ry, double start, double end);
   int AspectRadius(int radius) const;

@@ -21,6 +21,21 @@ std::string WholeNumberText(Extended value) {
   return text;
 }
 
+// The number of decimal digits of a whole number of at least one; beyond the exact
+// integers the logarithm is as good as the digits themselves.
+int DecimalLength(Extended value) {
+  if (value < 9.0e18L) return static_cast<int>(std::to_string(static_cast<long long>(value)).size());
+  return static_cast<int>(std::floor(std::log10(value))) + 1;
+}
+
+// The last decimal digit of a whole number; fmod would be exact but slow for the huge
+// numbers whose digits are only approximate anyway.
+int LastDigit(Extended value) {
+  if (value < 9.0e18L) return static_cast<int>(static_cast<long long>(value) % 10);
+  const int digit = static_cast<int>(value - 10 * std::floor(value / 10));
+  return std::clamp(digit, 0, 9);
+}
+
 bool IsMultiple(Extended unit, int of) { return std::fmod(unit, static_cast<Extended>(of)) == 0; }
 
 class ScalePainter {
@@ -63,8 +78,8 @@ class ScalePainter {
   }
 
   void Magnitudes(Extended low, Extended high, bool negative, int pixel) {
-    const int lowLength = static_cast<int>(WholeNumberText(low).size());
-    const int highLength = static_cast<int>(WholeNumberText(high).size());
+    const int lowLength = DecimalLength(low);
+    const int highLength = DecimalLength(high);
     for (int length = lowLength; length <= highLength; ++length) {
       const Extended from = std::max(low, std::pow(10.0L, length - 1));
       const Extended to = std::min(high, std::pow(10.0L, length) - 1);
@@ -79,22 +94,25 @@ class ScalePainter {
     const int width = screen_.GetViewport().x2 - screen_.GetViewport().x1;
     const int firstPlace = std::max(0, (-corner.x) / kCell - 1);
     const int lastPlace = std::min(length - 1, (width - corner.x) / kCell + 1);
-    for (int place = firstPlace; place <= lastPlace; ++place) {
+    // The power of ten of each place (the sign's place has the one above the first
+    // digit's), divided down from the first place drawn.
+    Extended block = std::pow(10.0L, length - 1 - firstPlace);
+    for (int place = firstPlace; place <= lastPlace; ++place, block /= 10) {
       const int x = corner.x + place * kCell;
       if (negative && place == 0) {
-        screen_.OutText(x, corner.y, "-");
+        screen_.DrawGlyph(x, corner.y, GlyphFor('-'));
         continue;
       }
-      const int power = length - 1 - place;
-      const Extended block = std::pow(10.0L, power);
       const Extended lowBlock = std::floor(low / block);
       const Extended highBlock = std::floor(high / block);
       const int runs = highBlock - lowBlock >= 9 ? 10 : static_cast<int>(highBlock - lowBlock) + 1;
-      const int lowDigit = static_cast<int>(std::fmod(lowBlock, 10.0L));
+      const int lowDigit = LastDigit(lowBlock);
+      Glyph overlay{};
       for (int k = 0; k < runs; ++k) {
-        const char digit[2] = {static_cast<char>('0' + (lowDigit + k) % 10), '\0'};
-        screen_.OutText(x, corner.y, digit);
+        const Glyph& digit = GlyphFor(static_cast<std::uint8_t>('0' + (lowDigit + k) % 10));
+        for (std::size_t row = 0; row < overlay.size(); ++row) overlay[row] |= digit[row];
       }
+      screen_.DrawGlyph(x, corner.y, overlay);
     }
   }
 

@@ -29,7 +29,7 @@ using TickDrawer = std::function<void(int pixel, bool longTick)>;
 using LabelCorner = std::function<ScreenPoint(int pixel, int length)>;
 
 // Up to this many units the scale is drawn unit by unit, exactly as described above.
-inline constexpr Extended kUnitByUnitLimit = 1 << 20;
+inline constexpr Extended kUnitByUnitLimit = 1 << 16;
 
 void DrawScale(Raster& screen, const ScaleAxis& axis, const TickDrawer& tick, const LabelCorner& corner,
                Extended unitByUnitLimit = kUnitByUnitLimit);

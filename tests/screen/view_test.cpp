@@ -160,21 +160,27 @@ TEST_F(ViewTest, TinyZoomsDrawTheScalesAtOnce) {
 
 // Where both ways of drawing a scale can run, they draw the same pixels (scales chosen
 // so that no unit falls exactly halfway between two pixels, where adding up the scale
-// step by step decides by its rounding errors).
+// step by step decides by its rounding errors). The smallest scale crowds dozens of
+// labels onto each pixel, which are then drawn as the union of their characters.
 TEST(ScaleDrawingTest, PixelByPixelMatchesUnitByUnit) {
-  for (const Extended scale : {0.0123L, 0.0713L, 0.3137L}) {
+  struct Case {
+    Extended scale;
+    Extended limit;
+  };
+  const Case cases[] = {{0.0123L, 600}, {0.0713L, 600}, {0.3137L, 600}, {0.00123L, 100}};
+  for (const Case& c : cases) {
     for (const Extended origin : {-1234.37L, 0.0L, 98765.5L}) {
       Raster unitByUnit(640, 100, 15, 1, 1);
       Raster pixelByPixel(640, 100, 15, 1, 1);
-      const ScaleAxis axis{origin, scale, 0, +1, 600};
+      const ScaleAxis axis{origin, c.scale, 0, +1, c.limit};
       for (Raster* screen : {&unitByUnit, &pixelByPixel}) {
-        const Extended limit = screen == &unitByUnit ? kUnitByUnitLimit : 10;
+        const Extended limit = screen == &unitByUnit ? 1e9L : 10;
         DrawScale(
             *screen, axis, [&](int x, bool longTick) { screen->Line(x, 0, x, longTick ? 6 : 3); },
             [](int x, int length) { return ScreenPoint{static_cast<std::int16_t>(x - length * 4), 6}; }, limit);
       }
       EXPECT_EQ(unitByUnit.Pixels(), pixelByPixel.Pixels())
-          << "scale " << static_cast<double>(scale) << " origin " << static_cast<double>(origin);
+          << "scale " << static_cast<double>(c.scale) << " origin " << static_cast<double>(origin);
     }
   }
 }
