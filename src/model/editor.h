@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/numbers.h"
+#include "model/picture_object.h"
 #include "options/settings.h"
 #include "platform/platform.h"
 #include "screen/graphics_arguments.h"
@@ -37,6 +38,9 @@ struct Editor {
   PointerState pointer;
   CursorState cursor;
   int messageRow = 0;
+
+  ObjectList objects;        // the picture
+  bool pictureSaved = true;  // no changes since the last save or load
 };
 
 }  // namespace pondra
