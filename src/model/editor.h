@@ -2,6 +2,8 @@
 // Everything the editor knows for the length of a run, owned by one object that also
 // holds the machine it runs on. Subsystems are free functions taking the editor.
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,10 +18,25 @@
 
 namespace pondra {
 
+// The time of day as the clock tells it.
+struct TimeStamp {
+  std::uint16_t hours = 0;
+  std::uint16_t minutes = 0;
+  std::uint16_t seconds = 0;
+  std::uint16_t hundredths = 0;
+};
+
 struct CursorState {
   Extended cursorX = 1;  // the pointer in picture units, on the grid when snapping
   Extended cursorY = 1;
+  PictureObject* rubberObject = nullptr;  // the shape being dragged, for the idle redraw
+  ScreenPoint restPosition;               // where and when the pointer last came to rest
+  TimeStamp restTime;
+  bool idleRedrawDue = false;
 };
+
+inline constexpr std::size_t kMenuLabelCount = 13;
+inline constexpr std::size_t kMenuLabelLength = 20;
 
 struct Editor {
   Editor(Platform& machine, std::vector<std::string> commandLine, std::string runningProgram)
@@ -37,7 +54,16 @@ struct Editor {
   ViewState view;
   PointerState pointer;
   CursorState cursor;
-  int messageRow = 0;
+  std::array<std::string, kMenuLabelCount> menuLabels;  // the title, then up to 12 entries
+  std::int16_t messageRow = 0;  // y of the next message row; wraps as a 16-bit number
+  int mainChoice = 1;
+
+  std::string pictureFileName;  // the last picture and macro files
+  std::string macroFileName;
+  Extended pickTolerance = 2;   // picture units
+  Extended lastZoomFactor = 1;  // the Zoom menu's memory
+  Extended lastOriginX = 0;
+  Extended lastOriginY = 0;
 
   ObjectList objects;        // the picture
   bool pictureSaved = true;  // no changes since the last save or load

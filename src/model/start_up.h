@@ -5,8 +5,8 @@ namespace pondra {
 
 struct Editor;
 
-// Mouse, settings and graphics, then the start values of the screen state and the scales
-// of the drawing area.
+// Mouse, settings and graphics, the start values of the screen state, the scales of the
+// drawing area and the pictures of the command line.
 void StartUp(Editor& editor);
 // Starts up and runs until the user leaves; never returns.
 [[noreturn]] void RunEditor(Editor& editor);

@@ -27,9 +27,13 @@ void MouseDriver::Reset() {
 int MouseDriver::Clamp(int value, int low, int high) const { return std::clamp(value, low, high); }
 
 void MouseDriver::SetPosition(int x, int y) {
-  position_ = {Clamp(x, rangeMin_.x, rangeMax_.x), Clamp(y, rangeMin_.y, rangeMax_.y)};
+  position_ = {x, y};
   remainderX_ = 0;
   remainderY_ = 0;
+}
+
+void MouseDriver::MoveTo(int x, int y) {
+  position_ = {Clamp(x, rangeMin_.x, rangeMax_.x), Clamp(y, rangeMin_.y, rangeMax_.y)};
 }
 
 void MouseDriver::SetRanges(int minX, int minY, int maxX, int maxY) {

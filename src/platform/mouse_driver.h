@@ -30,7 +30,10 @@ class MouseDriver {
   void Reset();
 
   MousePoint Position() const { return position_; }
+  // Puts the mouse exactly there, even outside the ranges: the first motion brings it in.
   void SetPosition(int x, int y);
+  // Moves the mouse there as a hand would, held within the ranges.
+  void MoveTo(int x, int y);
   // Ranges in mouse units; the position is held inside them from now on.
   void SetRanges(int minX, int minY, int maxX, int maxY);
   // h mickeys move the mouse one pointer cell horizontally, v mickeys vertically.

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics_modes.h"
@@ -73,6 +74,8 @@ class Platform {
 
   // The user asked to close the window; the request also arrives as an Esc key.
   bool CloseRequested() const { return closeRequested_; }
+  // Whether a close was requested since the last call; the request is then answered.
+  bool TakeCloseRequest() { return std::exchange(closeRequested_, false); }
 
   // Steps run on every way out, the last pushed first, before graphics are left.
   void PushExitStep(std::function<void()> step);

@@ -111,7 +111,7 @@ void HeadlessPlatform::Apply(const ScriptEvent& event) {
       if (mouse) Mouse().Motion(event.x, event.y);
       break;
     case ScriptEventKind::At:
-      if (mouse) Mouse().SetPosition(event.x * MouseDriver::kUnitsPerCell, event.y * MouseDriver::kUnitsPerCell);
+      if (mouse) Mouse().MoveTo(event.x * MouseDriver::kUnitsPerCell, event.y * MouseDriver::kUnitsPerCell);
       break;
     case ScriptEventKind::Click:
       if (mouse) {

@@ -1,0 +1,96 @@
+#include "model/main_menu.h"
+
+#include <cstdint>
+#include <string>
+
+#include "model/editor.h"
+#include "screen/menus.h"
+#include "screen/message_line.h"
+#include "screen/renderer.h"
+
+namespace pondra {
+namespace {
+
+constexpr int kMainEntries = 11;
+constexpr int kQuitEntry = 11;
+constexpr int kTitleRows = 8;
+constexpr int kRowHeight = 12;
+
+// The message area of a 640-pixel screen holds 18 characters; the credit lines stand
+// centred in it.
+constexpr const char* kTitleBlock[] = {"    Pondra 1.0", "    (Dec 2026)"};
+constexpr const char* kCredits[] = {"  A LaTeX picture", "      editor", "  Draw, edit and", "   save pictures",
+                                    "  as LaTeX code"};
+
+void ShowTitleBlock(Editor& editor) {
+  // Computed on unsigned 16-bit numbers: on a screen whose message area is lower than
+  // eight rows the row lies far outside the area and the title block is clipped away.
+  const auto top = static_cast<std::uint16_t>(static_cast<std::uint16_t>(editor.layout.panelSplit) -
+                                              kTitleRows * kRowHeight);
+  editor.messageRow = static_cast<std::int16_t>(top / 2);
+  for (const char* line : kTitleBlock) ShowMessage(editor, line);
+  AdvanceMessageRow(editor, 9);
+  for (const char* line : kCredits) ShowMessage(editor, line);
+}
+
+void FillMainMenu(Editor& editor) {
+  editor.menuLabels = {"MAIN-MENU", "Draw", "Edit", "Redraw", "Snap", "Zoom", "Window",
+                       "Options", "Save", "Load", "Recompile", "Quit", ""};
+}
+
+void RunChoice(Editor& editor) {
+  switch (editor.mainChoice) {
+    case 0:
+      editor.mainChoice = kQuitEntry;  // the next pass opens on Quit
+      break;
+    case 3:
+      Redraw(editor);
+      break;
+    case kQuitEntry:
+      QuitProgram(editor);
+      break;
+    default:
+      // Draw, Edit, Snap, Zoom, Window, Options, Save, Load and Recompile come with
+      // their own commands.
+      break;
+  }
+}
+
+}  // namespace
+
+void ParseCommandLine(Editor& editor) {
+  editor.pictureFileName.clear();
+  editor.macroFileName.clear();
+  for (const std::string& argument : editor.arguments) {
+    if (argument.rfind("-g", 0) == 0) continue;
+    // Each picture is offered and loaded in turn once the loader is there.
+    editor.pictureFileName = argument;
+  }
+}
+
+void MainLoop(Editor& editor) {
+  for (;;) {
+    ShowTitleBlock(editor);
+    FillMainMenu(editor);
+    ShowMenu(editor, kMainEntries, editor.mainChoice);
+    ShowMessage(editor, "");
+    // Closing the window is Quit with its question; its Esc already left any dialogue.
+    if (editor.platform.TakeCloseRequest()) editor.mainChoice = kQuitEntry;
+    RunChoice(editor);
+  }
+}
+
+void QuitProgram(Editor& editor) {
+  if (!editor.pictureSaved) {
+    ShowMessage(editor, "Picture not saved!");
+    ShowMessage(editor, "Quit anyway [y/n]?");
+    if (!AskYesNo(editor, 'y', 'n')) {
+      ShowMessage(editor, "");
+      return;
+    }
+  }
+  ClearObjectList(editor.objects);
+  editor.platform.Exit(0);
+}
+
+}  // namespace pondra

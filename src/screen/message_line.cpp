@@ -1,0 +1,52 @@
+#include "screen/message_line.h"
+
+#include "model/bounded_string.h"
+#include "model/editor.h"
+#include "screen/pointer_input.h"
+
+namespace pondra {
+namespace {
+
+constexpr int kRowHeight = 12;
+constexpr int kErrorGap = 18;
+
+int UpperCase(char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : static_cast<unsigned char>(c); }
+
+}  // namespace
+
+void AdvanceMessageRow(Editor& editor, int pixels) {
+  editor.messageRow = static_cast<std::int16_t>(editor.messageRow + pixels);
+}
+
+void ShowMessage(Editor& editor, std::string_view text) {
+  Raster& screen = editor.platform.Graphics();
+  SelectMessageViewport(screen, editor.layout);
+  if (text.empty()) {
+    screen.ClearViewport();
+    editor.messageRow = 0;
+    return;
+  }
+  screen.OutText(0, editor.messageRow, Bounded(text, kTextLength));
+  AdvanceMessageRow(editor, kRowHeight);
+}
+
+bool AskYesNo(Editor& editor, char yes, char no) {
+  const int yesKey = UpperCase(yes);
+  const int noKey = UpperCase(no);
+  for (;;) {
+    const int key = PollInput(editor, false);
+    if (key == kLeftRelease || key == 13) return true;
+    if (key == kRightRelease || key == 27) return false;
+    if (key == yesKey) return true;
+    if (key == noKey) return false;
+  }
+}
+
+void AcknowledgeError(Editor& editor) {
+  AdvanceMessageRow(editor, kErrorGap);
+  ShowMessage(editor, "Error, ENTER !");
+  while (!AskYesNo(editor, '\r', '\0')) {
+  }
+}
+
+}  // namespace pondra

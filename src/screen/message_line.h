@@ -1,0 +1,21 @@
+#pragma once
+// Prompts, questions and reports in the message area, one 12-pixel row at a time.
+
+#include <string_view>
+
+namespace pondra {
+
+struct Editor;
+
+// Writes the text as the next message row; the empty text clears the message area.
+// The message area stays the viewport.
+void ShowMessage(Editor& editor, std::string_view text);
+// Waits for the answer: the yes character (any case), Enter or the left button say yes;
+// the no character, Esc or the right button say no.
+bool AskYesNo(Editor& editor, char yes, char no);
+// Shows "Error, ENTER !" and waits for Enter or the left button.
+void AcknowledgeError(Editor& editor);
+// Raises the row of the next message, wrapping as a 16-bit number would.
+void AdvanceMessageRow(Editor& editor, int pixels);
+
+}  // namespace pondra

@@ -1,0 +1,41 @@
+#pragma once
+// Keys and mouse buttons as the editor's input events, the cursor in picture units
+// (snapped to the grid when snapping is on), point input with the crosshair, and the
+// idle redraw that repairs the picture once a dragged shape rests for a second.
+
+#include <cstdint>
+
+#include "screen/view.h"
+
+namespace pondra {
+
+struct Editor;
+struct TimeStamp;
+
+// PollInput's codes beside the upper-cased characters of ordinary keys.
+inline constexpr int kNothing = 0;  // nothing happened, or the pointer moved
+inline constexpr int kLeftRelease = -1;
+inline constexpr int kRightRelease = -2;
+
+TimeStamp ReadClock(Editor& editor);
+// Hundredths of a second since t, across midnight too.
+std::int32_t ElapsedHundredths(Editor& editor, const TimeStamp& t);
+
+// The grid step; a step of zero or less, which only a loaded file can hold, snaps to
+// whole units instead of dividing by it.
+Extended SnapStep(const Editor& editor);
+// Switches snapping; turning it on snaps the cursor and moves the pointer to it.
+void ToggleSnap(Editor& editor);
+// One poll of keyboard and mouse; drawing is true in the drawing loops.
+int PollInput(Editor& editor, bool drawing);
+
+struct PointInput {
+  ScreenPoint pixel;  // the crosshair's pixel
+  WorldPoint point;   // the cursor, snapped when snapping is on
+  bool cancelled = false;
+};
+// Shows the crosshair and follows the pointer until Enter or a click (the point) or
+// Esc or the right button (cancelled, point (0, 0)); P toggles snapping, E X S D pan.
+PointInput GetPoint(Editor& editor);
+
+}  // namespace pondra

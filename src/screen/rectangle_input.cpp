@@ -1,0 +1,60 @@
+#include "screen/rectangle_input.h"
+
+#include "model/editor.h"
+#include "screen/message_line.h"
+#include "screen/pointer.h"
+#include "screen/pointer_input.h"
+
+namespace pondra {
+
+RectangleInput GetRect(Editor& editor) {
+  RectangleInput rectangle;
+  ShowMessage(editor, "Lower left corner:");
+  SelectDrawingArea(editor);
+  const PointInput first = GetPoint(editor);
+  rectangle.lowerLeft = first.pixel;
+  rectangle.upperRight = first.pixel;
+  rectangle.cancelled = first.cancelled;
+  if (first.cancelled) return rectangle;
+
+  ShowMessage(editor, "Upper right corner:");
+  SelectDrawingArea(editor);
+  Raster& screen = editor.platform.Graphics();
+  screen.SetWriteMode(WriteMode::Xor);
+  const ScreenPoint& low = rectangle.lowerLeft;
+  ScreenPoint& high = rectangle.upperRight;
+  const auto drawBand = [&] { screen.Rectangle(low.x, low.y, high.x, high.y); };
+  for (bool done = false; !done;) {
+    PointerState& pointer = editor.pointer;
+    switch (PollInput(editor, true)) {
+      case kNothing:
+        if (pointer.pointerX != pointer.crossX || pointer.pointerY != pointer.crossY) {
+          pointer.crossX = pointer.pointerX;
+          pointer.crossY = pointer.pointerY;
+          drawBand();
+          high.x = pointer.crossX > low.x ? pointer.crossX : low.x;
+          high.y = pointer.crossY < low.y ? pointer.crossY : low.y;
+          drawBand();
+        }
+        break;
+      case kLeftRelease:
+      case 13:
+        done = true;
+        break;
+      case kRightRelease:
+      case 27:
+        rectangle.cancelled = true;
+        done = true;
+        break;
+      case 'P':
+        ToggleSnap(editor);
+        break;
+      default:
+        break;
+    }
+  }
+  screen.SetWriteMode(WriteMode::Copy);
+  return rectangle;
+}
+
+}  // namespace pondra

@@ -1,0 +1,326 @@
+#include "screen/renderer.h"
+
+#include <cmath>
+
+#include "model/editor.h"
+#include "model/latex_slopes.h"
+#include "screen/view.h"
+
+namespace pondra {
+namespace {
+
+// Half the point count beyond which a curve is not plotted more finely: about a hundred
+// thousand pixels already fill any drawing area many times over, and a count read from
+// a damaged file must not keep the editor plotting for minutes.
+constexpr Extended kMostBezierHalves = 200000;
+
+// The largest corner radius of an oval, in picture units, as LaTeX's own ovals have.
+constexpr Extended kLargestOvalRadius = 7;
+
+// Writes a marker centred on a picture point; the justification goes back to the
+// left-and-top that every other text of the editor assumes.
+void DrawCentredMarker(Editor& editor, Extended x, Extended y, const char* marker) {
+  Raster& screen = editor.platform.Graphics();
+  const ScreenPoint anchor = WorldToScreen(editor, x, y);
+  screen.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
+  screen.OutText(anchor.x, anchor.y, marker);
+  screen.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+}
+
+void DrawTextMarker(Editor& editor, const PictureObject& text) { DrawCentredMarker(editor, text.x, text.y, "T"); }
+
+void DrawPutMarker(Editor& editor, const PictureObject& put) { DrawCentredMarker(editor, put.x, put.y, "U"); }
+
+void DrawBoxObject(Editor& editor, const PictureObject& box) {
+  Raster& screen = editor.platform.Graphics();
+  const ScreenPoint lowerLeft = WorldToScreen(editor, box.x, box.y);
+  const ScreenPoint upperRight = WorldToScreen(editor, box.x + box.x2, box.y + box.y2);
+  if (box.filled) {
+    // A rule has no text to show.
+    screen.Bar(lowerLeft.x, lowerLeft.y, upperRight.x, upperRight.y);
+    return;
+  }
+  // The preview shows that a box is dashed, not how long its dashes are.
+  if (box.dashed) screen.SetLineStyle(LineStyle::Dashed, 0, 1);
+  screen.Rectangle(lowerLeft.x, upperRight.y, upperRight.x, lowerLeft.y);
+  if (box.dashed) screen.SetLineStyle(LineStyle::Solid, 0, 1);
+  DrawBoxText(editor, box);
+}
+
+void DrawLineObject(Editor& editor, const PictureObject& line) {
+  Raster& screen = editor.platform.Graphics();
+  const ScreenPoint start = WorldToScreen(editor, line.x, line.y);
+  const ScreenPoint end = WorldToScreen(editor, line.x2, line.y2);
+  screen.Line(start.x, start.y, end.x, end.y);
+  // A small ring marks the head, so the preview need not know the arrow's slope.
+  if (line.kind == ObjectKind::Vector) screen.Circle(end.x, end.y, 3);
+}
+
+void DrawCircleObject(Editor& editor, const PictureObject& circle) {
+  Raster& screen = editor.platform.Graphics();
+  const ScreenPoint centre = WorldToScreen(editor, circle.x, circle.y);
+  const ViewState& view = editor.view;
+  if (circle.filled) {
+    screen.FillEllipse(centre.x, centre.y, NintInt16(view.scaleX * circle.radius),
+                       NintInt16(view.scaleY * circle.radius));
+  } else {
+    // The platform stretches the vertical radius by the pixel aspect itself.
+    screen.Circle(centre.x, centre.y, NintInt16(view.scaleX * circle.radius));
+  }
+}
+
+// Which sides and corners of an oval a part argument keeps. Each side is whole or one
+// of its halves, split at the oval's centre line.
+enum class Side { None, Whole, FirstHalf, SecondHalf };
+struct OvalPieces {
+  Side bottom = Side::None;  // first half: left of the centre
+  Side right = Side::None;   // first half: below the centre
+  Side top = Side::None;     // first half: right of the centre
+  Side left = Side::None;    // first half: above the centre
+  bool lowerLeft = false;
+  bool lowerRight = false;
+  bool upperRight = false;
+  bool upperLeft = false;
+};
+
+OvalPieces PiecesOfPart(const std::string& part) {
+  OvalPieces pieces;
+  if (part.empty()) {
+    pieces.bottom = pieces.right = pieces.top = pieces.left = Side::Whole;
+    pieces.lowerLeft = pieces.lowerRight = pieces.upperRight = pieces.upperLeft = true;
+    return pieces;
+  }
+  if (part.size() == 1) {
+    switch (part[0]) {
+      case 'l':
+        pieces.bottom = Side::FirstHalf;
+        pieces.top = Side::SecondHalf;
+        pieces.left = Side::Whole;
+        pieces.lowerLeft = pieces.upperLeft = true;
+        break;
+      case 'r':
+        pieces.bottom = Side::SecondHalf;
+        pieces.right = Side::Whole;
+        pieces.top = Side::FirstHalf;
+        pieces.lowerRight = pieces.upperRight = true;
+        break;
+      case 't':
+        pieces.right = Side::SecondHalf;
+        pieces.top = Side::Whole;
+        pieces.left = Side::FirstHalf;
+        pieces.upperRight = pieces.upperLeft = true;
+        break;
+      case 'b':
+        pieces.bottom = Side::Whole;
+        pieces.right = Side::FirstHalf;
+        pieces.left = Side::SecondHalf;
+        pieces.lowerLeft = pieces.lowerRight = true;
+        break;
+      default:
+        break;
+    }
+    return pieces;
+  }
+  // Two letters are read horizontal first, as the oval command stores them; any second
+  // letter but "t" counts as the bottom.
+  const bool upper = part[1] == 't';
+  if (part[0] == 'l') {
+    if (upper) {
+      pieces.top = Side::SecondHalf;
+      pieces.left = Side::FirstHalf;
+      pieces.upperLeft = true;
+    } else {
+      pieces.bottom = Side::FirstHalf;
+      pieces.left = Side::SecondHalf;
+      pieces.lowerLeft = true;
+    }
+  } else if (part[0] == 'r') {
+    if (upper) {
+      pieces.right = Side::SecondHalf;
+      pieces.top = Side::FirstHalf;
+      pieces.upperRight = true;
+    } else {
+      pieces.bottom = Side::SecondHalf;
+      pieces.right = Side::FirstHalf;
+      pieces.lowerRight = true;
+    }
+  }
+  return pieces;
+}
+
+void DrawOvalObject(Editor& editor, const PictureObject& oval) {
+  Raster& screen = editor.platform.Graphics();
+  const Extended cornerX = oval.cornerX;
+  const Extended cornerY = oval.cornerY;
+  const Extended w = oval.x2;
+  const Extended h = oval.y2;
+
+  Extended r = NintInt16(w / 2);
+  if (r > h / 2) r = NintInt16(h / 2);
+  if (r > kLargestOvalRadius) r = kLargestOvalRadius;
+
+  const ScreenPoint outerLow = WorldToScreen(editor, cornerX, cornerY);              // (xL, yB)
+  const ScreenPoint innerLow = WorldToScreen(editor, cornerX + r, cornerY + r);      // (xa, ya)
+  const ScreenPoint innerHigh = WorldToScreen(editor, cornerX + w - r, cornerY + h - r);  // (xb, yb)
+  const ScreenPoint outerHigh = WorldToScreen(editor, cornerX + w, cornerY + h);     // (xR, yT)
+  const ScreenPoint middle = WorldToScreen(editor, cornerX + w / 2, cornerY + h / 2);  // (xM, yM)
+  const int xL = outerLow.x, yB = outerLow.y, xa = innerLow.x, ya = innerLow.y;
+  const int xb = innerHigh.x, yb = innerHigh.y, xR = outerHigh.x, yT = outerHigh.y;
+  const int xM = middle.x, yM = middle.y;
+  const int rp = NintInt16(r * editor.view.scaleX);
+
+  const OvalPieces pieces = PiecesOfPart(oval.part);
+  switch (pieces.bottom) {
+    case Side::Whole: screen.Line(xa, yB, xb, yB); break;
+    case Side::FirstHalf: screen.Line(xa, yB, xM, yB); break;
+    case Side::SecondHalf: screen.Line(xM, yB, xb, yB); break;
+    case Side::None: break;
+  }
+  switch (pieces.right) {
+    case Side::Whole: screen.Line(xR, ya, xR, yb); break;
+    case Side::FirstHalf: screen.Line(xR, ya, xR, yM); break;
+    case Side::SecondHalf: screen.Line(xR, yM, xR, yb); break;
+    case Side::None: break;
+  }
+  switch (pieces.top) {
+    case Side::Whole: screen.Line(xb, yT, xa, yT); break;
+    case Side::FirstHalf: screen.Line(xb, yT, xM, yT); break;
+    case Side::SecondHalf: screen.Line(xM, yT, xa, yT); break;
+    case Side::None: break;
+  }
+  switch (pieces.left) {
+    case Side::Whole: screen.Line(xL, yb, xL, ya); break;
+    case Side::FirstHalf: screen.Line(xL, yb, xL, yM); break;
+    case Side::SecondHalf: screen.Line(xL, yM, xL, ya); break;
+    case Side::None: break;
+  }
+  if (pieces.lowerLeft) screen.Arc(xa, ya, 180, 270, rp);
+  if (pieces.lowerRight) screen.Arc(xb, ya, 270, 360, rp);
+  if (pieces.upperRight) screen.Arc(xb, yb, 0, 90, rp);
+  if (pieces.upperLeft) screen.Arc(xa, yb, 90, 180, rp);
+}
+
+void DrawBezierObject(Editor& editor, PictureObject& curve) {
+  Raster& screen = editor.platform.Graphics();
+  const int colour = screen.Colour();
+
+  // n is half the point count, so the dots lie about one picture unit of polygon apart.
+  Extended n = curve.pointCount / 2;
+  if (!std::isfinite(n) || n < 1) n = 1;
+  if (n > kMostBezierHalves) n = kMostBezierHalves;
+
+  const Extended bx = 2 * (curve.x2 - curve.x);
+  const Extended ax = ((curve.x3 - curve.x) - bx) / n;
+  const Extended by = 2 * (curve.y2 - curve.y);
+  const Extended ay = ((curve.y3 - curve.y) - by) / n;
+
+  ScreenPoint last;
+  ScreenPoint reference;
+  bool referencePlotted = false;
+  for (long i = 0; i < n + 1; i += 2) {
+    const Extended step = static_cast<Extended>(i);
+    const Extended dx = (step * ax + bx) / n * step;
+    const Extended dy = (step * ay + by) / n * step;
+    last = WorldToScreen(editor, curve.x + dx, curve.y + dy);
+    screen.PutPixel(last.x, last.y, colour);
+    // A dot a few steps back from the end gives the arrow its direction; the last two
+    // dots alone are too close to tell one LaTeX slope from the next.
+    if (n - 7 < step && step <= n - 5) {
+      reference = last;
+      referencePlotted = true;
+    }
+  }
+  if (curve.kind != ObjectKind::BezierVector) return;
+
+  screen.Circle(last.x, last.y, 3);
+  if (!referencePlotted) {
+    // Too few dots to look back along: the curve ends in the direction from its control
+    // point to its end point.
+    reference = WorldToScreen(editor, curve.x2, curve.y2);
+    last = WorldToScreen(editor, curve.x3, curve.y3);
+  }
+  const LatexSlope slope =
+      NearestLatexSlope(static_cast<Extended>(last.x - reference.x), static_cast<Extended>(reference.y - last.y), true);
+  curve.arrowSlopeX = slope.x;
+  curve.arrowSlopeY = slope.y;
+}
+
+}  // namespace
+
+void DrawObject(Editor& editor, PictureObject* object) {
+  if (object == nullptr) return;
+  switch (object->kind) {
+    case ObjectKind::Text:
+      DrawTextMarker(editor, *object);
+      break;
+    case ObjectKind::Box:
+      DrawBoxObject(editor, *object);
+      break;
+    case ObjectKind::Line:
+    case ObjectKind::Vector:
+      DrawLineObject(editor, *object);
+      break;
+    case ObjectKind::Circle:
+      DrawCircleObject(editor, *object);
+      break;
+    case ObjectKind::Oval:
+      DrawOvalObject(editor, *object);
+      break;
+    case ObjectKind::Verbatim:
+      // Raw LaTeX has no shape the editor could preview.
+      break;
+    case ObjectKind::Put:
+      DrawPutMarker(editor, *object);
+      break;
+    case ObjectKind::Bezier:
+    case ObjectKind::BezierVector:
+      DrawBezierObject(editor, *object);
+      break;
+  }
+}
+
+void DrawBoxText(Editor& editor, const PictureObject& box) {
+  if (!box.text || box.text->text.empty()) return;
+  // Each letter is read for what it means to LaTeX, l and r across, t and b up and
+  // down, so a stray or missing letter leaves that direction centred as LaTeX would.
+  HorizontalJustify horizontal = HorizontalJustify::Centre;
+  VerticalJustify vertical = VerticalJustify::Centre;
+  Extended anchorX = box.x + box.x2 / 2;
+  Extended anchorY = box.y + box.y2 / 2;
+  for (const char letter : box.justification) {
+    switch (letter) {
+      case 'l':
+        horizontal = HorizontalJustify::Left;
+        anchorX = box.x;
+        break;
+      case 'r':
+        horizontal = HorizontalJustify::Right;
+        anchorX = box.x + box.x2;
+        break;
+      case 't':
+        vertical = VerticalJustify::Top;
+        anchorY = box.y + box.y2;
+        break;
+      case 'b':
+        vertical = VerticalJustify::Bottom;
+        anchorY = box.y;
+        break;
+      default:
+        break;
+    }
+  }
+  Raster& screen = editor.platform.Graphics();
+  const ScreenPoint anchor = WorldToScreen(editor, anchorX, anchorY);
+  screen.SetTextJustify(horizontal, vertical);
+  screen.OutText(anchor.x, anchor.y, "BT");
+  screen.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+}
+
+void Redraw(Editor& editor) {
+  DrawScales(editor);
+  for (PictureObject* object = editor.objects.head; object != nullptr; object = object->next) {
+    DrawObject(editor, object);
+  }
+}
+
+}  // namespace pondra
