@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real window under a virtual X server, driven by xdotool: a key, a click after a
-# motion, and Esc to leave. Also checks that the program sleeps while it waits.
+# The real window under a virtual X server, driven by xdotool: keys choose a menu entry,
+# mouse motion and a click choose Quit. Also checks that the program sleeps while it
+# waits.
 set -u
 source "$(dirname "$0")/lib.bash"
 # SDL opens the display libraries with dlopen and closes them when it quits, so the leak
@@ -35,23 +36,18 @@ echo "processor time while idle: $used of $((2 * hz)) ticks"
 
 xdotool mousemove --window "$window" 100 100
 sleep 0.3
-xdotool key a
+# Two keys down and Enter choose Redraw; the menu comes back on it.
+xdotool key Down Down Return
+sleep 0.5
+# Far down with the mouse: the highlight stops on the last entry, Quit, and a click
+# chooses it; with nothing unsaved the program ends.
+xdotool mousemove_relative -- 0 200
+sleep 0.3
 xdotool click 1
-sleep 0.3
-xdotool mousemove_relative -- 40 -20
-sleep 0.3
-xdotool click 1
-sleep 0.3
-xdotool key Escape
 
 status=0
-timeout 20 tail --pid="$pondra" -f /dev/null || { fail "the program did not end after Esc: $(cat "$scratch/log.txt")"; kill -9 "$pondra"; }
+timeout 20 tail --pid="$pondra" -f /dev/null || { fail "the program did not end after the click on Quit"; kill -9 "$pondra"; }
 wait "$pondra" || status=$?
-[ "$status" -eq 0 ] || fail "exit status $status after Esc"
-grep -qx 'text 491 10 15 Key 97' "$scratch/log.txt" || fail "the key did not arrive: $(cat "$scratch/log.txt")"
-# The first click lands where the start-up put the pointer, on the crosshair (1, 476);
-# the second one after 40 window pixels right and 20 up: two mickeys a window pixel,
-# and in the drawing area two mickeys a pixel across and three down.
-grep -qx 'text 491 10 15 Click 1 476' "$scratch/log.txt" || fail "the first click did not arrive: $(grep Click "$scratch/log.txt")"
-grep -qx 'text 491 10 15 Click 41 462' "$scratch/log.txt" || fail "the motion did not arrive: $(grep Click "$scratch/log.txt")"
+[ "$status" -eq 0 ] || fail "exit status $status after Quit"
+[ "$(grep -c 'MAIN-MENU' "$scratch/log.txt")" -eq 2 ] || fail "the keys did not choose Redraw: $(grep -c MAIN-MENU "$scratch/log.txt") menus"
 finish
