@@ -14,7 +14,7 @@ namespace {
 // a damaged file must not keep the editor plotting for minutes.
 constexpr Extended kMostBezierHalves = 200000;
 
-// The largest corner radius of an oval, in picture units, as LaTeX's own ovals have.
+// The preview caps an oval's corner radius in picture units, whatever the unit length.
 constexpr Extended kLargestOvalRadius = 7;
 
 // Writes a marker centred on a picture point; the justification goes back to the
@@ -70,7 +70,8 @@ void DrawCircleObject(Editor& editor, const PictureObject& circle) {
 }
 
 // Which sides and corners of an oval a part argument keeps. Each side is whole or one
-// of its halves, split at the oval's centre line.
+// of its halves, split at the oval's centre line; the first half is where the side
+// starts going counter-clockwise.
 enum class Side { None, Whole, FirstHalf, SecondHalf };
 struct OvalPieces {
   Side bottom = Side::None;  // first half: left of the centre
@@ -148,6 +149,29 @@ OvalPieces PiecesOfPart(const std::string& part) {
   return pieces;
 }
 
+struct Pixel {
+  int x;
+  int y;
+};
+
+// A side runs counter-clockwise round the oval from start to end; a half of it meets
+// the other half on the centre line.
+void DrawSide(Raster& screen, Side side, Pixel start, Pixel middle, Pixel end) {
+  switch (side) {
+    case Side::Whole:
+      screen.Line(start.x, start.y, end.x, end.y);
+      break;
+    case Side::FirstHalf:
+      screen.Line(start.x, start.y, middle.x, middle.y);
+      break;
+    case Side::SecondHalf:
+      screen.Line(middle.x, middle.y, end.x, end.y);
+      break;
+    case Side::None:
+      break;
+  }
+}
+
 void DrawOvalObject(Editor& editor, const PictureObject& oval) {
   Raster& screen = editor.platform.Graphics();
   const Extended cornerX = oval.cornerX;
@@ -159,41 +183,21 @@ void DrawOvalObject(Editor& editor, const PictureObject& oval) {
   if (r > h / 2) r = NintInt16(h / 2);
   if (r > kLargestOvalRadius) r = kLargestOvalRadius;
 
-  const ScreenPoint outerLow = WorldToScreen(editor, cornerX, cornerY);              // (xL, yB)
-  const ScreenPoint innerLow = WorldToScreen(editor, cornerX + r, cornerY + r);      // (xa, ya)
-  const ScreenPoint innerHigh = WorldToScreen(editor, cornerX + w - r, cornerY + h - r);  // (xb, yb)
-  const ScreenPoint outerHigh = WorldToScreen(editor, cornerX + w, cornerY + h);     // (xR, yT)
-  const ScreenPoint middle = WorldToScreen(editor, cornerX + w / 2, cornerY + h / 2);  // (xM, yM)
+  const ScreenPoint outerLow = WorldToScreen(editor, cornerX, cornerY);
+  const ScreenPoint innerLow = WorldToScreen(editor, cornerX + r, cornerY + r);
+  const ScreenPoint innerHigh = WorldToScreen(editor, cornerX + w - r, cornerY + h - r);
+  const ScreenPoint outerHigh = WorldToScreen(editor, cornerX + w, cornerY + h);
+  const ScreenPoint middle = WorldToScreen(editor, cornerX + w / 2, cornerY + h / 2);
   const int xL = outerLow.x, yB = outerLow.y, xa = innerLow.x, ya = innerLow.y;
   const int xb = innerHigh.x, yb = innerHigh.y, xR = outerHigh.x, yT = outerHigh.y;
   const int xM = middle.x, yM = middle.y;
   const int rp = NintInt16(r * editor.view.scaleX);
 
   const OvalPieces pieces = PiecesOfPart(oval.part);
-  switch (pieces.bottom) {
-    case Side::Whole: screen.Line(xa, yB, xb, yB); break;
-    case Side::FirstHalf: screen.Line(xa, yB, xM, yB); break;
-    case Side::SecondHalf: screen.Line(xM, yB, xb, yB); break;
-    case Side::None: break;
-  }
-  switch (pieces.right) {
-    case Side::Whole: screen.Line(xR, ya, xR, yb); break;
-    case Side::FirstHalf: screen.Line(xR, ya, xR, yM); break;
-    case Side::SecondHalf: screen.Line(xR, yM, xR, yb); break;
-    case Side::None: break;
-  }
-  switch (pieces.top) {
-    case Side::Whole: screen.Line(xb, yT, xa, yT); break;
-    case Side::FirstHalf: screen.Line(xb, yT, xM, yT); break;
-    case Side::SecondHalf: screen.Line(xM, yT, xa, yT); break;
-    case Side::None: break;
-  }
-  switch (pieces.left) {
-    case Side::Whole: screen.Line(xL, yb, xL, ya); break;
-    case Side::FirstHalf: screen.Line(xL, yb, xL, yM); break;
-    case Side::SecondHalf: screen.Line(xL, yM, xL, ya); break;
-    case Side::None: break;
-  }
+  DrawSide(screen, pieces.bottom, {xa, yB}, {xM, yB}, {xb, yB});
+  DrawSide(screen, pieces.right, {xR, ya}, {xR, yM}, {xR, yb});
+  DrawSide(screen, pieces.top, {xb, yT}, {xM, yT}, {xa, yT});
+  DrawSide(screen, pieces.left, {xL, yb}, {xL, yM}, {xL, ya});
   if (pieces.lowerLeft) screen.Arc(xa, ya, 180, 270, rp);
   if (pieces.lowerRight) screen.Arc(xb, ya, 270, 360, rp);
   if (pieces.upperRight) screen.Arc(xb, yb, 0, 90, rp);

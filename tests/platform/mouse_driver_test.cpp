@@ -45,14 +45,22 @@ TEST(MouseDriverTest, SlowMotionAddsUpInsteadOfGettingLost) {
   EXPECT_EQ(mouse.Position().y, 92);
 }
 
-TEST(MouseDriverTest, RangesClampMotionAndPositions) {
+TEST(MouseDriverTest, RangesHoldMotionButNotAPositionSet) {
   MouseDriver mouse;
   mouse.SetRanges(80, 40, 0, 0);  // given the wrong way round
   mouse.SetSpeed(1, 1);
+  // A menu may put the pointer on its title row, outside the entries' range; it stays
+  // there until the mouse moves.
   mouse.SetPosition(500, -3);
+  EXPECT_EQ(mouse.Position().x, 500);
+  EXPECT_EQ(mouse.Position().y, -3);
+  mouse.Motion(0, 1);
   EXPECT_EQ(mouse.Position().x, 80);
-  EXPECT_EQ(mouse.Position().y, 0);
+  EXPECT_EQ(mouse.Position().y, 5);
   mouse.Motion(-100, 100);
+  EXPECT_EQ(mouse.Position().x, 0);
+  EXPECT_EQ(mouse.Position().y, 40);
+  mouse.MoveTo(-7, 99);  // a hand cannot leave the ranges
   EXPECT_EQ(mouse.Position().x, 0);
   EXPECT_EQ(mouse.Position().y, 40);
   mouse.SetRanges(10, 10, 20, 20);  // the position moves inside the new ranges

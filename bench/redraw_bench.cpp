@@ -1,0 +1,62 @@
+// Repainting the drawing area from pictures of many mixed objects at 640x480.
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <sstream>
+
+#include "model/editor.h"
+#include "model/start_up.h"
+#include "platform/headless/headless_platform.h"
+#include "screen/renderer.h"
+
+namespace pondra {
+namespace {
+
+// Objects of every drawn kind spread over the visible window (0..159 units).
+void FillPicture(ObjectList& objects, int count) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> coordinate(5, 150);
+  std::uniform_real_distribution<double> size(1, 20);
+  const ObjectKind kinds[] = {ObjectKind::Text,   ObjectKind::Box,  ObjectKind::Line,   ObjectKind::Vector,
+                              ObjectKind::Circle, ObjectKind::Oval, ObjectKind::Bezier, ObjectKind::Put};
+  for (int i = 0; i < count; ++i) {
+    auto object = std::make_unique<PictureObject>();
+    object->kind = kinds[i % 8];
+    object->x = coordinate(random);
+    object->y = coordinate(random);
+    object->x2 = object->kind == ObjectKind::Box || object->kind == ObjectKind::Oval ? size(random) : coordinate(random);
+    object->y2 = object->kind == ObjectKind::Box || object->kind == ObjectKind::Oval ? size(random) : coordinate(random);
+    object->x3 = coordinate(random);
+    object->y3 = coordinate(random);
+    object->pointCount = 40;
+    object->radius = size(random);
+    object->cornerX = object->x - object->x2 / 2;
+    object->cornerY = object->y - object->y2 / 2;
+    object->SetJustification("cc");
+    if (object->kind == ObjectKind::Box) object->SetText("box");
+    AppendObject(objects, std::move(object));
+  }
+}
+
+void RedrawPicture(benchmark::State& state) {
+  std::istringstream none;
+  std::ostringstream ignored;
+  HeadlessConfig config;
+  config.script = &none;
+  config.text = TextStreams{&none, &ignored};
+  config.errors = &ignored;
+  HeadlessPlatform platform(std::move(config));
+  Editor editor(platform, {}, "/nonexistent/pondra");
+  StartUp(editor);
+  FillPicture(editor.objects, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    Redraw(editor);
+    benchmark::DoNotOptimize(platform.Graphics().Pixels().data());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(RedrawPicture)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pondra
