@@ -24,6 +24,11 @@ RectangleInput GetRect(Editor& editor) {
   const ScreenPoint& low = rectangle.lowerLeft;
   ScreenPoint& high = rectangle.upperRight;
   const auto drawBand = [&] { screen.Rectangle(low.x, low.y, high.x, high.y); };
+  // The band starts as the first corner's pixel. Every XOR rectangle shows each of its
+  // pixels once, a single point too, so the first move must have it on the screen to
+  // remove it; without it the corner pixel would be toggled off, and the caller's final
+  // XOR removal would leave it behind.
+  drawBand();
   for (bool done = false; !done;) {
     PointerState& pointer = editor.pointer;
     switch (PollInput(editor, true)) {

@@ -14,7 +14,9 @@ struct RectangleInput {
   bool cancelled = false;
 };
 
-// The last rubber-band rectangle stays on the screen (XOR-drawn) for the caller to remove.
+// The rectangle between the returned corners stays on the screen (XOR-drawn, a single
+// pixel when the pointer never left the first corner) for the caller to remove; nothing
+// is left when the first corner was cancelled.
 RectangleInput GetRect(Editor& editor);
 
 }  // namespace pondra
