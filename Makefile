@@ -2,12 +2,14 @@
 # configures, builds and runs.
 
 BUILD_PACKAGES := build-essential cmake pkg-config libsdl2-dev libpng-dev
-TEST_PACKAGES := $(BUILD_PACKAGES) libgtest-dev xvfb xauth xdotool
+FUZZ_PACKAGES := $(BUILD_PACKAGES) clang libclang-rt-dev
+TEST_PACKAGES := $(FUZZ_PACKAGES) libgtest-dev xvfb xauth xdotool texlive-latex-base texlive-pictures
 BENCH_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+FUZZ_SECONDS ?= 60
 ARGS ?=
 
-.PHONY: run test bench clean
+.PHONY: run test bench fuzz fuzz-run clean
 
 run:
 	@scripts/install-deps.sh $(BUILD_PACKAGES)
@@ -19,7 +21,21 @@ test:
 	@scripts/install-deps.sh $(TEST_PACKAGES)
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DPONDRA_SANITIZE=ON -DPONDRA_TESTS=ON
 	cmake --build build/test -j $(JOBS)
+	@$(MAKE) --no-print-directory fuzz-run
 	cd build/test && ctest --output-on-failure -j $(JOBS)
+
+# The picture reader under libFuzzer for FUZZ_SECONDS, seeded from the test pictures;
+# any crash, leak or hang fails.
+fuzz:
+	@scripts/install-deps.sh $(FUZZ_PACKAGES)
+	@$(MAKE) --no-print-directory fuzz-run
+
+fuzz-run:
+	CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPONDRA_FUZZ=ON -DPONDRA_TESTS=OFF
+	cmake --build build/fuzz -j $(JOBS) --target pondra_reader_fuzz
+	rm -rf build/fuzz/corpus && mkdir -p build/fuzz/corpus
+	./build/fuzz/fuzz/pondra_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	  -max_len=16384 -print_final_stats=1 build/fuzz/corpus tests/files/fixtures
 
 bench:
 	@scripts/install-deps.sh $(BENCH_PACKAGES)

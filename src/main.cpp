@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "files/batch_recompile.h"
 #include "platform/file_system.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/launch_options.h"
@@ -38,14 +39,18 @@ std::string CheckWritable(const std::string& path) {
 }
 
 int Main(const std::vector<std::string>& arguments) {
+  if (!arguments.empty() && arguments.front() == "--recompile") {
+    return RunBatchRecompile(std::vector<std::string>(arguments.begin() + 1, arguments.end()), ProgramPath(),
+                             std::cout, std::cerr);
+  }
   const ParsedLaunch parsed = ParseLaunchOptions(arguments);
   if (!parsed.error.empty()) {
-    std::cerr << LaunchUsage();
+    std::cerr << LaunchUsage() << BatchRecompileUsage();
     return Refuse(parsed.error);
   }
   const LaunchOptions& options = parsed.options;
   if (options.help) {
-    std::cout << LaunchUsage();
+    std::cout << LaunchUsage() << BatchRecompileUsage();
     return 0;
   }
   std::ofstream log;

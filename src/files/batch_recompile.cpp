@@ -1,0 +1,139 @@
+#include "files/batch_recompile.h"
+
+#include <ostream>
+#include <sstream>
+
+#include "files/picture_reader.h"
+#include "files/picture_writer.h"
+#include "model/editor.h"
+#include "options/options_file.h"
+#include "platform/file_system.h"
+#include "platform/headless/headless_platform.h"
+#include "screen/renderer.h"
+#include "screen/screen_layout.h"
+#include "screen/view.h"
+
+namespace pondra {
+namespace {
+
+constexpr int kAllRewritten = 0;
+constexpr int kSomeFailed = 1;
+constexpr int kUsageError = 2;
+
+bool HasWildcard(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
+
+std::vector<std::string> Expand(const std::string& pattern) {
+  if (!HasWildcard(SplitPath(pattern).base + SplitPath(pattern).suffix)) return {pattern};
+  const std::string directory = SplitPath(pattern).directory;
+  std::vector<std::string> names;
+  DirectorySearch search;
+  for (auto entry = search.First(pattern, kReadOnlyAttribute | kArchiveAttribute); entry; entry = search.Next()) {
+    if ((entry->attributes & kDirectoryAttribute) == 0) names.push_back(directory + entry->name);
+  }
+  return names;
+}
+
+// No screen is shown, but what drawing an object derives while it is read (the
+// arrowhead slope of a Bezier vector) is derived as on the start-up view of a 640x480
+// screen.
+class OffscreenView {
+ public:
+  explicit OffscreenView(const Settings& settings) : platform_(Config()), editor_(platform_, {}, "") {
+    platform_.StartGraphics(0, 0, "");
+    const Raster& screen = platform_.Graphics();
+    editor_.layout = ComputeScreenLayout(screen.MaxX(), screen.MaxY(), screen.Colour(), screen.MaxColour(),
+                                         screen.XAspect(), screen.YAspect());
+    editor_.settings = settings;
+    InitView(editor_);
+    SelectDrawingViewport(platform_.Graphics(), editor_.layout);
+  }
+
+  void Draw(PictureObject& object) { DrawObject(editor_, &object); }
+
+ private:
+  HeadlessConfig Config() {
+    HeadlessConfig config;
+    config.script = &nothing_;
+    config.text = TextStreams{&nothing_, &ignored_};
+    config.errors = &ignored_;
+    return config;
+  }
+
+  std::istringstream nothing_;
+  std::ostringstream ignored_;
+  HeadlessPlatform platform_;
+  Editor editor_;
+};
+
+// Loads and writes one file; on failure the file is left as it was.
+bool Rewrite(const std::string& path, Settings& settings, OffscreenView& view, std::ostream& out,
+             std::ostream& errors) {
+  std::vector<std::uint8_t> bytes;
+  if (const std::string error = ReadBinaryFile(path, bytes); !error.empty()) {
+    errors << "pondra: " << error << '\n';
+    return false;
+  }
+  Settings loaded = settings;
+  ObjectList objects;
+  const ReadRequest request{.macro = false, .recompile = true};
+  const auto error = ReadPictureText(std::string(bytes.begin(), bytes.end()), request, loaded, objects,
+                                     [&view](PictureObject& object) { view.Draw(object); });
+  if (error) {
+    errors << ScanErrorReport(*error, ExpandPath(path));
+    return false;
+  }
+  settings = loaded;
+  if (const std::string failure = WritePictureFile(path, PictureFileText(objects, settings, false)); !failure.empty()) {
+    errors << "pondra: " << failure << '\n';
+    return false;
+  }
+  out << path << '\n';
+  return true;
+}
+
+}  // namespace
+
+const char* BatchRecompileUsage() { return "       pondra --recompile [--options FILE] PATTERN...\n"; }
+
+int RunBatchRecompile(const std::vector<std::string>& arguments, const std::string& programPath, std::ostream& out,
+                      std::ostream& errors) {
+  std::string optionsFile;
+  std::vector<std::string> patterns;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] == "--options") {
+      if (i + 1 >= arguments.size()) {
+        errors << "pondra: --options needs a file name\n";
+        return kUsageError;
+      }
+      optionsFile = arguments[++i];
+    } else {
+      patterns.push_back(arguments[i]);
+    }
+  }
+  if (patterns.empty()) {
+    errors << "pondra: --recompile needs at least one file name or pattern\nusage:" << BatchRecompileUsage();
+    return kUsageError;
+  }
+  Settings settings;
+  if (optionsFile.empty()) {
+    LoadOptionsAtStart(programPath, settings);
+  } else if (!ReadOptionsFile(optionsFile, settings)) {
+    errors << "pondra: cannot read the options file " << optionsFile << " (it must hold one whole settings record)\n";
+    return kUsageError;
+  }
+  OffscreenView view(settings);
+  int result = kAllRewritten;
+  for (const std::string& pattern : patterns) {
+    const std::vector<std::string> files = Expand(pattern);
+    if (files.empty()) {
+      errors << "pondra: no file matches " << pattern << '\n';
+      result = kSomeFailed;
+    }
+    for (const std::string& file : files) {
+      if (!Rewrite(file, settings, view, out, errors)) result = kSomeFailed;
+    }
+  }
+  return result;
+}
+
+}  // namespace pondra

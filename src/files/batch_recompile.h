@@ -1,0 +1,20 @@
+#pragma once
+// Rewriting many pictures from the command line, for users who regenerate them from a
+// Makefile: pondra --recompile [--options FILE] PATTERN...
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace pondra {
+
+// The arguments after --recompile. Each file is loaded as Recompile loads it (only
+// \unitlength, \special and \linethickness from its header) and written with the
+// current settings; an existing backup file is kept. Returns 0 when every file was
+// rewritten, 1 when any failed or a pattern matched nothing, 2 for a usage error.
+int RunBatchRecompile(const std::vector<std::string>& arguments, const std::string& programPath, std::ostream& out,
+                      std::ostream& errors);
+
+const char* BatchRecompileUsage();
+
+}  // namespace pondra

@@ -1,0 +1,288 @@
+#include "files/latex_scanner.h"
+
+#include <climits>
+#include <utility>
+
+#include "model/bounded_string.h"
+
+namespace pondra {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLowerLetter(char c) { return c >= 'a' && c <= 'z'; }
+bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+// The distance of a character's code to that of '0'; taken on the unsigned code so that
+// characters above 127 count the same whatever the signedness of char.
+int DigitOf(char c) { return static_cast<unsigned char>(c) - '0'; }
+
+std::string Expected(char c) { return std::string("'") + c + "' expected"; }
+
+}  // namespace
+
+LatexScanner::LatexScanner(std::string content) : content_(std::move(content)) {}
+
+void LatexScanner::Start() {
+  position_ = 0;
+  line_.clear();
+  lineNumber_ = 0;
+  col_ = 1;
+  ch_ = ' ';
+  fromString_ = false;
+  string_.clear();
+  stringPos_ = 1;
+  token_.clear();
+  tokenLine_ = 0;
+  error_.reset();
+  NextChar();
+}
+
+bool LatexScanner::AtEndOfFile() const { return position_ >= content_.size(); }
+
+void LatexScanner::ReadLine() {
+  if (Failed()) return;
+  if (AtEndOfFile()) {
+    Fail("Unexpected end of file");
+    return;
+  }
+  // The line end to pass is the one that ended the line read before; a file that begins
+  // with an empty line has that line as its line 1, so reports count lines as an editor
+  // does.
+  if (lineNumber_ > 0 && IsLineEnd(content_[position_])) {
+    const bool carriageReturn = content_[position_] == '\r';
+    ++position_;
+    if (carriageReturn && !AtEndOfFile() && content_[position_] == '\n') ++position_;
+  }
+  const std::size_t begin = position_;
+  while (!AtEndOfFile() && position_ - begin < kScanLineLength && !IsLineEnd(content_[position_])) {
+    ++position_;
+  }
+  line_.assign(content_, begin, position_ - begin);
+  if (lineNumber_ < INT_MAX) ++lineNumber_;
+  col_ = 1;
+}
+
+void LatexScanner::NextChar() {
+  if (Failed()) return;
+  if (fromString_) {
+    if (stringPos_ > string_.size()) {
+      ch_ = kEndMarker;
+    } else {
+      ch_ = string_[stringPos_ - 1];
+      ++stringPos_;
+    }
+    return;
+  }
+  if (col_ > line_.size()) {
+    ReadLine();
+    if (Failed()) return;
+  }
+  // An empty line yields a blank, which every reader skips; col still moves past the end
+  // so that the next character comes from the following line.
+  ch_ = col_ <= line_.size() ? line_[col_ - 1] : ' ';
+  ++col_;
+}
+
+void LatexScanner::Expect(char c) {
+  while (!Failed() && ch_ != c) {
+    if (!IsBlank()) {
+      Fail(Expected(c));
+      return;
+    }
+    NextChar();
+  }
+  NextChar();
+}
+
+void LatexScanner::ReadIdentifier() {
+  if (Failed()) return;
+  const auto take = [this] {
+    if (token_.size() < kScanLineLength) token_.push_back(ch_);
+    tokenLine_ = lineNumber_;
+    NextChar();
+  };
+  if (ch_ == '\\') take();
+  if (ch_ == kEndMarker) return;
+  // The character after the backslash is taken whatever it is; only lower-case letters
+  // continue the name, so \makeBox reads as \make and \Large as \Large.
+  do {
+    take();
+  } while (!Failed() && IsLowerLetter(ch_));
+}
+
+void LatexScanner::GetToken() {
+  if (Failed()) return;
+  token_.clear();
+  while (!Failed() && IsBlank()) NextChar();
+  tokenLine_ = lineNumber_;
+  if (ch_ == '%') {
+    token_ = "%";
+    NextChar();
+  }
+  if (ch_ == '\\') ReadIdentifier();
+}
+
+Extended LatexScanner::ReadNumber() {
+  while (!Failed() && IsBlank()) NextChar();
+  if (Failed()) return 0;
+  if (ch_ != '-' && !IsDigit(ch_)) {
+    Fail("Number expected");
+    return 0;
+  }
+  const bool negative = ch_ == '-';
+  if (negative) NextChar();
+  Extended value = 0;
+  while (IsDigit(ch_)) {
+    value = value * 10 + DigitOf(ch_);
+    NextChar();
+  }
+  if (ch_ == '.') {
+    NextChar();
+    // A run of decimals too long for the scale only adds zeros: the scale becomes
+    // infinite, never undefined.
+    Extended scale = 1;
+    while (IsDigit(ch_)) {
+      scale *= 10;
+      value += DigitOf(ch_) / scale;
+      NextChar();
+    }
+  }
+  if (Failed()) return 0;
+  // "-" alone and "-0" read as zero, not as a negative zero that would be written back
+  // with its sign.
+  return negative && value != 0 ? -value : value;
+}
+
+std::int16_t LatexScanner::ReadSlopeDigit() {
+  while (!Failed() && IsBlank()) NextChar();
+  if (Failed()) return 0;
+  if (ch_ != '-' && !IsDigit(ch_)) {
+    Fail("Number expected");
+    return 0;
+  }
+  int value = 0;
+  if (ch_ == '-') {
+    NextChar();
+    // A minus sign before something other than a digit is not checked (the writer never
+    // writes one): the character's code distance to '0' is taken, negated.
+    value = -DigitOf(ch_);
+  } else {
+    value = DigitOf(ch_);
+  }
+  NextChar();
+  if (Failed()) return 0;
+  return static_cast<std::int16_t>(value);
+}
+
+void LatexScanner::ReadPair(Extended& a, Extended& b) {
+  Expect('(');
+  a = ReadNumber();
+  Expect(',');
+  b = ReadNumber();
+  Expect(')');
+  if (Failed()) a = b = 0;
+}
+
+Extended LatexScanner::ReadBracedNumber() {
+  Expect('{');
+  const Extended value = ReadNumber();
+  Expect('}');
+  return Failed() ? 0 : value;
+}
+
+std::string LatexScanner::ReadGroup(char open, char close, std::size_t maxLength) {
+  Expect(open);
+  if (Failed()) return {};
+  std::string text;
+  int depth = 1;
+  // Only the group's own pair of brackets is counted; brackets of another kind are
+  // ordinary characters.
+  do {
+    if (ch_ == open) {
+      ++depth;
+    } else if (ch_ == close) {
+      --depth;
+    }
+    if (depth > 0 && text.size() < kScanLineLength) text.push_back(ch_);
+    NextChar();
+  } while (depth != 0 && ch_ != kEndMarker);
+  if (depth != 0) Fail(Expected(close));
+  if (Failed()) return {};
+  return Bounded(text, maxLength);
+}
+
+void LatexScanner::SkipToEnd(std::string_view marker) {
+  if (Failed() || token_.empty() || token_[0] != '%') return;
+  do {
+    ReadLine();
+  } while (!Failed() && line_.find(marker) == std::string::npos);
+  ReadLine();
+  if (Failed()) return;
+  col_ = 2;
+  ch_ = line_.empty() ? ' ' : line_[0];
+}
+
+void LatexScanner::BeginString(std::string_view text) {
+  if (Failed()) return;
+  string_ = Bounded(text, kScanLineLength);
+  stringPos_ = 1;
+  ch_ = ' ';
+  fromString_ = true;
+}
+
+void LatexScanner::EndString() {
+  if (Failed()) return;
+  fromString_ = false;
+  // The file's current character is the one before col; before the first line and on an
+  // empty line there is none, and the blank stands in for it.
+  ch_ = col_ >= 2 && col_ - 1 <= line_.size() ? line_[col_ - 2] : ' ';
+}
+
+std::string LatexScanner::TakeRestOfTokenLine() {
+  if (Failed()) return {};
+  std::string text = token_;
+  if (fromString_) {
+    if (ch_ != kEndMarker) {
+      text.push_back(ch_);
+      if (stringPos_ <= string_.size()) text.append(string_, stringPos_ - 1);
+    }
+    stringPos_ = string_.size() + 1;
+    ch_ = kEndMarker;
+    return text;
+  }
+  if (tokenLine_ != lineNumber_) return text;  // the token ended its line
+  text.push_back(ch_);
+  if (col_ <= line_.size()) text.append(line_, col_ - 1);
+  col_ = line_.size() + 1;
+  NextChar();
+  return text;
+}
+
+void LatexScanner::SkipRestOfTokenLine() {
+  if (Failed()) return;
+  if (fromString_) {
+    stringPos_ = string_.size() + 1;
+    ch_ = kEndMarker;
+    return;
+  }
+  if (tokenLine_ != lineNumber_) return;  // the next token starts its own line already
+  // A blank with the line used up: the next GetToken skips it and reads on from the
+  // following line.
+  col_ = line_.size() + 1;
+  ch_ = ' ';
+}
+
+void LatexScanner::Fail(std::string message) {
+  if (Failed()) return;
+  ScanError error;
+  error.message = std::move(message);
+  error.lineNumber = lineNumber_;
+  error.line = fromString_ ? string_ : line_;
+  const std::size_t column = (fromString_ ? stringPos_ : col_) + 9;
+  error.caretColumn = column < INT_MAX ? static_cast<int>(column) : INT_MAX;
+  error_ = std::move(error);
+  ch_ = kEndMarker;
+}
+
+}  // namespace pondra

@@ -1,0 +1,38 @@
+#include "files/number_format.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace pondra {
+
+std::string FormatR(Extended value) {
+  // Every file must read back, so what is no number becomes zero. Magnitudes beyond any
+  // drawing (an infinity, or a number of thousands of digits read from a damaged file)
+  // are written as the largest coordinate, so that a curve of such a size cannot swell
+  // a file to gigabytes.
+  if (std::isnan(value)) return "0.00";
+  if (std::fabs(value) > kLargestWrittenCoordinate) return value < 0 ? "-2147483647.00" : "2147483647.00";
+  // The C library rounds the exact binary value correctly.
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.2Lf", value);
+  const std::string text = buffer;
+  // A tiny negative value would otherwise carry a minus sign in front of nothing.
+  if (text == "-0.00") return "0.00";
+  return text;
+}
+
+std::string FormatI(long long value) { return std::to_string(value); }
+
+std::string FormatN(Extended value) {
+  if (std::isnan(value)) return "0";
+  // nearbyint keeps halves going to the even neighbour; the comparisons against 2^63
+  // saturate before the conversion, which would be undefined out of range.
+  const Extended rounded = std::nearbyint(value);
+  const Extended limit = -static_cast<Extended>(std::numeric_limits<long long>::min());
+  if (rounded >= limit) return FormatI(std::numeric_limits<long long>::max());
+  if (rounded <= -limit) return FormatI(std::numeric_limits<long long>::min());
+  return FormatI(static_cast<long long>(rounded));
+}
+
+}  // namespace pondra

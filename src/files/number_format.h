@@ -1,0 +1,39 @@
+#pragma once
+// The number formats of picture files, and the text of a file being written.
+
+#include <string>
+#include <string_view>
+
+#include "model/numbers.h"
+
+namespace pondra {
+
+// The largest magnitude R writes as it is; the bounding box starts from it too.
+inline constexpr Extended kLargestWrittenCoordinate = 2147483647.0L;
+
+// R: fixed-point with exactly two decimals, no leading blanks: 12.5 gives "12.50", -3
+// gives "-3.00". A negative value that rounds to zero is written "0.00". A value that is
+// not a number is written "0.00", and one beyond +-2147483647 as +-2147483647.00, so
+// that every file reads back and stays of a sensible size.
+std::string FormatR(Extended value);
+// I: a signed integer without leading blanks.
+std::string FormatI(long long value);
+// N: the nearest integer (halves to even), written as I; saturated like R.
+std::string FormatN(Extended value);
+
+// The lines of a picture file; every line ends with CR LF.
+class PictureText {
+ public:
+  void Write(std::string_view text) { text_ += text; }
+  void EndLine() { text_ += "\r\n"; }
+  void WriteLine(std::string_view text) {
+    Write(text);
+    EndLine();
+  }
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+}  // namespace pondra

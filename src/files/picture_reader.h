@@ -1,0 +1,40 @@
+#pragma once
+// Reading a picture or macro file back into objects and settings: the header phase up to
+// \begin{picture} reads the settings comments and the preamble, the object phase turns
+// each command into an object up to \end{picture}. Comment lines give the exact
+// geometry of approximated objects, whose LaTeX approximation is skipped; lines the
+// reader does not understand are kept as they stand and written back unchanged.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "files/latex_scanner.h"
+#include "model/picture_object.h"
+#include "options/settings.h"
+
+namespace pondra {
+
+struct ReadRequest {
+  bool macro = false;      // objects picked and moved by the offset
+  bool recompile = false;  // the header gives only \unitlength, \special, \linethickness
+  Extended offsetX = 0;    // a macro's insertion point: the view origin
+  Extended offsetY = 0;
+};
+
+// Called for every object as it is read, as the screen shows it (a BezierVector gets
+// its arrowhead slope there).
+using ObjectDrawer = std::function<void(PictureObject&)>;
+
+// Reads the whole text. The settings are updated from the header and the objects are
+// appended to the list; on a syntax error the error is returned and what was read so far
+// is left in the given settings and list, so a caller reads into copies and keeps its
+// picture unless the read succeeded.
+std::optional<ScanError> ReadPictureText(std::string content, const ReadRequest& request, Settings& settings,
+                                         ObjectList& objects, const ObjectDrawer& draw);
+
+// The report of an error as the user sees it: the "Line" line with the offending line,
+// the caret under the current character, and the message with the file's name.
+std::string ScanErrorReport(const ScanError& error, const std::string& fileName);
+
+}  // namespace pondra

@@ -1,0 +1,249 @@
+#include "files/picture_writer.h"
+
+#include <algorithm>
+
+#include "files/curve_output.h"
+#include "files/keywords.h"
+#include "files/line_output.h"
+#include "files/number_format.h"
+#include "model/latex_slopes.h"
+#include "platform/file_system.h"
+
+namespace pondra {
+namespace {
+
+// Texts this long go on a line of their own.
+constexpr std::size_t kLongText = 50;
+constexpr Extended kBoxStart = kLargestWrittenCoordinate;
+
+std::string_view Name(KeywordIndex index) { return KeywordTable()[static_cast<std::size_t>(index)].name; }
+
+std::string Switch(bool on) { return on ? "{\\on}" : "{\\off}"; }
+
+std::string Pair(Extended a, Extended b) { return "(" + FormatR(a) + "," + FormatR(b) + ")"; }
+
+std::string TextOf(const PictureObject& object) { return object.text ? object.text->text : std::string(); }
+
+bool Written(const PictureObject& object, bool macro) {
+  return !macro || object.picked || object.kind == ObjectKind::Verbatim;
+}
+
+struct Box {
+  Extended minX = kBoxStart;
+  Extended minY = kBoxStart;
+  Extended maxX = -kBoxStart;
+  Extended maxY = -kBoxStart;
+
+  void Take(Extended lowX, Extended lowY, Extended highX, Extended highY) {
+    minX = std::min(minX, lowX);
+    minY = std::min(minY, lowY);
+    maxX = std::max(maxX, highX);
+    maxY = std::max(maxY, highY);
+  }
+};
+
+Box BoundingBox(const ObjectList& objects, bool macro) {
+  Box box;
+  for (const PictureObject* o = objects.head; o != nullptr; o = o->next) {
+    if (!Written(*o, macro)) continue;
+    switch (o->kind) {
+      case ObjectKind::Text:
+      case ObjectKind::Put:
+        box.Take(o->x, o->y, o->x, o->y);
+        break;
+      case ObjectKind::Box:
+        box.Take(o->x, o->y, o->x + o->x2, o->y + o->y2);
+        break;
+      case ObjectKind::Line:
+      case ObjectKind::Vector:
+        box.Take(std::min(o->x, o->x2), std::min(o->y, o->y2), std::max(o->x, o->x2), std::max(o->y, o->y2));
+        break;
+      case ObjectKind::Circle:
+        box.Take(o->x - o->radius, o->y - o->radius, o->x + o->radius, o->y + o->radius);
+        break;
+      case ObjectKind::Oval:
+        box.Take(o->x - o->x2 / 2, o->y - o->y2 / 2, o->x + o->x2 / 2, o->y + o->y2 / 2);
+        break;
+      case ObjectKind::Bezier:
+      case ObjectKind::BezierVector:
+        box.Take(std::min({o->x, o->x2, o->x3}), std::min({o->y, o->y2, o->y3}), std::max({o->x, o->x2, o->x3}),
+                 std::max({o->y, o->y2, o->y3}));
+        break;
+      case ObjectKind::Verbatim:
+        break;
+    }
+  }
+  return box;
+}
+
+class FileWriter {
+ public:
+  FileWriter(const Settings& settings, Extended originX, Extended originY)
+      : settings_(settings), originX_(originX), originY_(originY) {}
+
+  void Header() {
+    out_.WriteLine("%Pondra Options");
+    out_.WriteLine(std::string(Name(kGrade)) + Switch(settings_.AnyLines));
+    out_.WriteLine(std::string(Name(kEmlines)) + Switch(settings_.EmTexCompatible));
+    out_.WriteLine(std::string(Name(kBeziermacro)) + Switch(settings_.UseBezierSty));
+    out_.WriteLine(std::string(Name(kReduce)) + Switch(settings_.Reduce));
+    out_.WriteLine(std::string(Name(kSnapping)) + Switch(settings_.SnapOn));
+    out_.WriteLine(std::string(Name(kQuality)) + "{" + FormatR(settings_.Quality) + "}");
+    out_.WriteLine(std::string(Name(kGraddiff)) + "{" + FormatR(settings_.GradeDifference) + "}");
+    out_.WriteLine(std::string(Name(kSnapasp)) + "{" + FormatI(settings_.SnapAspect) + "}");
+    out_.WriteLine(std::string(Name(kZoom)) + "{" + FormatR(settings_.ZoomFactor) + "}");
+    if (settings_.EmTexCompatible) out_.WriteLine("\\special{em:linewidth " + settings_.LineThickness + "}");
+  }
+
+  void Preamble(Extended width, Extended height) {
+    out_.WriteLine("\\unitlength " + settings_.UnitLength);
+    out_.WriteLine("\\linethickness{" + settings_.LineThickness + "}");
+    out_.WriteLine("\\begin{picture}" + Pair(width, height));
+  }
+
+  void Object(PictureObject& o) {
+    const std::string at = "\\put" + Pair(o.x - originX_, o.y - originY_) + "{";
+    const std::string text = TextOf(o);
+    switch (o.kind) {
+      case ObjectKind::Verbatim:
+        out_.WriteLine(text);
+        break;
+      case ObjectKind::Text:
+        out_.Write(at + "\\makebox(0,0)[" + o.justification + "]");
+        if (text.size() >= kLongText) out_.EndLine();
+        out_.WriteLine("{" + text + "}}");
+        break;
+      case ObjectKind::Box:
+        WriteBox(o, at);
+        break;
+      case ObjectKind::Line:
+      case ObjectKind::Vector:
+        WriteStraight(o, at);
+        break;
+      case ObjectKind::Circle: {
+        SegmentWriter segments = Segments();
+        WriteCircle(segments, o, originX_, originY_);
+        break;
+      }
+      case ObjectKind::Oval:
+        out_.WriteLine(at + "\\oval" + Pair(o.x2, o.y2) + "[" + o.part + "]}");
+        break;
+      case ObjectKind::Put:
+        out_.WriteLine(at + text + "}");
+        break;
+      case ObjectKind::Bezier:
+        if (settings_.UseBezierSty) {
+          out_.WriteLine(BezierLine(o));
+        } else {
+          out_.WriteLine("%" + BezierLine(o));
+          Approximate(o);
+        }
+        break;
+      case ObjectKind::BezierVector:
+        out_.WriteLine("%\\bezvec{" + FormatN(o.pointCount) + "}" + Points(o));
+        out_.WriteLine("\\put" + Pair(o.x3 - originX_, o.y3 - originY_) + "{\\vector(" + FormatI(o.arrowSlopeX) +
+                       "," + FormatI(o.arrowSlopeY) + "){0.2}}");
+        if (settings_.UseBezierSty) {
+          out_.WriteLine(BezierLine(o));
+          out_.WriteLine("%\\end");
+        } else {
+          Approximate(o);
+        }
+        break;
+    }
+  }
+
+  void Close() { out_.WriteLine("\\end{picture}"); }
+  const std::string& Text() const { return out_.Text(); }
+
+ private:
+  SegmentWriter Segments() { return SegmentWriter{out_, settings_, counter_}; }
+
+  void WriteBox(const PictureObject& o, const std::string& at) {
+    if (o.filled) {
+      out_.WriteLine(at + "\\rule{" + FormatR(o.x2) + "\\unitlength}{" + FormatR(o.y2) + "\\unitlength}}");
+      return;
+    }
+    if (o.dashed) {
+      out_.Write(at + "\\dashbox{" + FormatR(o.dashLength) + "}" + Pair(o.x2, o.y2) + "[" + o.justification + "]");
+    } else {
+      out_.Write(at + "\\framebox" + Pair(o.x2, o.y2) + "[" + o.justification + "]");
+    }
+    if (!o.text) {
+      out_.WriteLine("{}}");
+      return;
+    }
+    if (o.text->text.size() >= kLongText) out_.EndLine();
+    out_.WriteLine("{" + o.text->text + "}}");
+  }
+
+  void WriteStraight(PictureObject& o, const std::string& at) {
+    const bool vector = o.kind == ObjectKind::Vector;
+    const char* command = vector ? "\\vector(" : "\\line(";
+    if (!o.anySlope) {
+      out_.WriteLine(at + command + FormatI(o.slopeX) + "," + FormatI(o.slopeY) + "){" + FormatR(o.length) + "}}");
+      return;
+    }
+    const Extended x = o.x - originX_, y = o.y - originY_, x2 = o.x2 - originX_, y2 = o.y2 - originY_;
+    if (vector) {
+      const LatexSlope head = NearestLatexSlope(x2 - x, y2 - y, true);
+      o.slopeX = head.x;
+      o.slopeY = head.y;
+      out_.WriteLine("%\\vector" + Pair(x, y) + Pair(x2, y2));
+      out_.WriteLine("\\put" + Pair(x2, y2) + "{\\vector(" + FormatI(o.slopeX) + "," + FormatI(o.slopeY) + "){0.2}}");
+    } else if (!settings_.EmTexCompatible) {
+      out_.WriteLine("%\\emline" + Pair(x, y) + Pair(x2, y2));
+    }
+    SegmentWriter segments = Segments();
+    segments.curX = x;
+    segments.curY = y;
+    WriteSegment(segments, x2, y2);
+    if (vector || !settings_.EmTexCompatible) out_.WriteLine("%\\end");
+  }
+
+  std::string Points(const PictureObject& o) const {
+    return Pair(o.x - originX_, o.y - originY_) + Pair(o.x2 - originX_, o.y2 - originY_) +
+           Pair(o.x3 - originX_, o.y3 - originY_);
+  }
+
+  std::string BezierLine(const PictureObject& o) const {
+    return "\\bezier{" + FormatN(o.pointCount) + "}" + Points(o);
+  }
+
+  void Approximate(const PictureObject& o) {
+    SegmentWriter segments = Segments();
+    WriteBezierApproximation(segments, o, originX_, originY_);
+    out_.WriteLine("%\\end");
+  }
+
+  const Settings& settings_;
+  Extended originX_;
+  Extended originY_;
+  std::int16_t counter_ = 0;
+  PictureText out_;
+};
+
+}  // namespace
+
+std::string PictureFileText(ObjectList& objects, const Settings& settings, bool macro) {
+  const Box box = BoundingBox(objects, macro);
+  const Extended originX = macro ? box.minX : 0;
+  const Extended originY = macro ? box.minY : 0;
+  FileWriter writer(settings, originX, originY);
+  writer.Header();
+  writer.Preamble(box.maxX - originX, box.maxY - originY);
+  for (PictureObject* object = objects.head; object != nullptr; object = object->next) {
+    if (Written(*object, macro)) writer.Object(*object);
+  }
+  writer.Close();
+  return writer.Text();
+}
+
+std::string WritePictureFile(const std::string& path, const std::string& text) {
+  TextFileWriter file;
+  if (std::string error = file.Create(path); !error.empty()) return error;
+  file.Write(text);
+  return file.Commit();
+}
+
+}  // namespace pondra

@@ -1,0 +1,86 @@
+#include "files/number_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace pondra {
+namespace {
+
+constexpr Extended kInfinity = std::numeric_limits<Extended>::infinity();
+
+TEST(NumberFormatTest, RealsWithTwoDecimals) {
+  struct Case {
+    Extended value;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {12.5L, "12.50"},
+      {-3, "-3.00"},
+      {0.2L, "0.20"},
+      {0, "0.00"},
+      {-0.0L, "0.00"},
+      {-0.001L, "0.00"},   // rounds to zero: no sign in front of nothing
+      {-0.005L, "0.00"},   // just above -0.005 in binary, so it rounds to zero too
+      {0.125L, "0.12"},    // exact in binary, a true tie: the even neighbour
+      {0.375L, "0.38"},
+      {-1.125L, "-1.12"},
+      {2.675L, "2.67"},    // just below 2.675 in binary
+      {0.045L, "0.05"},    // just above 0.045 in binary
+      {123456789.125L, "123456789.12"},
+      {2147483647.0L, "2147483647.00"},   // the largest coordinate written as it is
+      {-2147483647.0L, "-2147483647.00"},
+      {2147483648.0L, "2147483647.00"},   // beyond it: held at it
+      {1e20L, "2147483647.00"},
+      {std::nanl(""), "0.00"},
+      {-std::nanl(""), "0.00"},
+      {kInfinity, "2147483647.00"},
+      {-kInfinity, "-2147483647.00"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatR(c.value), c.expected) << static_cast<double>(c.value);
+  }
+}
+
+TEST(NumberFormatTest, AHugeRealIsHeldAtTheLargestCoordinate) {
+  // A number of thousands of digits, as a damaged file can hold, would make every line of
+  // a curve's approximation thousands of characters long.
+  EXPECT_EQ(FormatR(std::numeric_limits<Extended>::max()), "2147483647.00");
+  EXPECT_EQ(FormatR(-std::numeric_limits<Extended>::max()), "-2147483647.00");
+}
+
+TEST(NumberFormatTest, Integers) {
+  EXPECT_EQ(FormatI(4), "4");
+  EXPECT_EQ(FormatI(-1), "-1");
+  EXPECT_EQ(FormatI(0), "0");
+  EXPECT_EQ(FormatI(std::numeric_limits<long long>::min()), "-9223372036854775808");
+}
+
+TEST(NumberFormatTest, NearestIntegersSendHalvesToTheEvenNeighbour) {
+  struct Case {
+    Extended value;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {2.5L, "2"},
+      {3.5L, "4"},
+      {-2.5L, "-2"},
+      {0.5L, "0"},
+      {2.5000000001L, "3"},
+      {-0.4L, "0"},  // a negative zero is still written as 0
+      {100, "100"},
+      {9223372036854775807.0L, "9223372036854775807"},
+      {1e30L, "9223372036854775807"},
+      {-1e30L, "-9223372036854775808"},
+      {kInfinity, "9223372036854775807"},
+      {-kInfinity, "-9223372036854775808"},
+      {std::nanl(""), "0"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatN(c.value), c.expected) << static_cast<double>(c.value);
+  }
+}
+
+}  // namespace
+}  // namespace pondra
