@@ -117,7 +117,7 @@ void LatexScanner::GetToken() {
   while (!Failed() && IsBlank()) NextChar();
   tokenLine_ = lineNumber_;
   if (ch_ == '%') {
-    token_ = "%";
+    token_.assign(1, '%');
     NextChar();
   }
   if (ch_ == '\\') ReadIdentifier();

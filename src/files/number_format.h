@@ -21,6 +21,15 @@ std::string FormatI(long long value);
 // N: the nearest integer (halves to even), written as I; saturated like R.
 std::string FormatN(Extended value);
 
+// The pieces in one string. (Chains of + on string temporaries also set off a false
+// overlap warning of GCC 12 in optimised builds.)
+template <typename... Parts>
+std::string Join(const Parts&... parts) {
+  std::string joined;
+  (joined.append(std::string_view(parts)), ...);
+  return joined;
+}
+
 // The lines of a picture file; every line ends with CR LF.
 class PictureText {
  public:

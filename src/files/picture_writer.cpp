@@ -18,9 +18,14 @@ constexpr Extended kBoxStart = kLargestWrittenCoordinate;
 
 std::string_view Name(KeywordIndex index) { return KeywordTable()[static_cast<std::size_t>(index)].name; }
 
-std::string Switch(bool on) { return on ? "{\\on}" : "{\\off}"; }
+std::string_view Switch(bool on) { return on ? "{\\on}" : "{\\off}"; }
 
-std::string Pair(Extended a, Extended b) { return "(" + FormatR(a) + "," + FormatR(b) + ")"; }
+std::string Pair(Extended a, Extended b) { return Join("(", FormatR(a), ",", FormatR(b), ")"); }
+
+// The head of an arrow written as a tiny LaTeX vector at the end point.
+std::string Arrowhead(Extended x, Extended y, int slopeX, int slopeY) {
+  return Join("\\put", Pair(x, y), "{\\vector(", FormatI(slopeX), ",", FormatI(slopeY), "){0.2}}");
+}
 
 std::string TextOf(const PictureObject& object) { return object.text ? object.text->text : std::string(); }
 
@@ -83,35 +88,35 @@ class FileWriter {
 
   void Header() {
     out_.WriteLine("%Pondra Options");
-    out_.WriteLine(std::string(Name(kGrade)) + Switch(settings_.AnyLines));
-    out_.WriteLine(std::string(Name(kEmlines)) + Switch(settings_.EmTexCompatible));
-    out_.WriteLine(std::string(Name(kBeziermacro)) + Switch(settings_.UseBezierSty));
-    out_.WriteLine(std::string(Name(kReduce)) + Switch(settings_.Reduce));
-    out_.WriteLine(std::string(Name(kSnapping)) + Switch(settings_.SnapOn));
-    out_.WriteLine(std::string(Name(kQuality)) + "{" + FormatR(settings_.Quality) + "}");
-    out_.WriteLine(std::string(Name(kGraddiff)) + "{" + FormatR(settings_.GradeDifference) + "}");
-    out_.WriteLine(std::string(Name(kSnapasp)) + "{" + FormatI(settings_.SnapAspect) + "}");
-    out_.WriteLine(std::string(Name(kZoom)) + "{" + FormatR(settings_.ZoomFactor) + "}");
-    if (settings_.EmTexCompatible) out_.WriteLine("\\special{em:linewidth " + settings_.LineThickness + "}");
+    out_.WriteLine(Join(Name(kGrade), Switch(settings_.AnyLines)));
+    out_.WriteLine(Join(Name(kEmlines), Switch(settings_.EmTexCompatible)));
+    out_.WriteLine(Join(Name(kBeziermacro), Switch(settings_.UseBezierSty)));
+    out_.WriteLine(Join(Name(kReduce), Switch(settings_.Reduce)));
+    out_.WriteLine(Join(Name(kSnapping), Switch(settings_.SnapOn)));
+    out_.WriteLine(Join(Name(kQuality), "{", FormatR(settings_.Quality), "}"));
+    out_.WriteLine(Join(Name(kGraddiff), "{", FormatR(settings_.GradeDifference), "}"));
+    out_.WriteLine(Join(Name(kSnapasp), "{", FormatI(settings_.SnapAspect), "}"));
+    out_.WriteLine(Join(Name(kZoom), "{", FormatR(settings_.ZoomFactor), "}"));
+    if (settings_.EmTexCompatible) out_.WriteLine(Join("\\special{em:linewidth ", settings_.LineThickness, "}"));
   }
 
   void Preamble(Extended width, Extended height) {
-    out_.WriteLine("\\unitlength " + settings_.UnitLength);
-    out_.WriteLine("\\linethickness{" + settings_.LineThickness + "}");
-    out_.WriteLine("\\begin{picture}" + Pair(width, height));
+    out_.WriteLine(Join("\\unitlength ", settings_.UnitLength));
+    out_.WriteLine(Join("\\linethickness{", settings_.LineThickness, "}"));
+    out_.WriteLine(Join("\\begin{picture}", Pair(width, height)));
   }
 
   void Object(PictureObject& o) {
-    const std::string at = "\\put" + Pair(o.x - originX_, o.y - originY_) + "{";
+    const std::string at = Join("\\put", Pair(o.x - originX_, o.y - originY_), "{");
     const std::string text = TextOf(o);
     switch (o.kind) {
       case ObjectKind::Verbatim:
         out_.WriteLine(text);
         break;
       case ObjectKind::Text:
-        out_.Write(at + "\\makebox(0,0)[" + o.justification + "]");
+        out_.Write(Join(at, "\\makebox(0,0)[", o.justification, "]"));
         if (text.size() >= kLongText) out_.EndLine();
-        out_.WriteLine("{" + text + "}}");
+        out_.WriteLine(Join("{", text, "}}"));
         break;
       case ObjectKind::Box:
         WriteBox(o, at);
@@ -126,23 +131,22 @@ class FileWriter {
         break;
       }
       case ObjectKind::Oval:
-        out_.WriteLine(at + "\\oval" + Pair(o.x2, o.y2) + "[" + o.part + "]}");
+        out_.WriteLine(Join(at, "\\oval", Pair(o.x2, o.y2), "[", o.part, "]}"));
         break;
       case ObjectKind::Put:
-        out_.WriteLine(at + text + "}");
+        out_.WriteLine(Join(at, text, "}"));
         break;
       case ObjectKind::Bezier:
         if (settings_.UseBezierSty) {
           out_.WriteLine(BezierLine(o));
         } else {
-          out_.WriteLine("%" + BezierLine(o));
+          out_.WriteLine(Join("%", BezierLine(o)));
           Approximate(o);
         }
         break;
       case ObjectKind::BezierVector:
-        out_.WriteLine("%\\bezvec{" + FormatN(o.pointCount) + "}" + Points(o));
-        out_.WriteLine("\\put" + Pair(o.x3 - originX_, o.y3 - originY_) + "{\\vector(" + FormatI(o.arrowSlopeX) +
-                       "," + FormatI(o.arrowSlopeY) + "){0.2}}");
+        out_.WriteLine(Join("%\\bezvec{", FormatN(o.pointCount), "}", Points(o)));
+        out_.WriteLine(Arrowhead(o.x3 - originX_, o.y3 - originY_, o.arrowSlopeX, o.arrowSlopeY));
         if (settings_.UseBezierSty) {
           out_.WriteLine(BezierLine(o));
           out_.WriteLine("%\\end");
@@ -161,27 +165,27 @@ class FileWriter {
 
   void WriteBox(const PictureObject& o, const std::string& at) {
     if (o.filled) {
-      out_.WriteLine(at + "\\rule{" + FormatR(o.x2) + "\\unitlength}{" + FormatR(o.y2) + "\\unitlength}}");
+      out_.WriteLine(Join(at, "\\rule{", FormatR(o.x2), "\\unitlength}{", FormatR(o.y2), "\\unitlength}}"));
       return;
     }
     if (o.dashed) {
-      out_.Write(at + "\\dashbox{" + FormatR(o.dashLength) + "}" + Pair(o.x2, o.y2) + "[" + o.justification + "]");
+      out_.Write(Join(at, "\\dashbox{", FormatR(o.dashLength), "}", Pair(o.x2, o.y2), "[", o.justification, "]"));
     } else {
-      out_.Write(at + "\\framebox" + Pair(o.x2, o.y2) + "[" + o.justification + "]");
+      out_.Write(Join(at, "\\framebox", Pair(o.x2, o.y2), "[", o.justification, "]"));
     }
     if (!o.text) {
       out_.WriteLine("{}}");
       return;
     }
     if (o.text->text.size() >= kLongText) out_.EndLine();
-    out_.WriteLine("{" + o.text->text + "}}");
+    out_.WriteLine(Join("{", o.text->text, "}}"));
   }
 
   void WriteStraight(PictureObject& o, const std::string& at) {
     const bool vector = o.kind == ObjectKind::Vector;
     const char* command = vector ? "\\vector(" : "\\line(";
     if (!o.anySlope) {
-      out_.WriteLine(at + command + FormatI(o.slopeX) + "," + FormatI(o.slopeY) + "){" + FormatR(o.length) + "}}");
+      out_.WriteLine(Join(at, command, FormatI(o.slopeX), ",", FormatI(o.slopeY), "){", FormatR(o.length), "}}"));
       return;
     }
     const Extended x = o.x - originX_, y = o.y - originY_, x2 = o.x2 - originX_, y2 = o.y2 - originY_;
@@ -189,10 +193,10 @@ class FileWriter {
       const LatexSlope head = NearestLatexSlope(x2 - x, y2 - y, true);
       o.slopeX = head.x;
       o.slopeY = head.y;
-      out_.WriteLine("%\\vector" + Pair(x, y) + Pair(x2, y2));
-      out_.WriteLine("\\put" + Pair(x2, y2) + "{\\vector(" + FormatI(o.slopeX) + "," + FormatI(o.slopeY) + "){0.2}}");
+      out_.WriteLine(Join("%\\vector", Pair(x, y), Pair(x2, y2)));
+      out_.WriteLine(Arrowhead(x2, y2, o.slopeX, o.slopeY));
     } else if (!settings_.EmTexCompatible) {
-      out_.WriteLine("%\\emline" + Pair(x, y) + Pair(x2, y2));
+      out_.WriteLine(Join("%\\emline", Pair(x, y), Pair(x2, y2)));
     }
     SegmentWriter segments = Segments();
     segments.curX = x;
@@ -202,12 +206,12 @@ class FileWriter {
   }
 
   std::string Points(const PictureObject& o) const {
-    return Pair(o.x - originX_, o.y - originY_) + Pair(o.x2 - originX_, o.y2 - originY_) +
-           Pair(o.x3 - originX_, o.y3 - originY_);
+    return Join(Pair(o.x - originX_, o.y - originY_), Pair(o.x2 - originX_, o.y2 - originY_),
+                Pair(o.x3 - originX_, o.y3 - originY_));
   }
 
   std::string BezierLine(const PictureObject& o) const {
-    return "\\bezier{" + FormatN(o.pointCount) + "}" + Points(o);
+    return Join("\\bezier{", FormatN(o.pointCount), "}", Points(o));
   }
 
   void Approximate(const PictureObject& o) {

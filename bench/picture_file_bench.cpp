@@ -1,0 +1,90 @@
+// Writing and reading picture files of many mixed objects, in emTeX and plain LaTeX mode.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <random>
+
+#include "files/picture_reader.h"
+#include "files/picture_writer.h"
+
+namespace pondra {
+namespace {
+
+// Objects of every kind, coordinates with two decimals so that they survive the file.
+void FillPicture(ObjectList& objects, int count) {
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> hundredths(0, 15000);
+  const auto coordinate = [&] { return hundredths(random) / 100.0L; };
+  const ObjectKind kinds[] = {ObjectKind::Text,   ObjectKind::Box,  ObjectKind::Line,   ObjectKind::Vector,
+                              ObjectKind::Circle, ObjectKind::Oval, ObjectKind::Bezier, ObjectKind::Put};
+  for (int i = 0; i < count; ++i) {
+    auto object = std::make_unique<PictureObject>();
+    object->kind = kinds[i % 8];
+    object->x = coordinate();
+    object->y = coordinate();
+    object->x2 = coordinate() / 10;
+    object->y2 = coordinate() / 10;
+    object->x3 = coordinate();
+    object->y3 = coordinate();
+    object->anySlope = true;
+    object->pointCount = 40;
+    object->radius = 1 + coordinate() / 10;
+    object->cornerX = object->x - object->x2 / 2;
+    object->cornerY = object->y - object->y2 / 2;
+    object->SetJustification("cc");
+    if (object->kind == ObjectKind::Text || object->kind == ObjectKind::Put) object->SetText("label");
+    AppendObject(objects, std::move(object));
+  }
+}
+
+void Report(benchmark::State& state, std::size_t bytes) {
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+Settings Mode(bool emTex) {
+  Settings settings;
+  settings.EmTexCompatible = emTex;
+  return settings;
+}
+
+void WritePicture(benchmark::State& state) {
+  ObjectList objects;
+  FillPicture(objects, static_cast<int>(state.range(0)));
+  const Settings settings = Mode(state.range(1) != 0);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string text = PictureFileText(objects, settings, false);
+    bytes = text.size();
+    benchmark::DoNotOptimize(text.data());
+  }
+  Report(state, bytes);
+}
+
+void ReadPicture(benchmark::State& state) {
+  ObjectList objects;
+  FillPicture(objects, static_cast<int>(state.range(0)));
+  const Settings settings = Mode(state.range(1) != 0);
+  const std::string text = PictureFileText(objects, settings, false);
+  for (auto _ : state) {
+    Settings loaded = settings;
+    ObjectList back;
+    const auto error = ReadPictureText(text, ReadRequest{}, loaded, back, nullptr);
+    if (error) state.SkipWithError("the picture did not read back");
+    benchmark::DoNotOptimize(back.head);
+  }
+  Report(state, text.size());
+}
+
+// Arguments: the number of objects, and 1 for emTeX mode or 0 for plain LaTeX.
+BENCHMARK(WritePicture)->Args({10000, 1})->Args({10000, 0})->Args({100000, 1})->Args({100000, 0})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadPicture)->Args({10000, 1})->Args({10000, 0})->Args({100000, 1})->Args({100000, 0})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pondra
