@@ -27,8 +27,9 @@ std::vector<std::string> Expand(const std::string& pattern) {
   const std::string directory = SplitPath(pattern).directory;
   std::vector<std::string> names;
   DirectorySearch search;
+  // Only regular files: a pipe or device that matches would wait forever for its data.
   for (auto entry = search.First(pattern, kReadOnlyAttribute | kArchiveAttribute); entry; entry = search.Next()) {
-    if ((entry->attributes & kDirectoryAttribute) == 0) names.push_back(directory + entry->name);
+    if ((entry->attributes & kArchiveAttribute) != 0) names.push_back(directory + entry->name);
   }
   return names;
 }
@@ -68,6 +69,11 @@ class OffscreenView {
 // Loads and writes one file; on failure the file is left as it was.
 bool Rewrite(const std::string& path, Settings& settings, OffscreenView& view, std::ostream& out,
              std::ostream& errors) {
+  // A name given as it is may still be a pipe, whose opening would never return.
+  if (const auto attributes = ReadAttributes(path); attributes && (*attributes & kArchiveAttribute) == 0) {
+    errors << "pondra: cannot read " << path << ": not a regular file\n";
+    return false;
+  }
   std::vector<std::uint8_t> bytes;
   if (const std::string error = ReadBinaryFile(path, bytes); !error.empty()) {
     errors << "pondra: " << error << '\n';

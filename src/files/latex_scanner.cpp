@@ -204,12 +204,12 @@ std::string LatexScanner::ReadGroup(char open, char close, std::size_t maxLength
     } else if (ch_ == close) {
       --depth;
     }
-    if (depth > 0 && text.size() < kScanLineLength) text.push_back(ch_);
+    if (depth > 0 && text.size() < maxLength) text.push_back(ch_);
     NextChar();
   } while (depth != 0 && ch_ != kEndMarker);
   if (depth != 0) Fail(Expected(close));
   if (Failed()) return {};
-  return Bounded(text, maxLength);
+  return text;
 }
 
 void LatexScanner::SkipToEnd(std::string_view marker) {
@@ -225,7 +225,7 @@ void LatexScanner::SkipToEnd(std::string_view marker) {
 
 void LatexScanner::BeginString(std::string_view text) {
   if (Failed()) return;
-  string_ = Bounded(text, kScanLineLength);
+  string_ = text;
   stringPos_ = 1;
   ch_ = ' ';
   fromString_ = true;

@@ -54,6 +54,7 @@ class LatexScanner {
   std::int16_t ReadSlopeDigit();
   void ReadPair(Extended& a, Extended& b);
   Extended ReadBracedNumber();
+  // A bracketed group; at most maxLength characters of it are kept.
   std::string ReadGroup(char open, char close, std::size_t maxLength);
   // After an object read from a comment line: skips its LaTeX approximation up to and
   // including the line that holds the marker.

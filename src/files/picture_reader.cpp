@@ -11,6 +11,9 @@ namespace pondra {
 namespace {
 
 constexpr std::size_t kGroupLength = 255;
+// A \put argument holds a text of up to 255 characters and the command around it, so
+// that every text the editor writes also reads back.
+constexpr std::size_t kPutArgumentLength = 1024;
 
 class PictureReader {
  public:
@@ -163,8 +166,14 @@ class PictureReader {
         case kEnd: {
           const std::string group = scan_.ReadGroup('{', '}', kGroupLength);
           finished = group == "picture";
-          // Another environment's end has no reading here; it is kept as it stands.
-          if (!finished) KeepAsVerbatim(*object, "\\end{" + group + "}");
+          if (!finished) {
+            // Another environment's end has no reading here; it is kept with the rest of
+            // its line, like any line the reader does not understand, so that the line
+            // is written back as one.
+            const std::string taken = scan_.TakeRestOfTokenLine();
+            const std::size_t token = scan_.Token().size();
+            KeepAsVerbatim(*object, "\\end{" + group + "}" + (taken.size() > token ? taken.substr(token) : ""));
+          }
           break;
         }
         case kUnknownObject:
@@ -193,7 +202,7 @@ class PictureReader {
   }
 
   void PutArgument(PictureObject& object) {
-    const std::string group = scan_.ReadGroup('{', '}', kGroupLength);
+    const std::string group = scan_.ReadGroup('{', '}', kPutArgumentLength);
     scan_.BeginString(group);
     scan_.GetToken();
     const KeywordMatch match = LookupKeyword(scan_.Token(), false);

@@ -71,6 +71,18 @@ bool WriteAll(int descriptor, const char* data, std::size_t size) {
   return true;
 }
 
+// A file reached through a symbolic link is replaced where it lies, so that saving keeps
+// the link (and whatever else points at the file).
+std::string ReplacedFile(const std::string& path) {
+  struct stat status;
+  if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+  char* resolved = realpath(path.c_str(), nullptr);
+  if (resolved == nullptr) return path;
+  std::string target = resolved;
+  std::free(resolved);
+  return target;
+}
+
 // The replacement keeps the permissions of the file it replaces, so saving never makes a
 // shared or private file more or less open; a new file gets what creat() would give it.
 mode_t ReplacementMode(const std::string& path) {
@@ -295,10 +307,10 @@ std::string TextFileWriter::Create(const std::string& path) {
     unlink(temporary_.c_str());
     descriptor_ = -1;
   }
-  path_ = path;
+  path_ = ReplacedFile(path);
   temporary_.clear();
   buffer_.clear();
-  error_ = CreateTemporary(path, temporary_, descriptor_);
+  error_ = CreateTemporary(path_, temporary_, descriptor_);
   return error_;
 }
 
@@ -369,7 +381,8 @@ std::string ReadBinaryFile(const std::string& path, std::vector<std::uint8_t>& b
   return reason;
 }
 
-std::string WriteBinaryFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+std::string WriteBinaryFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+  const std::string path = ReplacedFile(name);
   std::string temporary;
   int descriptor = -1;
   const std::string reason = CreateTemporary(path, temporary, descriptor);

@@ -188,8 +188,10 @@ TEST(LatexScannerTest, Groups) {
       {"{ab\ncd}x", '{', '}', 255, "abcd", 'x'},  // joined without separator
       {"{picture}(", '{', '}', 255, "picture", '('},
       {"{abcdef}x", '{', '}', 3, "abc", 'x'},
-      // Over two line pieces, and at most 255 characters collected whatever maxLength says.
-      {"{" + std::string(300, 'a') + "}x", '{', '}', 1000, std::string(255, 'a'), 'x'},
+      // Over two line pieces; maxLength decides how much is kept (a \put argument holds
+      // a whole 255-character text and its command).
+      {"{" + std::string(300, 'a') + "}x", '{', '}', 1000, std::string(300, 'a'), 'x'},
+      {"{" + std::string(300, 'a') + "}x", '{', '}', 255, std::string(255, 'a'), 'x'},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.content);

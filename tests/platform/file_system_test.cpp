@@ -360,6 +360,26 @@ TEST(TextFileWriter, AbandonedWriterLeavesTargetUntouched) {
   EXPECT_EQ(Listing(temp.path()), std::vector<std::string>{"out.tex"});
 }
 
+TEST(TextFileWriter, ReplacesTheFileBehindALinkAndKeepsTheLink) {
+  TempDirectory temp;
+  ASSERT_FALSE(temp.path().empty());
+  const std::string real = temp / "real.pic";
+  const std::string link = temp / "link.pic";
+  WriteRaw(real, "old\r\n");
+  ASSERT_EQ(symlink("real.pic", link.c_str()), 0);
+  TextFileWriter writer;
+  ASSERT_EQ(writer.Create(link), "");
+  writer.WriteLine("new");
+  ASSERT_EQ(writer.Commit(), "");
+  struct stat status;
+  ASSERT_EQ(lstat(link.c_str(), &status), 0);
+  EXPECT_TRUE(S_ISLNK(status.st_mode));
+  EXPECT_EQ(ReadRaw(real), "new\r\n");
+  ASSERT_EQ(WriteBinaryFile(link, {1, 2}), "");
+  ASSERT_EQ(lstat(link.c_str(), &status), 0);
+  EXPECT_TRUE(S_ISLNK(status.st_mode));
+}
+
 TEST(BinaryFile, RoundTripsEveryByteValue) {
   TempDirectory temp;
   ASSERT_FALSE(temp.path().empty());

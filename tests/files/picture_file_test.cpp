@@ -1,0 +1,253 @@
+// Writing and reading together: the checked-in picture files are what the writer writes
+// and read back to the objects they were written from, and from the second save on a
+// picture no longer changes, whatever its objects and settings.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "files/picture_reader.h"
+#include "files/picture_writer.h"
+#include "support/picture_samples.h"
+
+namespace pondra {
+namespace {
+
+using testing::AimArrowhead;
+using testing::AppendEveryKind;
+using testing::ExpectSameFileSettings;
+using testing::ExpectSameObjects;
+using testing::FileSettings;
+
+const ObjectDrawer kAim = [](PictureObject& object) { AimArrowhead(object); };
+
+// The checked-in files; they are also compiled by LaTeX (tests/sessions/latex_compile.sh)
+// and seed the reader's fuzzer.
+struct Fixture {
+  const char* name;
+  bool macro;
+  bool emTex;
+  bool bezierSty;
+  bool reduce;
+};
+constexpr Fixture kFixtures[] = {
+    {"plain.pic", false, false, false, true},
+    {"bezier.pic", false, false, true, true},
+    {"emtex.pic", false, true, false, false},
+    {"macro.mac", true, false, false, false},
+};
+
+std::string FixturePath(const Fixture& fixture) {
+  return std::string(PONDRA_TEST_DATA) + "/files/fixtures/" + fixture.name;
+}
+
+// A macro is written from every kind placed away from (0, 0) and picked, among objects
+// that are not picked; the Verbatim line goes in all the same.
+void AppendFixtureObjects(const Fixture& fixture, ObjectList& list) {
+  if (!fixture.macro) {
+    AppendEveryKind(list);
+    return;
+  }
+  AppendObject(list, testing::TextObject(0, 0, "left out"));
+  AppendEveryKind(list, 100, 200);
+  AppendObject(list, testing::CircleObject(-30, 500, 4));
+  for (PictureObject* o = list.head; o != nullptr; o = o->next) {
+    o->picked = o->kind != ObjectKind::Verbatim && o != list.head && o != list.tail;
+  }
+}
+
+std::string ReadWhole(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream content;
+  content << file.rdbuf();
+  return content.str();
+}
+
+TEST(PictureFileTest, CheckedInFilesAreWhatTheWriterWrites) {
+  const char* update = std::getenv("PONDRA_UPDATE_GOLDEN");
+  for (const Fixture& fixture : kFixtures) {
+    SCOPED_TRACE(fixture.name);
+    ObjectList objects;
+    AppendFixtureObjects(fixture, objects);
+    const std::string text =
+        PictureFileText(objects, FileSettings(fixture.emTex, fixture.bezierSty, fixture.reduce), fixture.macro);
+    if (update != nullptr && std::string(update) == "1") {
+      ASSERT_EQ(WritePictureFile(FixturePath(fixture), text), "");
+      continue;
+    }
+    EXPECT_EQ(ReadWhole(FixturePath(fixture)), text) << "PONDRA_UPDATE_GOLDEN=1 rewrites " << FixturePath(fixture);
+  }
+}
+
+// The fixtures' coordinates read back exactly, so their objects come back exactly, and
+// writing them again gives the file byte for byte.
+TEST(PictureFileTest, CheckedInFilesReadBackToTheirObjectsAndBytes) {
+  for (const Fixture& fixture : kFixtures) {
+    SCOPED_TRACE(fixture.name);
+    const std::string text = ReadWhole(FixturePath(fixture));
+    ASSERT_FALSE(text.empty());
+    Settings settings;
+    ObjectList objects;
+    const auto error = ReadPictureText(text, ReadRequest{.macro = fixture.macro}, settings, objects, kAim);
+    ASSERT_FALSE(error.has_value()) << error->message << " in line " << error->lineNumber;
+
+    ExpectSameFileSettings(FileSettings(fixture.emTex, fixture.bezierSty, fixture.reduce), settings);
+    ObjectList expected;
+    AppendFixtureObjects(fixture, expected);
+    if (fixture.macro) {
+      // A macro holds the picked objects only, relative to their lower-left corner:
+      // (105, 205), the texts' left edge and the curves' start.
+      ClearObjectList(expected);
+      AppendEveryKind(expected, 100 - 105, 200 - 205);
+      for (PictureObject* o = expected.head; o != nullptr; o = o->next) o->picked = o->kind != ObjectKind::Verbatim;
+    }
+    ExpectSameObjects(expected, objects, 0);
+    EXPECT_EQ(PictureFileText(objects, settings, fixture.macro), text);
+  }
+}
+
+// Random pictures of every kind and variant, their coordinates with at most two decimals
+// so that they survive the file's number format.
+class RandomPicture {
+ public:
+  explicit RandomPicture(unsigned seed) : random_(seed) {}
+
+  void Append(ObjectList& list, int count) {
+    for (int i = 0; i < count; ++i) AppendObject(list, Next());
+  }
+
+ private:
+  Extended Hundredths(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_) / 100.0L; }
+  Extended Coordinate() { return Hundredths(-30000, 30000); }
+  int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
+  bool Coin() { return Pick(2) == 1; }
+  template <typename T, std::size_t N>
+  const T& OneOf(const T (&choices)[N]) {
+    return choices[static_cast<std::size_t>(Pick(static_cast<int>(N)))];
+  }
+  std::string Justification() {
+    static const char* const across[] = {"l", "c", "r"};
+    static const char* const upDown[] = {"t", "c", "b"};
+    return std::string(OneOf(across)) + OneOf(upDown);
+  }
+
+  std::unique_ptr<PictureObject> Next() {
+    static const char* const texts[] = {"A", "$x^2$", "{\\bf bold} text", "",
+                                        "a text long enough to need a line of its own in the file"};
+    static const char* const putTexts[] = {"\\thicklines", "\\shortstack{a\\\\b}", "", "{\\small x}"};
+    static const char* const lines[] = {"\\thicklines", "% a remark {with a brace", "\\setlength{\\unitlength}{1mm}",
+                                        "(10,10)"};
+    static const char* const parts[] = {"", "l", "r", "t", "b", "lt", "rt", "lb", "rb"};
+    const Extended x = Coordinate(), y = Coordinate();
+    switch (Pick(16)) {
+      case 0:
+        return testing::TextObject(x, y, OneOf(texts), Justification());
+      case 1:
+      case 2:
+      case 3: {
+        const int text = Pick(static_cast<int>(std::size(texts)) + 1);
+        auto box = testing::BoxObject(x, y, Hundredths(1, 10000), Hundredths(1, 10000),
+                                      text == 0 ? nullptr : texts[text - 1], Justification());
+        box->dashed = Pick(3) == 1;
+        box->filled = !box->dashed && Coin();
+        if (box->dashed) box->dashLength = Hundredths(1, 500);
+        return box;
+      }
+      case 4:
+      case 5: {
+        const bool vector = Coin();
+        const SlopeEntry slope = vector ? VectorSlopes()[static_cast<std::size_t>(Pick(13))]
+                                        : LineSlopes()[static_cast<std::size_t>(Pick(25))];
+        const int sx = Coin() ? -slope.x : slope.x;
+        const int sy = Coin() ? -slope.y : slope.y;
+        return testing::SlopedObject(vector ? ObjectKind::Vector : ObjectKind::Line, x, y, sx, sy,
+                                     Hundredths(0, 10000));
+      }
+      case 6:
+      case 7:
+        return testing::FreeObject(Coin() ? ObjectKind::Vector : ObjectKind::Line, x, y, Coordinate(), Coordinate());
+      case 8:
+        return testing::CircleObject(x, y, Hundredths(1, 699));
+      case 9:
+        return testing::CircleObject(x, y, Hundredths(700, 6000), Coin());
+      case 10:
+        return testing::OvalObject(x, y, Hundredths(1, 10000), Hundredths(1, 10000), OneOf(parts));
+      case 11:
+        return testing::PutObject(x, y, OneOf(putTexts));
+      case 12:
+        return testing::VerbatimObject(OneOf(lines));
+      default:
+        return testing::CurveObject(Coin() ? ObjectKind::BezierVector : ObjectKind::Bezier, x, y, Coordinate(),
+                                    Coordinate(), Coordinate(), Coordinate(), Pick(300) + 1);
+    }
+  }
+
+  std::mt19937 random_;
+};
+
+struct Loaded {
+  Settings settings;
+  ObjectList objects;
+};
+
+void Load(const std::string& text, bool macro, Loaded& loaded) {
+  const auto error = ReadPictureText(text, ReadRequest{.macro = macro}, loaded.settings, loaded.objects, kAim);
+  ASSERT_FALSE(error.has_value()) << ScanErrorReport(*error, "saved text");
+}
+
+TEST(PictureFileTest, FromTheSecondSaveOnNothingChanges) {
+  for (const bool macro : {false, true}) {
+    for (const bool emTex : {false, true}) {
+      for (const bool bezierSty : {false, true}) {
+        for (const bool reduce : {false, true}) {
+          SCOPED_TRACE(::testing::Message() << "macro " << macro << ", emTeX " << emTex << ", bezier.sty " << bezierSty
+                                            << ", reduce " << reduce);
+          Settings settings;  // the defaults: their graddiff of 0.005 is written, and read back, as 0.00
+          settings.EmTexCompatible = emTex;
+          settings.UseBezierSty = bezierSty;
+          settings.Reduce = reduce;
+          ObjectList original;
+          RandomPicture(20240611u + 8 * macro + 4 * emTex + 2 * bezierSty + reduce).Append(original, 60);
+          for (PictureObject* o = original.head; o != nullptr; o = o->next) {
+            o->picked = macro && o->kind != ObjectKind::Verbatim;
+          }
+
+          const std::string first = PictureFileText(original, settings, macro);
+          Loaded once;
+          ASSERT_NO_FATAL_FAILURE(Load(first, macro, once));
+          if (!macro) ExpectSameObjects(original, once.objects, 1e-9L);
+          const std::string second = PictureFileText(once.objects, once.settings, macro);
+          Loaded twice;
+          ASSERT_NO_FATAL_FAILURE(Load(second, macro, twice));
+          ExpectSameObjects(once.objects, twice.objects, 0);
+          ExpectSameFileSettings(once.settings, twice.settings);
+          const std::string third = PictureFileText(twice.objects, twice.settings, macro);
+          EXPECT_EQ(third, second);
+        }
+      }
+    }
+  }
+}
+
+// Texts as long as an object may hold: the \put argument around them is longer than a
+// line of the scanner, and must still read back.
+TEST(PictureFileTest, TheLongestTextsReadBack) {
+  const std::string longest(kTextLength, 'w');
+  ObjectList objects;
+  AppendObject(objects, testing::TextObject(10, 20, longest, "lt"));
+  AppendObject(objects, testing::BoxObject(5, 5, 40, 10, longest.c_str(), "cc"));
+  AppendObject(objects, testing::PutObject(30, 30, "\\shortstack{" + std::string(kTextLength - 13, 'p') + "}"));
+  const std::string text = PictureFileText(objects, Settings{}, false);
+  Settings settings;
+  ObjectList back;
+  const auto error = ReadPictureText(text, ReadRequest{}, settings, back, nullptr);
+  ASSERT_FALSE(error) << ScanErrorReport(*error, "long.pic");
+  testing::ExpectSameObjects(objects, back, 0);
+}
+
+}  // namespace
+}  // namespace pondra

@@ -1,0 +1,346 @@
+#include "files/picture_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "files/picture_writer.h"
+#include "support/picture_samples.h"
+
+namespace pondra {
+namespace {
+
+using testing::AppendEveryKind;
+using testing::BoxObject;
+using testing::CircleObject;
+using testing::ExpectSameFileSettings;
+using testing::ExpectSameObjects;
+using testing::FileSettings;
+using testing::FreeObject;
+using testing::LinesOf;
+using testing::NewObject;
+using testing::OvalObject;
+using testing::PutObject;
+using testing::SlopedObject;
+using testing::TextObject;
+using testing::VerbatimObject;
+
+using Lines = std::vector<std::string>;
+
+// One read of a text: what it gave, and how many objects were drawn on the way.
+struct Reading {
+  explicit Reading(const std::string& text, ReadRequest request = {}, Settings start = {}) : settings(start) {
+    error = ReadPictureText(text, request, settings, objects, [this](PictureObject& object) {
+      ++drawn;
+      testing::AimArrowhead(object);
+    });
+  }
+  std::optional<ScanError> error;
+  Settings settings;
+  ObjectList objects;
+  int drawn = 0;
+};
+
+// The smallest picture file around the given object lines.
+std::string Picture(const std::string& body) {
+  return "\\unitlength 1mm\r\n\\begin{picture}(100,100)\r\n" + body + "\\end{picture}\r\n";
+}
+
+void ExpectRead(const Reading& reading) {
+  ASSERT_FALSE(reading.error.has_value()) << ScanErrorReport(*reading.error, "test.pic");
+}
+
+void ExpectError(const Reading& reading, const ScanError& expected) {
+  ASSERT_TRUE(reading.error.has_value());
+  EXPECT_EQ(reading.error->message, expected.message);
+  EXPECT_EQ(reading.error->lineNumber, expected.lineNumber);
+  EXPECT_EQ(reading.error->line, expected.line);
+  EXPECT_EQ(reading.error->caretColumn, expected.caretColumn);
+}
+
+TEST(PictureReaderTest, WrittenPictureLoadsBackWithItsSettings) {
+  for (const bool emTex : {false, true}) {
+    for (const bool bezierSty : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << "emTeX " << emTex << ", bezier.sty " << bezierSty);
+      Settings written = FileSettings(emTex, bezierSty, true);
+      written.UnitLength = "1mm";
+      ObjectList objects;
+      AppendEveryKind(objects);
+      const Reading reading(PictureFileText(objects, written, false));
+      ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));
+      Settings expected = written;
+      expected.UnitLength = "1.00mm";
+      ExpectSameFileSettings(expected, reading.settings);
+      ExpectSameObjects(objects, reading.objects, 0);
+      EXPECT_EQ(reading.drawn, static_cast<int>(testing::Objects(objects).size()) - 1);  // all but the Verbatim
+    }
+  }
+}
+
+// The approximation lines are never read: here they would not even read.
+TEST(PictureReaderTest, FreeSlopeObjectsAreReadFromTheirCommentLines) {
+  struct Case {
+    const char* name;
+    std::string body;
+    ObjectKind kind;
+  };
+  const Case cases[] = {
+      {"line, LaTeX",
+       "%\\emline(1.50,2.00)(11.00,7.25)\r\n\\multiput(1.50,2.00)(0.24,0.1\r\n\\multiput(not a number)\r\n%\\end\r\n",
+       ObjectKind::Line},
+      {"vector, emTeX",
+       "%\\vector(1.50,2.00)(11.00,7.25)\r\n\\put(11.00,7.25){\\vector(4,3){0.2}}\r\n"
+       "\\emline{1.50}{2.00}{1}{99.00}{99.00}{2}\r\n%\\end\r\n",
+       ObjectKind::Vector},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Reading reading(Picture(c.body + "\\put(3,4){\\makebox(0,0)[cc]{after}}\r\n"));
+    ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));
+    ObjectList expected;
+    AppendObject(expected, FreeObject(c.kind, 1.5L, 2, 11, 7.25L));
+    AppendObject(expected, TextObject(3, 4, "after"));
+    ExpectSameObjects(expected, reading.objects, 0);
+  }
+}
+
+TEST(PictureReaderTest, PutArguments) {
+  struct Case {
+    const char* line;
+    std::function<std::unique_ptr<PictureObject>()> expected;
+  };
+  const Case cases[] = {
+      {"\\put(10,20){\\line(-2,1){6}}", [] { return SlopedObject(ObjectKind::Line, 10, 20, -2, 1, 6); }},
+      {"\\put(10,20){\\vector(0,-1){5}}", [] { return SlopedObject(ObjectKind::Vector, 10, 20, 0, -1, 5); }},
+      {"\\put(5,5){\\circle*{4}}", [] { return CircleObject(5, 5, 2, true); }},
+      {"\\put(5,5){\\circle{4}}", [] { return CircleObject(5, 5, 2); }},
+      {"\\put(1,2){\\makebox(0,0)[lt]{A {b} c}}", [] { return TextObject(1, 2, "A {b} c", "lt"); }},
+      {"\\put(1,2){\\framebox(3,4)[cc]{}}", [] { return BoxObject(1, 2, 3, 4); }},
+      {"\\put(1,2){\\framebox(3,4)[r]{f}}", [] { return BoxObject(1, 2, 3, 4, "f", "r"); }},
+      {"\\put(1,2){\\dashbox{0.5}(3,4)[rb]{d}}",
+       [] {
+         auto box = BoxObject(1, 2, 3, 4, "d", "rb");
+         box->dashed = true;
+         box->dashLength = 0.5L;
+         return box;
+       }},
+      {"\\put(1,2){\\rule{3\\unitlength}{4.5\\unitlength}}",
+       [] {
+         auto box = BoxObject(1, 2, 3, 4.5L);
+         box->filled = true;
+         return box;
+       }},
+      {"\\put(5,6){\\oval(4,2)[]}", [] { return OvalObject(5, 6, 4, 2); }},
+      {"\\put(5,6){\\oval(4,2)[rt]}", [] { return OvalObject(5, 6, 4, 2, "rt"); }},
+      {"\\put(0,0){\\thicklines}", [] { return PutObject(0, 0, "\\thicklines"); }},
+      {"\\put(3,4){}", [] { return PutObject(3, 4, ""); }},
+      // Keywords that have no reading inside a \put: the whole argument is kept.
+      {"\\put(0,0){\\bezier{10}(0,0)(1,1)(2,0)}", [] { return PutObject(0, 0, "\\bezier{10}(0,0)(1,1)(2,0)"); }},
+      {"\\put(0,0){\\put(1,1){x}}", [] { return PutObject(0, 0, "\\put(1,1){x}"); }},
+      {"\\put(0,0){\\emline{1}{2}{3}{4}{5}{6}}", [] { return PutObject(0, 0, "\\emline{1}{2}{3}{4}{5}{6}"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const Reading reading(Picture(std::string(c.line) + "\r\n"));
+    ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));
+    ObjectList expected;
+    AppendObject(expected, c.expected());
+    ExpectSameObjects(expected, reading.objects, 0);
+    // An empty box text is no text block at all.
+    if (expected.head->kind == ObjectKind::Box && !expected.head->text) {
+      EXPECT_EQ(reading.objects.head->text, nullptr);
+    }
+  }
+}
+
+TEST(PictureReaderTest, LineOfOnlyThicklinesIsKeptAndTheNextLineReadNormally) {
+  const Reading reading(Picture("\\put(1,1){\\circle{2}}\r\n\\thicklines\r\n\\put(2,3){\\circle{4}}\r\n"));
+  ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));
+  ObjectList expected;
+  AppendObject(expected, CircleObject(1, 1, 1));
+  AppendObject(expected, VerbatimObject("\\thicklines"));
+  AppendObject(expected, CircleObject(2, 3, 2));
+  ExpectSameObjects(expected, reading.objects, 0);
+}
+
+// Top-level keywords that draw nothing where they stand are kept as their lines and
+// written back as they were; inside a \put they keep the whole argument.
+TEST(PictureReaderTest, KeywordsWithoutAReadingAreWrittenBackUnchanged) {
+  const Lines kept = {"\\line(1,0){5}",       "\\end{center}", "\\end{minipage}} and more", "\\begin{center}",
+                      "\\circle{3} and more", "%\\end",        "\\makebox(0,0){x}"};
+  std::string body;
+  for (const std::string& line : kept) body += line + "\r\n";
+  body += "\\put(0,0){\\bezier{10}(0,0)(1,1)(2,0)}\r\n";
+  Reading reading(Picture(body));
+  ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));
+  ObjectList expected;
+  for (const std::string& line : kept) AppendObject(expected, VerbatimObject(line));
+  AppendObject(expected, PutObject(0, 0, "\\bezier{10}(0,0)(1,1)(2,0)"));
+  ExpectSameObjects(expected, reading.objects, 0);
+
+  Lines written = LinesOf(PictureFileText(reading.objects, reading.settings, false));
+  Lines expectedBody = kept;
+  expectedBody.push_back("\\put(0.00,0.00){\\bezier{10}(0,0)(1,1)(2,0)}");
+  ASSERT_GE(written.size(), 14u);
+  EXPECT_EQ(Lines(written.end() - 1 - static_cast<long>(expectedBody.size()), written.end() - 1), expectedBody);
+}
+
+TEST(PictureReaderTest, OffsetPairOfThePictureIsKeptAfterTheBeginLine) {
+  Reading reading(
+      "\\unitlength 1mm\r\n\\begin{picture}(100,50)(10,10)\r\n\\put(1,2){\\circle{2}}\r\n"
+      "\\end{picture}\r\n");
+  ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));
+  ObjectList expected;
+  AppendObject(expected, VerbatimObject("(10,10)"));
+  AppendObject(expected, CircleObject(1, 2, 1));
+  ExpectSameObjects(expected, reading.objects, 0);
+  const Lines written = LinesOf(PictureFileText(reading.objects, reading.settings, false));
+  const auto begin = std::find(written.begin(), written.end(), "\\begin{picture}(2.00,3.00)");
+  ASSERT_NE(begin, written.end());
+  EXPECT_EQ(Lines(begin + 1, written.end()), (Lines{"(10,10)", "\\put(1.00,2.00){\\circle{2.00}}", "\\end{picture}"}));
+}
+
+// Recompile rewrites with the editor's settings: a file gives only its unit length and
+// line thickness.
+TEST(PictureReaderTest, RecompileTakesOnlyUnitLengthAndLineThickness) {
+  const std::string header =
+      "%Pondra Options\r\n%\\grade{\\off}\r\n%\\emlines{\\off}\r\n%\\beziermacro{\\on}\r\n%\\reduce{\\off}\r\n"
+      "%\\snapping{\\on}\r\n%\\quality{5.00}\r\n%\\graddiff{1.25}\r\n%\\snapasp{7}\r\n%\\zoom{3.00}\r\n";
+  struct Case {
+    const char* name;
+    std::string lines;
+    bool recompile;
+    std::function<void(Settings&)> changes;
+  };
+  const std::function<void(Settings&)> fromHeader = [](Settings& s) {
+    s.AnyLines = false;
+    s.EmTexCompatible = false;
+    s.UseBezierSty = true;
+    s.Reduce = false;
+    s.SnapOn = true;
+    s.Quality = 5;
+    s.GradeDifference = 1.25L;
+    s.SnapAspect = 7;
+    s.ZoomFactor = 3;
+  };
+  const Case cases[] = {
+      {"recompile, \\linethickness last",
+       header + "\\special{em:linewidth 1.5pt}\r\n\\unitlength 2mm\r\n"
+                "\\linethickness{0.6pt}\r\n",
+       true,
+       [](Settings& s) {
+         s.UnitLength = "2.00mm";
+         s.LineThickness = "0.6pt";
+       }},
+      {"recompile, \\special last",
+       header + "\\linethickness{0.6pt}\r\n\\unitlength 2mm\r\n"
+                "\\special{em:linewidth 1.5pt}\r\n",
+       true,
+       [](Settings& s) {
+         s.UnitLength = "2.00mm";
+         s.LineThickness = "1.5pt";
+       }},
+      {"load", header + "\\unitlength 0.5 cm\r\n\\linethickness{0.6pt}\r\n", false,
+       [&fromHeader](Settings& s) {
+         fromHeader(s);
+         s.UnitLength = "0.50cm";
+         s.LineThickness = "0.6pt";
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Reading reading(c.lines + "\\begin{picture}(10,10)\r\n\\end{picture}\r\n",
+                          ReadRequest{.recompile = c.recompile});
+    ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));
+    Settings expected;
+    c.changes(expected);
+    ExpectSameFileSettings(expected, reading.settings);
+  }
+}
+
+TEST(PictureReaderTest, PlainTextHeaderLineFailsExceptInRecompile) {
+  const std::string text = "This picture shows a house.\r\n" + Picture("\\put(1,2){\\circle{2}}\r\n");
+  ExpectError(Reading(text), {"'{' expected", 1, "This picture shows a house.", 11});
+  const Reading recompiled(text, ReadRequest{.recompile = true});
+  ASSERT_NO_FATAL_FAILURE(ExpectRead(recompiled));
+  ObjectList expected;
+  AppendObject(expected, CircleObject(1, 2, 1));
+  ExpectSameObjects(expected, recompiled.objects, 0);
+}
+
+// A macro written by the writer, loaded at an offset: every point moves by it, sizes
+// do not, and everything but the Verbatim line is picked.
+TEST(PictureReaderTest, MacroLoadShiftsEveryPointAndPicks) {
+  for (const bool emTex : {false, true}) {
+    SCOPED_TRACE(emTex ? "emTeX" : "LaTeX");
+    ObjectList objects;
+    AppendEveryKind(objects);
+    for (PictureObject* o = objects.head; o != nullptr; o = o->next) o->picked = true;
+    const std::string text = PictureFileText(objects, FileSettings(emTex, false, false), true);
+    ASSERT_NE(text.find("%\\circle("), std::string::npos);
+    ASSERT_NE(text.find(emTex ? "\\emline{" : "%\\emline("), std::string::npos);
+
+    const Reading reading(text, ReadRequest{.macro = true, .offsetX = 100, .offsetY = -50});
+    ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));
+    ObjectList expected;
+    AppendEveryKind(expected, 100 - 5, -50 - 5);  // the macro's origin is (5, 5)
+    for (PictureObject* o = expected.head; o != nullptr; o = o->next) o->picked = o->kind != ObjectKind::Verbatim;
+    ExpectSameObjects(expected, reading.objects, 0);
+  }
+}
+
+TEST(PictureReaderTest, SyntaxErrors) {
+  // Eleven good lines, so that the error stands in line 12.
+  std::string lines;
+  for (int i = 3; i <= 11; ++i) lines += "\\put(" + std::to_string(i) + ",1){\\circle{2}}\r\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    ScanError expected;
+  };
+  const Case cases[] = {
+      {"')' expected",
+       Picture(lines + "\\put(10,20{\\circle{4}}\r\n"),
+       {"')' expected", 12, "\\put(10,20{\\circle{4}}", 21}},
+      {"number",
+       Picture(lines + "\\put(x,20){\\circle{4}}\r\n"),
+       {"Number expected", 12, "\\put(x,20){\\circle{4}}", 16}},
+      // Inside a \put argument the line shown is the argument; the scanner has moved on
+      // to the next line when it finds the argument's closing brace, and counts that one.
+      {"makebox without justification",
+       Picture("\\put(1,2){\\makebox(0,0){x}}\r\n"),
+       {"'[' expected", 4, "\\makebox(0,0){x}", 24}},
+      {"framebox without justification",
+       Picture("\\put(1,2){\\framebox(3,4){x}}\r\n"),
+       {"'[' expected", 4, "\\framebox(3,4){x}", 25}},
+      // The empty rest behind the last line end is a line of its own.
+      {"no end",
+       "\\unitlength 1mm\r\n\\begin{picture}(10,10)\r\n\\put(1,2){\\circle{2}}\r\n",
+       {"Unexpected end of file", 4, "", 11}},
+      {"end without line end",
+       Picture("").substr(0, Picture("").size() - 2),
+       {"Unexpected end of file", 3, "\\end{picture}", 23}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectError(Reading(c.text), c.expected);
+  }
+}
+
+TEST(PictureReaderTest, ErrorReportShowsTheLineTheCaretAndTheMessage) {
+  ScanError error{"')' expected", 12, "\\put(10,20{\\circle{4}}", 21};
+  EXPECT_EQ(ScanErrorReport(error, "/home/user/house.pic"),
+            "Line   12: \\put(10,20{\\circle{4}}\n"
+            "                     ^\n"
+            "')' expected! in /home/user/house.pic\n");
+  // The caret stands under the character it blames.
+  const std::string report = ScanErrorReport(error, "x");
+  EXPECT_EQ(report[21], '{');
+  EXPECT_EQ(report[report.find('\n') + 1 + 21], '^');
+}
+
+}  // namespace
+}  // namespace pondra
