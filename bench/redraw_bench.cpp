@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
-#include <sstream>
 
 #include "model/editor.h"
 #include "model/start_up.h"
@@ -40,13 +39,8 @@ void FillPicture(ObjectList& objects, int count) {
 }
 
 void RedrawPicture(benchmark::State& state) {
-  std::istringstream none;
-  std::ostringstream ignored;
-  HeadlessConfig config;
-  config.script = &none;
-  config.text = TextStreams{&none, &ignored};
-  config.errors = &ignored;
-  HeadlessPlatform platform(std::move(config));
+  SilentMachine machine;
+  HeadlessPlatform& platform = machine.Headless();
   Editor editor(platform, {}, "/nonexistent/pondra");
   StartUp(editor);
   FillPicture(editor.objects, static_cast<int>(state.range(0)));

@@ -1,7 +1,6 @@
 #include "files/batch_recompile.h"
 
 #include <ostream>
-#include <sstream>
 
 #include "files/picture_reader.h"
 #include "files/picture_writer.h"
@@ -39,30 +38,21 @@ std::vector<std::string> Expand(const std::string& pattern) {
 // screen.
 class OffscreenView {
  public:
-  explicit OffscreenView(const Settings& settings) : platform_(Config()), editor_(platform_, {}, "") {
-    platform_.StartGraphics(0, 0, "");
-    const Raster& screen = platform_.Graphics();
+  explicit OffscreenView(const Settings& settings) : editor_(machine_.Headless(), {}, "") {
+    HeadlessPlatform& platform = machine_.Headless();
+    platform.StartGraphics(0, 0, "");
+    const Raster& screen = platform.Graphics();
     editor_.layout = ComputeScreenLayout(screen.MaxX(), screen.MaxY(), screen.Colour(), screen.MaxColour(),
                                          screen.XAspect(), screen.YAspect());
     editor_.settings = settings;
     InitView(editor_);
-    SelectDrawingViewport(platform_.Graphics(), editor_.layout);
+    SelectDrawingViewport(platform.Graphics(), editor_.layout);
   }
 
   void Draw(PictureObject& object) { DrawObject(editor_, &object); }
 
  private:
-  HeadlessConfig Config() {
-    HeadlessConfig config;
-    config.script = &nothing_;
-    config.text = TextStreams{&nothing_, &ignored_};
-    config.errors = &ignored_;
-    return config;
-  }
-
-  std::istringstream nothing_;
-  std::ostringstream ignored_;
-  HeadlessPlatform platform_;
+  SilentMachine machine_;
   Editor editor_;
 };
 

@@ -10,8 +10,6 @@ namespace {
 constexpr int kRowHeight = 12;
 constexpr int kErrorGap = 18;
 
-int UpperCase(char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : static_cast<unsigned char>(c); }
-
 }  // namespace
 
 void AdvanceMessageRow(Editor& editor, int pixels) {
@@ -31,8 +29,8 @@ void ShowMessage(Editor& editor, std::string_view text) {
 }
 
 bool AskYesNo(Editor& editor, char yes, char no) {
-  const int yesKey = UpperCase(yes);
-  const int noKey = UpperCase(no);
+  const int yesKey = UpperCaseKey(static_cast<std::uint8_t>(yes));
+  const int noKey = UpperCaseKey(static_cast<std::uint8_t>(no));
   for (;;) {
     const int key = PollInput(editor, false);
     if (key == kLeftRelease || key == 13) return true;

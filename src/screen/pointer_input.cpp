@@ -21,8 +21,6 @@ constexpr std::uint8_t kTenRight = 116;
 
 constexpr std::int32_t kIdleHundredths = 100;
 
-int UpperCase(std::uint8_t key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
-
 Extended SnapToGrid(Extended value, Extended step) { return std::nearbyint(value / step) * step; }
 
 void SnapCursor(Editor& editor) {
@@ -127,6 +125,8 @@ void IdleRedraw(Editor& editor) {
 
 }  // namespace
 
+int UpperCaseKey(std::uint8_t key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
+
 TimeStamp ReadClock(Editor& editor) {
   std::uint32_t now = editor.platform.TimeOfDayHundredths();
   TimeStamp stamp;
@@ -176,7 +176,7 @@ int PollInput(Editor& editor, bool drawing) {
   Platform& platform = editor.platform;
   if (platform.KeyPressed()) {
     const std::uint8_t key = platform.ReadKey();
-    if (key != 0) return UpperCase(key);
+    if (key != 0) return UpperCaseKey(key);
     ApplyMovementKey(editor, platform.ReadKey(), drawing);
     return kNothing;
   }

@@ -17,6 +17,9 @@ inline constexpr int kNothing = 0;  // nothing happened, or the pointer moved
 inline constexpr int kLeftRelease = -1;
 inline constexpr int kRightRelease = -2;
 
+// An ordinary key as PollInput returns it: letters as capitals, everything else as it is.
+int UpperCaseKey(std::uint8_t key);
+
 TimeStamp ReadClock(Editor& editor);
 // Hundredths of a second since t, across midnight too.
 std::int32_t ElapsedHundredths(Editor& editor, const TimeStamp& t);

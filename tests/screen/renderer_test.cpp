@@ -17,19 +17,12 @@
 #include "model/start_up.h"
 #include "platform/png_file.h"
 #include "support/editor_fixture.h"
+#include "support/picture_samples.h"
 
 namespace pondra {
 namespace {
 
-std::unique_ptr<PictureObject> NewObject(ObjectKind kind, Extended x, Extended y, Extended x2 = 0, Extended y2 = 0) {
-  auto object = std::make_unique<PictureObject>();
-  object->kind = kind;
-  object->x = x;
-  object->y = y;
-  object->x2 = x2;
-  object->y2 = y2;
-  return object;
-}
+using testing::NewObject;
 
 std::unique_ptr<PictureObject> Box(Extended x, Extended y, Extended w, Extended h, std::string_view text,
                                    std::string_view justification = "cc") {

@@ -36,8 +36,9 @@ echo "processor time while idle: $used of $((2 * hz)) ticks"
 
 xdotool mousemove --window "$window" 100 100
 sleep 0.3
-# Two keys down and Enter choose Redraw; the menu comes back on it.
-xdotool key Down Down Return
+# From the top entry, whatever the entering motion did to the highlight, two keys down
+# and Enter choose Redraw; the menu comes back on it.
+xdotool key Up Up Up Up Up Up Up Up Up Up Up Down Down Return
 sleep 0.5
 # Far down with the mouse: the highlight stops on the last entry, Quit, and a click
 # chooses it; with nothing unsaved the program ends.

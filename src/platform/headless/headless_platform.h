@@ -8,6 +8,7 @@
 #include <fstream>
 #include <istream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "platform/headless/script.h"
@@ -64,6 +65,27 @@ class HeadlessPlatform : public Platform {
   int waitLeft_ = 0;
   std::string exitMessage_;  // told after the final screenshot
   std::uint64_t clock_ = 12ULL * 60 * 60 * 1000;
+};
+
+// A headless machine without input or output, for work that needs a screen but no user
+// (deriving what drawing derives, benchmarks). Reading input would end the run.
+class SilentMachine {
+ public:
+  SilentMachine() : platform_(Config(none_, ignored_)) {}
+  HeadlessPlatform& Headless() { return platform_; }
+
+ private:
+  static HeadlessConfig Config(std::istringstream& none, std::ostringstream& ignored) {
+    HeadlessConfig config;
+    config.script = &none;
+    config.text = TextStreams{&none, &ignored};
+    config.errors = &ignored;
+    return config;
+  }
+
+  std::istringstream none_;
+  std::ostringstream ignored_;
+  HeadlessPlatform platform_;
 };
 
 }  // namespace pondra
