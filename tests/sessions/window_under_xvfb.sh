@@ -13,6 +13,11 @@ for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
 done
 
+# Without any window system the program must say so and stop, not wait in a window that
+# nobody can see.
+ASAN_OPTIONS=detect_leaks=0 expect_run "no display" 1 "Graphics-Error -2: Display not available" -- \
+  env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=/nonexistent timeout 20 "$program"
+
 exec 3>"$scratch/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
 xvfb=$!

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <string_view>
 #include <vector>
 
 #include "platform/palette.h"
@@ -21,6 +22,15 @@ constexpr std::uint32_t kFrameMilliseconds = 16;
 // Host pixels of relative motion give this many mickeys at a window scale of one, so
 // that the drawing area's two mickeys a pixel follow the hand about one to one.
 constexpr double kMickeysPerHostPixel = 2.0;
+
+// Without a window system SDL falls back to drivers that draw nowhere; a window nobody
+// can see would leave the program waiting for input that cannot come. They count only
+// when asked for by name.
+bool ShowsWindows() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  const bool invisible = driver == "offscreen" || driver == "dummy";
+  return !invisible || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+}
 
 MouseButton ButtonOf(Uint8 button) { return button == SDL_BUTTON_RIGHT ? MouseButton::Right : MouseButton::Left; }
 
@@ -56,6 +66,7 @@ bool SdlPlatform::OpenDisplay(const GraphicsMode& mode) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
     videoStarted_ = true;
   }
+  if (!ShowsWindows()) return false;
   // Non-square pixels are stretched so that the picture looks as on its own display.
   const double shownHeight = mode.height * static_cast<double>(mode.yAspect) / mode.xAspect;
   SDL_Rect usable{0, 0, 1024, 768};
