@@ -22,8 +22,9 @@ constexpr int kUsageError = 2;
 bool HasWildcard(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
 
 std::vector<std::string> Expand(const std::string& pattern) {
-  if (!HasWildcard(SplitPath(pattern).base + SplitPath(pattern).suffix)) return {pattern};
-  const std::string directory = SplitPath(pattern).directory;
+  const PathParts parts = SplitPath(pattern);
+  if (!HasWildcard(parts.base + parts.suffix)) return {pattern};
+  const std::string& directory = parts.directory;
   std::vector<std::string> names;
   DirectorySearch search;
   // Only regular files: a pipe or device that matches would wait forever for its data.
