@@ -176,11 +176,9 @@ class PictureReader {
           }
           break;
         }
-        case kUnknownObject:
-          KeepAsVerbatim(*object, scan_.TakeRestOfTokenLine());
-          break;
         default:
-          // A command that has no reading outside a \put: the line is kept as it stands.
+          // A line the reader does not understand, or a command that has no reading
+          // outside a \put: the line is kept as it stands.
           KeepAsVerbatim(*object, scan_.TakeRestOfTokenLine());
           break;
       }
