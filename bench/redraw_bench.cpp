@@ -4,8 +4,8 @@
 
 #include <random>
 
-#include "model/editor.h"
-#include "model/start_up.h"
+#include "app/editor.h"
+#include "app/start_up.h"
 #include "platform/headless/headless_platform.h"
 #include "screen/renderer.h"
 

@@ -10,13 +10,13 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/editor.h"
+#include "app/start_up.h"
 #include "files/batch_recompile.h"
 #include "platform/file_system.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/launch_options.h"
 #include "platform/sdl/sdl_platform.h"
-#include "model/editor.h"
-#include "model/start_up.h"
 
 namespace pondra {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <ostream>
 
+#include "app/editor.h"
 #include "files/picture_reader.h"
 #include "files/picture_writer.h"
-#include "model/editor.h"
 #include "options/options_file.h"
 #include "platform/file_system.h"
 #include "platform/headless/headless_platform.h"

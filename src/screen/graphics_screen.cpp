@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/editor.h"
+#include "app/editor.h"
 #include "options/options_file.h"
 
 namespace pondra {

@@ -1,7 +1,7 @@
 #include "screen/message_line.h"
 
+#include "app/editor.h"
 #include "model/bounded_string.h"
-#include "model/editor.h"
 #include "screen/pointer_input.h"
 
 namespace pondra {

@@ -1,6 +1,6 @@
 #include "screen/pointer.h"
 
-#include "model/editor.h"
+#include "app/editor.h"
 
 namespace pondra {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/editor.h"
+#include "app/editor.h"
 #include "model/latex_slopes.h"
 #include "screen/view.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/editor.h"
+#include "app/editor.h"
 #include "screen/pointer.h"
 #include "screen/scale_drawing.h"
 

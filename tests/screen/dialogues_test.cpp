@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/start_up.h"
+#include "app/start_up.h"
 #include "screen/message_line.h"
 #include "screen/pointer.h"
 #include "screen/pointer_input.h"

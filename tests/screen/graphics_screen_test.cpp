@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "model/editor.h"
+#include "app/editor.h"
 #include "platform/headless/headless_platform.h"
 
 namespace pondra {

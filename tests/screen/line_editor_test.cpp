@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/start_up.h"
+#include "app/start_up.h"
 #include "platform/png_file.h"
 #include "screen/message_line.h"
 #include "support/editor_fixture.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model/start_up.h"
+#include "app/start_up.h"
 #include "screen/view.h"
 #include "support/editor_fixture.h"
 

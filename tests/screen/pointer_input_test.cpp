@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/start_up.h"
+#include "app/start_up.h"
 #include "screen/pointer.h"
 #include "support/editor_fixture.h"
 

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/start_up.h"
 #include "model/latex_slopes.h"
-#include "model/start_up.h"
 #include "platform/png_file.h"
 #include "support/editor_fixture.h"
 #include "support/picture_samples.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/editor.h"
+#include "app/editor.h"
 #include "platform/headless/headless_platform.h"
 
 namespace pondra::testing {

@@ -1,8 +1,8 @@
-#include "model/main_menu.h"
+#include "app/main_menu.h"
 
 #include <gtest/gtest.h>
 
-#include "model/start_up.h"
+#include "app/start_up.h"
 #include "support/editor_fixture.h"
 
 namespace pondra {

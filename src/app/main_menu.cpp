@@ -1,9 +1,9 @@
-#include "model/main_menu.h"
+#include "app/main_menu.h"
 
 #include <cstdint>
 #include <string>
 
-#include "model/editor.h"
+#include "app/editor.h"
 #include "screen/menus.h"
 #include "screen/message_line.h"
 #include "screen/renderer.h"

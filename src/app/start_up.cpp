@@ -1,7 +1,7 @@
-#include "model/start_up.h"
+#include "app/start_up.h"
 
-#include "model/editor.h"
-#include "model/main_menu.h"
+#include "app/editor.h"
+#include "app/main_menu.h"
 #include "screen/graphics_screen.h"
 #include "screen/pointer.h"
 #include "screen/view.h"
