@@ -214,9 +214,15 @@ std::string LatexScanner::ReadGroup(char open, char close, std::size_t maxLength
 
 void LatexScanner::SkipToEnd(std::string_view marker) {
   if (Failed() || token_.empty() || token_[0] != '%') return;
-  do {
+  // The comment line's last character has made the next line current already. When that
+  // line holds the marker (no approximation between them, as hand-edited files and empty
+  // approximations have it), the skip ends there instead of running on to a later
+  // marker or to the end of the file.
+  const bool atMarker = lineNumber_ > tokenLine_ && line_.find(marker) != std::string::npos;
+  while (!atMarker && !Failed()) {
     ReadLine();
-  } while (!Failed() && line_.find(marker) == std::string::npos);
+    if (line_.find(marker) != std::string::npos) break;
+  }
   ReadLine();
   if (Failed()) return;
   col_ = 2;

@@ -16,6 +16,9 @@ inline constexpr Extended kLargestWrittenCoordinate = 2147483647.0L;
 // not a number is written "0.00", and one beyond +-2147483647 as +-2147483647.00, so
 // that every file reads back and stays of a sensible size.
 std::string FormatR(Extended value);
+// R with up to six decimals, the zeros behind the second dropped: 0.005 gives "0.005",
+// 0.5 gives "0.50". For a setting whose usual values R would round away.
+std::string FormatFineR(Extended value);
 // I: a signed integer without leading blanks.
 std::string FormatI(long long value);
 // N: the nearest integer (halves to even), written as I; saturated like R.

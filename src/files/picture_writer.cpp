@@ -94,7 +94,7 @@ class FileWriter {
     out_.WriteLine(Join(Name(kReduce), Switch(settings_.Reduce)));
     out_.WriteLine(Join(Name(kSnapping), Switch(settings_.SnapOn)));
     out_.WriteLine(Join(Name(kQuality), "{", FormatR(settings_.Quality), "}"));
-    out_.WriteLine(Join(Name(kGraddiff), "{", FormatR(settings_.GradeDifference), "}"));
+    out_.WriteLine(Join(Name(kGraddiff), "{", FormatFineR(settings_.GradeDifference), "}"));
     out_.WriteLine(Join(Name(kSnapasp), "{", FormatI(settings_.SnapAspect), "}"));
     out_.WriteLine(Join(Name(kZoom), "{", FormatR(settings_.ZoomFactor), "}"));
     if (settings_.EmTexCompatible) out_.WriteLine(Join("\\special{em:linewidth ", settings_.LineThickness, "}"));
@@ -244,6 +244,9 @@ std::string PictureFileText(ObjectList& objects, const Settings& settings, bool 
 }
 
 std::string WritePictureFile(const std::string& path, const std::string& text) {
+  // A name with a wildcard is a pattern (a folder answered at the prompt becomes
+  // "folder/*.pic"), never the name of a picture.
+  if (path.find_first_of("*?") != std::string::npos) return "cannot write " + path + ": a file name cannot hold * or ?";
   TextFileWriter file;
   if (std::string error = file.Create(path); !error.empty()) return error;
   file.Write(text);

@@ -32,14 +32,23 @@ unsigned Attributes(const struct stat& status, const std::string& path, std::str
   if (!name.empty() && name.front() == '.' && name != "." && name != "..") {
     attributes |= kHiddenAttribute;
   }
-  if (access(path.c_str(), W_OK) != 0) attributes |= kReadOnlyAttribute;
+  // Permission bits that let nobody write are this system's read-only attribute; they
+  // hold for root too, who may otherwise write anything.
+  if (access(path.c_str(), W_OK) != 0 || (status.st_mode & 0222) == 0) attributes |= kReadOnlyAttribute;
   return attributes;
 }
 
 std::string ReadWholeFile(const std::string& path, std::string& content) {
   content.clear();
-  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting, and only a regular file is read: a pipe or a device would
+  // otherwise hold the program forever in open() or read().
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (descriptor < 0) return Reason("open", path, errno);
+  struct stat status;
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    close(descriptor);
+    return "cannot read " + path + ": not a regular file";
+  }
   char chunk[65536];
   for (;;) {
     const ssize_t count = read(descriptor, chunk, sizeof chunk);
@@ -94,7 +103,17 @@ mode_t ReplacementMode(const std::string& path) {
   return 0666 & ~mask;
 }
 
+// A read-only file is never replaced, although writing beside it and renaming over it
+// would succeed: the attribute is the owner's word that the file stays as it is.
+std::string RefuseReadOnly(const std::string& path) {
+  const std::optional<unsigned> attributes = ReadAttributes(path);
+  if (attributes && (*attributes & kReadOnlyAttribute) != 0) return "cannot write " + path + ": the file is read-only";
+  return {};
+}
+
 std::string CreateTemporary(const std::string& path, std::string& temporary, int& descriptor) {
+  descriptor = -1;
+  if (std::string refused = RefuseReadOnly(path); !refused.empty()) return refused;
   std::string name = path + ".XXXXXX";
   descriptor = mkostemp(name.data(), O_CLOEXEC);
   if (descriptor < 0) return Reason("create", path, errno);
@@ -263,6 +282,14 @@ std::string ProgramPath() {
 
 std::string DeleteFile(const std::string& path) {
   if (unlink(path.c_str()) != 0) return Reason("delete", path, errno);
+  return {};
+}
+
+std::string LinkFile(const std::string& existing, const std::string& name) {
+  // A link is followed to its file, so the new name holds the contents, not the link.
+  if (linkat(AT_FDCWD, existing.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+    return Reason("link", existing + " to " + name, errno);
+  }
   return {};
 }
 

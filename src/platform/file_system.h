@@ -12,7 +12,7 @@
 namespace pondra {
 
 // Attribute bits of a directory entry.
-inline constexpr unsigned kReadOnlyAttribute = 0x01;  // the user cannot write it
+inline constexpr unsigned kReadOnlyAttribute = 0x01;  // the user cannot write it, or nobody may
 inline constexpr unsigned kHiddenAttribute = 0x02;    // its name starts with a dot
 inline constexpr unsigned kSystemAttribute = 0x04;    // never set here
 inline constexpr unsigned kDirectoryAttribute = 0x10;
@@ -65,6 +65,9 @@ std::string ProgramPath();
 // Removing and renaming: an empty string on success, else the reason.
 std::string DeleteFile(const std::string& path);
 std::string RenameFile(const std::string& from, const std::string& to);
+// A second name for an existing file (a hard link), so that a copy survives when the
+// first name is replaced; the file behind a symbolic link is linked.
+std::string LinkFile(const std::string& existing, const std::string& name);
 
 // A text file read line by line; LF, CR LF and CR all end a line.
 class TextFileReader {
@@ -82,7 +85,8 @@ class TextFileReader {
 };
 
 // A text file written whole or not at all: the text goes to a temporary file beside the
-// target, which replaces the target only when Commit succeeds. Lines end with CR LF.
+// target, which replaces the target only when Commit succeeds. Lines end with CR LF. A
+// read-only target is never replaced: Create fails.
 class TextFileWriter {
  public:
   TextFileWriter() = default;
@@ -109,7 +113,8 @@ class TextFileWriter {
 };
 
 // A binary file of one record. Reading returns the file's bytes (the caller checks the
-// size); writing replaces the file whole or not at all. Errors as above.
+// size); writing replaces the file whole or not at all, and never a read-only one.
+// Only regular files are read, here and by TextFileReader. Errors as above.
 std::string ReadBinaryFile(const std::string& path, std::vector<std::uint8_t>& bytes);
 std::string WriteBinaryFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
 

@@ -43,6 +43,28 @@ TEST(NumberFormatTest, RealsWithTwoDecimals) {
   }
 }
 
+TEST(NumberFormatTest, FineRealsKeepUpToSixDecimals) {
+  struct Case {
+    Extended value;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {0.005L, "0.005"},  // the default grade difference, which two decimals lose
+      {0.5L, "0.50"},
+      {0, "0.00"},
+      {2, "2.00"},
+      {0.1234567L, "0.123457"},
+      {0.0000004L, "0.00"},
+      {-0.0000004L, "0.00"},  // rounds to zero: no sign in front of nothing
+      {-0.25L, "-0.25"},
+      {std::nanl(""), "0.00"},
+      {kInfinity, "2147483647.00"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatFineR(c.value), c.expected) << static_cast<double>(c.value);
+  }
+}
+
 TEST(NumberFormatTest, AHugeRealIsHeldAtTheLargestCoordinate) {
   // A number of thousands of digits, as a damaged file can hold, would make every line of
   // a curve's approximation thousands of characters long.

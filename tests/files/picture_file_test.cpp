@@ -206,7 +206,7 @@ TEST(PictureFileTest, FromTheSecondSaveOnNothingChanges) {
         for (const bool reduce : {false, true}) {
           SCOPED_TRACE(::testing::Message() << "macro " << macro << ", emTeX " << emTex << ", bezier.sty " << bezierSty
                                             << ", reduce " << reduce);
-          Settings settings;  // the defaults: their graddiff of 0.005 is written, and read back, as 0.00
+          Settings settings;
           settings.EmTexCompatible = emTex;
           settings.UseBezierSty = bezierSty;
           settings.Reduce = reduce;
@@ -220,6 +220,8 @@ TEST(PictureFileTest, FromTheSecondSaveOnNothingChanges) {
           Loaded once;
           ASSERT_NO_FATAL_FAILURE(Load(first, macro, once));
           if (!macro) ExpectSameObjects(original, once.objects, 1e-9L);
+          // The default grade difference, 0.005, is finer than two decimals.
+          EXPECT_EQ(once.settings.GradeDifference, settings.GradeDifference);
           const std::string second = PictureFileText(once.objects, once.settings, macro);
           Loaded twice;
           ASSERT_NO_FATAL_FAILURE(Load(second, macro, twice));

@@ -95,6 +95,9 @@ TEST(PictureReaderTest, FreeSlopeObjectsAreReadFromTheirCommentLines) {
        "%\\vector(1.50,2.00)(11.00,7.25)\r\n\\put(11.00,7.25){\\vector(4,3){0.2}}\r\n"
        "\\emline{1.50}{2.00}{1}{99.00}{99.00}{2}\r\n%\\end\r\n",
        ObjectKind::Vector},
+      // Nothing between the comment line and its end: the end line is already current.
+      {"line, no approximation", "%\\emline(1.50,2.00)(11.00,7.25)\r\n%\\end\r\n", ObjectKind::Line},
+      {"line, the comment line goes on", "%\\emline(1.50,2.00)(11.00,7.25) %\r\n%\\end\r\n", ObjectKind::Line},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

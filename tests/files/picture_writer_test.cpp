@@ -399,6 +399,9 @@ TEST_F(PictureWriterFileTest, TargetThatCannotBeReplacedIsLeftAsItWas) {
       {directory, {"in the way.pic", longName.filename().string()}},
       {longName, {"in the way.pic", longName.filename().string()}},
       {root / "missing" / "picture.pic", {"in the way.pic", longName.filename().string()}},
+      // A pattern is never a name: a folder answered at the save prompt becomes one.
+      {root / "*.pic", {"in the way.pic", longName.filename().string()}},
+      {root / "pic?ure.pic", {"in the way.pic", longName.filename().string()}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.target.string());

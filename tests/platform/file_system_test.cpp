@@ -235,10 +235,27 @@ TEST_F(DirectorySearchTest, RootHasNoParentAndAMissingDirectoryHasNothing) {
   EXPECT_TRUE(Names(temp_ / "missing/*.*", kAnyFileAttributes).empty());
 }
 
+TEST_F(DirectorySearchTest, MarksFilesNobodyMayWriteAsReadOnlyForRootToo) {
+  struct Case {
+    mode_t mode;
+    unsigned attributes;
+  };
+  const Case cases[] = {
+      {0444, kArchiveAttribute | kReadOnlyAttribute},
+      {0000, kArchiveAttribute | kReadOnlyAttribute},
+      {0644, kArchiveAttribute},
+      {0200, kArchiveAttribute},  // the owner may write it
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(chmod((temp_ / "a.txt").c_str(), c.mode), 0);
+    EXPECT_EQ(ReadAttributes(temp_ / "a.txt"), c.attributes) << std::oct << c.mode;
+  }
+}
+
 TEST_F(DirectorySearchTest, MarksFilesTheUserCannotWriteAsReadOnly) {
-  // Root may write anything, so nothing is read-only to it.
+  // Root may write anything whose bits let anybody write it.
   if (geteuid() == 0) GTEST_SKIP() << "running as root";
-  ASSERT_EQ(chmod((temp_ / "a.txt").c_str(), 0444), 0);
+  ASSERT_EQ(chmod((temp_ / "a.txt").c_str(), 0464), 0);  // others may, the owner may not
   EXPECT_EQ(ReadAttributes(temp_ / "a.txt"), kArchiveAttribute | kReadOnlyAttribute);
   EXPECT_EQ(ReadAttributes(temp_ / "b.txt"), kArchiveAttribute);
 }
@@ -380,6 +397,38 @@ TEST(TextFileWriter, ReplacesTheFileBehindALinkAndKeepsTheLink) {
   EXPECT_TRUE(S_ISLNK(status.st_mode));
 }
 
+TEST(FileWriters, NeverReplaceAReadOnlyFile) {
+  TempDirectory temp;
+  ASSERT_FALSE(temp.path().empty());
+  const std::string target = temp / "kept.pic";
+  WriteRaw(target, "old\r\n");
+  ASSERT_EQ(chmod(target.c_str(), 0444), 0);
+  TextFileWriter writer;
+  const std::string created = writer.Create(target);
+  EXPECT_NE(created.find("read-only"), std::string::npos) << created;
+  writer.WriteLine("new");
+  EXPECT_EQ(writer.Commit(), created);
+  const std::string binary = WriteBinaryFile(target, {1, 2});
+  EXPECT_NE(binary.find("read-only"), std::string::npos) << binary;
+  EXPECT_EQ(ReadRaw(target), "old\r\n");
+  EXPECT_EQ(Listing(temp.path()), std::vector<std::string>{"kept.pic"});
+}
+
+TEST(FileReaders, ReadOnlyRegularFilesAndNeverWaitOnAPipe) {
+  TempDirectory temp;
+  ASSERT_FALSE(temp.path().empty());
+  ASSERT_EQ(mkfifo((temp / "pipe").c_str(), 0644), 0);  // no writer: opening it would block
+  std::filesystem::create_directory(temp / "folder");
+  for (const char* name : {"pipe", "folder"}) {
+    std::vector<std::uint8_t> bytes;
+    const std::string reason = ReadBinaryFile(temp / name, bytes);
+    EXPECT_NE(reason.find("not a regular file"), std::string::npos) << name << ": " << reason;
+    TextFileReader reader;
+    EXPECT_EQ(reader.Open(temp / name), reason);
+    EXPECT_FALSE(reader.ReadLine());
+  }
+}
+
 TEST(BinaryFile, RoundTripsEveryByteValue) {
   TempDirectory temp;
   ASSERT_FALSE(temp.path().empty());
@@ -407,4 +456,17 @@ TEST(FileOperations, RenameAndDeleteReportMissingFiles) {
   EXPECT_EQ(DeleteFile(temp / "b"), "");
   EXPECT_TRUE(Listing(temp.path()).empty());
   EXPECT_NE(DeleteFile(temp / "b").find(temp / "b"), std::string::npos);
+}
+
+TEST(FileOperations, LinkGivesASecondNameThatOutlivesAReplacement) {
+  TempDirectory temp;
+  ASSERT_FALSE(temp.path().empty());
+  WriteRaw(temp / "real.pic", "old");
+  ASSERT_EQ(symlink("real.pic", (temp / "link.pic").c_str()), 0);
+  ASSERT_EQ(LinkFile(temp / "link.pic", temp / "copy.pbk"), "");
+  EXPECT_FALSE(std::filesystem::is_symlink(temp / "copy.pbk"));
+  ASSERT_EQ(WriteBinaryFile(temp / "link.pic", {'n', 'e', 'w'}), "");
+  EXPECT_EQ(ReadRaw(temp / "copy.pbk"), "old");
+  EXPECT_EQ(ReadRaw(temp / "real.pic"), "new");
+  EXPECT_NE(LinkFile(temp / "missing", temp / "other").find("missing"), std::string::npos);
 }

@@ -39,7 +39,7 @@ good_picture() {
 # does not count, its unit length gets two decimals, its size is measured anew.
 rewritten_picture() {
   printf '%s\r\n' '%Pondra Options' '%\grade{\on}' '%\emlines{\on}' '%\beziermacro{\off}' '%\reduce{\on}' \
-    '%\snapping{\off}' '%\quality{2.00}' '%\graddiff{0.00}' '%\snapasp{1}' '%\zoom{1.00}' \
+    '%\snapping{\off}' '%\quality{2.00}' '%\graddiff{0.005}' '%\snapasp{1}' '%\zoom{1.00}' \
     '\special{em:linewidth 0.4pt}' '\unitlength 1.00mm' '\linethickness{0.4pt}' '\begin{picture}(3.00,4.00)' \
     '\put(1.00,2.00){\circle{4.00}}' '\end{picture}'
 }
@@ -96,6 +96,18 @@ grep -qF "pipe.pic" "$scratch/err" || fail "named files: the pipe is not reporte
 expect_stderr_line "named files" "')' expected! in $here/work/broken.pic"
 same_bytes work/good.pic <(rewritten_picture) "named files: good.pic is not the rewritten picture"
 check_untouched "named files"
+
+# A read-only picture is never replaced, whoever runs the batch (root included): it is
+# reported and left as it was, and the other files are still rewritten.
+setup
+good_picture >work/locked.pic
+chmod 444 work/locked.pic
+recompile "read-only file" 1 work/locked.pic work/good.pic
+expect_stdout "read-only file" "work/good.pic"
+grep -qF "locked.pic: the file is read-only" "$scratch/err" || fail "read-only file: not reported: $(cat "$scratch/err")"
+same_bytes work/locked.pic <(good_picture) "read-only file: the read-only picture was changed"
+[ "$(stat -c %a work/locked.pic)" = 444 ] || fail "read-only file: its permissions changed"
+rm -f work/locked.pic
 
 setup
 recompile "all good" 0 work/good.pic 'work/sec*.pic'
