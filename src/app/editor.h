@@ -58,8 +58,9 @@ struct Editor {
   std::int16_t messageRow = 0;  // y of the next message row; wraps as a 16-bit number
   int mainChoice = 1;
 
-  std::string pictureFileName;  // the last picture and macro files
+  std::string pictureFileName;  // the last picture and macro files, as last edited
   std::string macroFileName;
+  std::string currentFileName;  // the full name being read or written; empty: cancelled
   Extended pickTolerance = 2;   // picture units
   Extended lastZoomFactor = 1;  // the Zoom menu's memory
   Extended lastOriginX = 0;

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "app/editor.h"
+#include "files/picture_load.h"
+#include "files/picture_save.h"
+#include "files/recompile.h"
 #include "screen/menus.h"
 #include "screen/message_line.h"
 #include "screen/renderer.h"
@@ -46,12 +49,20 @@ void RunChoice(Editor& editor) {
     case 3:
       Redraw(editor);
       break;
+    case 8:
+      SavePicture(editor, false, false);
+      break;
+    case 9:
+      LoadPicture(editor, false, false, false);
+      break;
+    case 10:
+      Recompile(editor);
+      break;
     case kQuitEntry:
       QuitProgram(editor);
       break;
     default:
-      // Draw, Edit, Snap, Zoom, Window, Options, Save, Load and Recompile come with
-      // their own commands.
+      // Draw, Edit, Snap, Zoom, Window and Options come with their own commands.
       break;
   }
 }
@@ -63,8 +74,8 @@ void ParseCommandLine(Editor& editor) {
   editor.macroFileName.clear();
   for (const std::string& argument : editor.arguments) {
     if (argument.rfind("-g", 0) == 0) continue;
-    // Each picture is offered and loaded in turn once the loader is there.
     editor.pictureFileName = argument;
+    LoadPicture(editor, false, true, false);
   }
 }
 

@@ -316,12 +316,19 @@ std::optional<ScanError> ReadPictureText(std::string content, const ReadRequest&
   return PictureReader(std::move(content), request, settings, objects, draw).Read();
 }
 
-std::string ScanErrorReport(const ScanError& error, const std::string& fileName) {
+std::string ScanErrorLine(const ScanError& error) {
   char number[16];
   std::snprintf(number, sizeof number, "%4d", error.lineNumber);
-  return "Line " + std::string(number) + ": " + error.line + "\n" +
-         std::string(static_cast<std::size_t>(std::max(error.caretColumn, 0)), ' ') + "^\n" + error.message + "!" +
-         " in " + fileName + "\n";
+  return "Line " + std::string(number) + ": " + error.line;
+}
+
+std::string ScanErrorMessage(const ScanError& error, const std::string& fileName) {
+  return error.message + "!" + " in " + fileName;
+}
+
+std::string ScanErrorReport(const ScanError& error, const std::string& fileName) {
+  return ScanErrorLine(error) + "\n" + std::string(static_cast<std::size_t>(std::max(error.caretColumn, 0)), ' ') +
+         "^\n" + ScanErrorMessage(error, fileName) + "\n";
 }
 
 }  // namespace pondra

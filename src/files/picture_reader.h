@@ -36,5 +36,9 @@ std::optional<ScanError> ReadPictureText(std::string content, const ReadRequest&
 // The report of an error as the user sees it: the "Line" line with the offending line,
 // the caret under the current character, and the message with the file's name.
 std::string ScanErrorReport(const ScanError& error, const std::string& fileName);
+// Its first line ("Line", the number in four places, the offending line) and its
+// message line.
+std::string ScanErrorLine(const ScanError& error);
+std::string ScanErrorMessage(const ScanError& error, const std::string& fileName);
 
 }  // namespace pondra

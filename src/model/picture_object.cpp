@@ -35,6 +35,18 @@ void AppendObject(ObjectList& list, std::unique_ptr<PictureObject> object) {
   list.tail = appended;
 }
 
+void AppendObjects(ObjectList& list, ObjectList& from) {
+  if (from.head == nullptr) return;
+  if (list.head == nullptr) {
+    list.head = from.head;
+  } else {
+    list.tail->next = from.head;
+  }
+  list.tail = from.tail;
+  from.head = nullptr;
+  from.tail = nullptr;
+}
+
 void ClearObjectList(ObjectList& list) {
   PictureObject* object = list.head;
   while (object != nullptr) {

@@ -89,6 +89,8 @@ struct ObjectList {
 };
 
 void AppendObject(ObjectList& list, std::unique_ptr<PictureObject> object);
+// Moves every object of from, in order, behind the list's last one; from is left empty.
+void AppendObjects(ObjectList& list, ObjectList& from);
 void ClearObjectList(ObjectList& list);
 
 }  // namespace pondra

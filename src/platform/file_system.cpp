@@ -38,35 +38,6 @@ unsigned Attributes(const struct stat& status, const std::string& path, std::str
   return attributes;
 }
 
-std::string ReadWholeFile(const std::string& path, std::string& content) {
-  content.clear();
-  // Opened without waiting, and only a regular file is read: a pipe or a device would
-  // otherwise hold the program forever in open() or read().
-  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (descriptor < 0) return Reason("open", path, errno);
-  struct stat status;
-  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-    close(descriptor);
-    return "cannot read " + path + ": not a regular file";
-  }
-  char chunk[65536];
-  for (;;) {
-    const ssize_t count = read(descriptor, chunk, sizeof chunk);
-    if (count > 0) {
-      content.append(chunk, static_cast<std::size_t>(count));
-    } else if (count == 0) {
-      break;
-    } else if (errno != EINTR) {
-      const int error = errno;
-      close(descriptor);
-      content.clear();
-      return Reason("read", path, error);
-    }
-  }
-  close(descriptor);
-  return {};
-}
-
 bool WriteAll(int descriptor, const char* data, std::size_t size) {
   while (size > 0) {
     const ssize_t count = write(descriptor, data, size);
@@ -280,6 +251,15 @@ std::string ProgramPath() {
   }
 }
 
+bool CanOpenForReading(const std::string& path) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (descriptor < 0) return false;
+  struct stat status;
+  const bool regular = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+  close(descriptor);
+  return regular;
+}
+
 std::string DeleteFile(const std::string& path) {
   if (unlink(path.c_str()) != 0) return Reason("delete", path, errno);
   return {};
@@ -298,9 +278,38 @@ std::string RenameFile(const std::string& from, const std::string& to) {
   return {};
 }
 
+std::string ReadTextFile(const std::string& path, std::string& content) {
+  content.clear();
+  // Opened without waiting, and only a regular file is read: a pipe or a device would
+  // otherwise hold the program forever in open() or read().
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (descriptor < 0) return Reason("open", path, errno);
+  struct stat status;
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    close(descriptor);
+    return "cannot read " + path + ": not a regular file";
+  }
+  char chunk[65536];
+  for (;;) {
+    const ssize_t count = read(descriptor, chunk, sizeof chunk);
+    if (count > 0) {
+      content.append(chunk, static_cast<std::size_t>(count));
+    } else if (count == 0) {
+      break;
+    } else if (errno != EINTR) {
+      const int error = errno;
+      close(descriptor);
+      content.clear();
+      return Reason("read", path, error);
+    }
+  }
+  close(descriptor);
+  return {};
+}
+
 std::string TextFileReader::Open(const std::string& path) {
   position_ = 0;
-  const std::string reason = ReadWholeFile(path, content_);
+  const std::string reason = ReadTextFile(path, content_);
   open_ = reason.empty();
   return reason;
 }
@@ -403,7 +412,7 @@ std::string TextFileWriter::Commit() {
 
 std::string ReadBinaryFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
   std::string content;
-  const std::string reason = ReadWholeFile(path, content);
+  const std::string reason = ReadTextFile(path, content);
   bytes.assign(content.begin(), content.end());
   return reason;
 }

@@ -62,6 +62,12 @@ std::string ExpandPath(std::string_view name);
 // The full path of the running program; empty when the system does not tell it.
 std::string ProgramPath();
 
+// The whole content of a regular file, as it stands; an empty string on success, else
+// the reason (a pipe or a device is refused, never waited on).
+std::string ReadTextFile(const std::string& path, std::string& content);
+// Whether the path names a regular file that opens for reading.
+bool CanOpenForReading(const std::string& path);
+
 // Removing and renaming: an empty string on success, else the reason.
 std::string DeleteFile(const std::string& path);
 std::string RenameFile(const std::string& from, const std::string& to);

@@ -31,6 +31,30 @@ TEST(ObjectListTest, AppendingKeepsHeadTailAndOrder) {
   EXPECT_EQ(kinds, (std::vector<ObjectKind>{ObjectKind::Text, ObjectKind::Line, ObjectKind::Box}));
 }
 
+std::vector<ObjectKind> Kinds(const ObjectList& list) {
+  std::vector<ObjectKind> kinds;
+  for (const PictureObject* object = list.head; object != nullptr; object = object->next) kinds.push_back(object->kind);
+  return kinds;
+}
+
+TEST(ObjectListTest, AppendingAListMovesItsObjectsBehindTheTail) {
+  ObjectList list;
+  ObjectList from;
+  AppendObjects(list, from);  // nothing to move
+  EXPECT_EQ(list.head, nullptr);
+  AppendObject(from, Make(ObjectKind::Text));
+  AppendObjects(list, from);  // into an empty list
+  AppendObject(from, Make(ObjectKind::Line));
+  AppendObject(from, Make(ObjectKind::Box));
+  AppendObjects(list, from);
+  EXPECT_EQ(Kinds(list), (std::vector<ObjectKind>{ObjectKind::Text, ObjectKind::Line, ObjectKind::Box}));
+  EXPECT_EQ(list.tail->kind, ObjectKind::Box);
+  EXPECT_EQ(from.head, nullptr);
+  EXPECT_EQ(from.tail, nullptr);
+  AppendObject(list, Make(ObjectKind::Circle));
+  EXPECT_EQ(Kinds(list).back(), ObjectKind::Circle);
+}
+
 TEST(ObjectListTest, ClearingReleasesObjectsAndTexts) {
   ObjectList list;
   for (const ObjectKind kind : {ObjectKind::Text, ObjectKind::Box, ObjectKind::Put, ObjectKind::Verbatim}) {

@@ -1,0 +1,46 @@
+#include "files/file_names.h"
+
+#include <algorithm>
+
+#include "app/editor.h"
+#include "platform/file_system.h"
+#include "screen/line_editor.h"
+#include "screen/message_line.h"
+
+namespace pondra {
+namespace {
+
+// The longest path the system takes. Names are never cut shorter: a cut name would read
+// or write another file than the one shown.
+constexpr std::size_t kLongestPath = 4095;
+
+}  // namespace
+
+FileNameProposal ProposeFileName(std::string_view directory, std::string_view suffix, std::string_view lastName,
+                                 bool proposeWildcard) {
+  const PathParts last = SplitPath(lastName);
+  std::string folder = last.directory.empty() ? std::string(directory) : last.directory;
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  const std::string base = proposeWildcard || last.base.empty() ? "*" : last.base;
+  FileNameProposal proposal;
+  proposal.suffix = !last.suffix.empty() ? last.suffix : !suffix.empty() ? std::string(suffix) : ".*";
+  proposal.name = ExpandPath(folder + base + proposal.suffix);
+  return proposal;
+}
+
+void EnterFileName(Editor& editor, std::string_view directory, std::string_view suffix, std::string& lastName,
+                   bool proposeWildcard) {
+  const FileNameProposal proposal = ProposeFileName(directory, suffix, lastName, proposeWildcard);
+  lastName = proposal.name;
+  ShowMessage(editor, "Filename:");
+  bool cancelled = false;
+  EditLine(editor, editor.messageRow, lastName, std::max(kLongestPath, lastName.size()), cancelled);
+  editor.currentFileName.clear();
+  if (cancelled || lastName.empty()) return;
+  editor.currentFileName = ExpandPath(lastName);
+  if (editor.currentFileName.back() == '/') return;
+  const std::optional<unsigned> attributes = ReadAttributes(editor.currentFileName);
+  if (attributes && (*attributes & kDirectoryAttribute) != 0) editor.currentFileName += "/*" + proposal.suffix;
+}
+
+}  // namespace pondra

@@ -1,0 +1,120 @@
+#include "files/picture_save.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/editor.h"
+#include "files/file_names.h"
+#include "files/picture_writer.h"
+#include "platform/file_system.h"
+#include "screen/message_line.h"
+
+namespace pondra {
+namespace {
+
+constexpr int kReportGap = 24;
+
+bool IsFile(const std::string& path) {
+  const std::optional<unsigned> attributes = ReadAttributes(path);
+  return attributes && (*attributes & kArchiveAttribute) != 0;
+}
+
+bool IsReadOnly(const std::string& path) {
+  const std::optional<unsigned> attributes = ReadAttributes(path);
+  return attributes && (*attributes & kReadOnlyAttribute) != 0;
+}
+
+void WaitForEnter(Editor& editor) {
+  while (!AskYesNo(editor, '\r', '\0')) {
+  }
+}
+
+// The old file under the backup name while the new one is written. The writer leaves
+// the old file in place until the new one is whole, so a second name for it serves;
+// where the file system has no such names, the bytes are copied.
+std::string MakeSafetyCopy(const std::string& target, const std::string& backup) {
+  if (LinkFile(target, backup).empty()) return {};
+  std::vector<std::uint8_t> bytes;
+  if (std::string failure = ReadBinaryFile(target, bytes); !failure.empty()) return failure;
+  return WriteBinaryFile(backup, bytes);
+}
+
+// Asks about an existing backup file. Yes replaces it by a copy of the old file, which
+// goes once the new file is written; no keeps it as it is. False when the save cannot
+// go on.
+bool SettleBackup(Editor& editor, const std::string& target, const std::string& backup, bool& keepBackup) {
+  // A picture saved under the backup suffix has no backup of its own: removing "its
+  // backup" afterwards would remove the picture just written.
+  if (backup == target) {
+    keepBackup = true;
+    return true;
+  }
+  if (!IsFile(backup)) return true;
+  ShowMessage(editor, "Backup-File Exists");
+  ShowMessage(editor, "Overwrite [y/n]?");
+  if (!AskYesNo(editor, 'y', 'n')) {
+    keepBackup = true;
+    return true;
+  }
+  // A read-only picture is never replaced, so nothing is moved for it; the save fails
+  // when the file is written.
+  if (IsReadOnly(target)) return true;
+  // Nor is a read-only backup file.
+  if (IsReadOnly(backup) || !DeleteFile(backup).empty()) {
+    AcknowledgeError(editor);
+    return false;
+  }
+  if (IsFile(target) && !MakeSafetyCopy(target, backup).empty()) {
+    AcknowledgeError(editor);
+    return false;
+  }
+  return true;
+}
+
+bool Save(Editor& editor, bool macro, bool noPrompt) {
+  if (!noPrompt) {
+    if (editor.objects.head == nullptr) {
+      ShowMessage(editor, "No objects, ENTER !");
+      WaitForEnter(editor);
+      return false;
+    }
+    const Settings& settings = editor.settings;
+    if (macro) {
+      EnterFileName(editor, settings.MacroDirectory, settings.MacroSuffix, editor.macroFileName, false);
+    } else {
+      EnterFileName(editor, settings.PictureDirectory, settings.PictureSuffix, editor.pictureFileName, false);
+    }
+    if (editor.currentFileName.empty()) return false;
+    AdvanceMessageRow(editor, kReportGap);
+  }
+  const std::string target = editor.currentFileName;
+  const PathParts parts = SplitPath(target);
+  const std::string backup = parts.directory + parts.base + ".pbk";
+  bool keepBackup = false;
+  if (!SettleBackup(editor, target, backup, keepBackup)) return false;
+  if (!noPrompt && CanOpenForReading(target)) {
+    ShowMessage(editor, "File already exists!");
+    ShowMessage(editor, "Overwrite [y/n]?");
+    if (!AskYesNo(editor, 'y', 'n')) return false;
+  }
+  ShowMessage(editor, "Saving");
+  ShowMessage(editor, target);
+  if (!WritePictureFile(target, PictureFileText(editor.objects, editor.settings, macro)).empty()) {
+    AcknowledgeError(editor);
+    return false;
+  }
+  if (!keepBackup && IsFile(backup)) DeleteFile(backup);
+  if (!macro) editor.pictureSaved = true;
+  return true;
+}
+
+}  // namespace
+
+bool SavePicture(Editor& editor, bool macro, bool noPrompt) {
+  const bool saved = Save(editor, macro, noPrompt);
+  ShowMessage(editor, "");
+  return saved;
+}
+
+}  // namespace pondra

@@ -1,0 +1,53 @@
+#include "files/recompile.h"
+
+#include <string>
+#include <vector>
+
+#include "app/editor.h"
+#include "files/file_names.h"
+#include "files/picture_load.h"
+#include "files/picture_save.h"
+#include "platform/file_system.h"
+#include "screen/message_line.h"
+
+namespace pondra {
+namespace {
+
+// The regular files the pattern names, sorted; a plain name names itself.
+std::vector<std::string> MatchingFiles(const std::string& pattern) {
+  const std::string directory = SplitPath(pattern).directory;
+  std::vector<std::string> files;
+  DirectorySearch search;
+  for (auto entry = search.First(pattern, kReadOnlyAttribute | kArchiveAttribute); entry; entry = search.Next()) {
+    if ((entry->attributes & kArchiveAttribute) != 0) files.push_back(directory + entry->name);
+  }
+  return files;
+}
+
+}  // namespace
+
+void Recompile(Editor& editor) {
+  if (!editor.pictureSaved) {
+    ShowMessage(editor, "Picture not saved!");
+    ShowMessage(editor, "Recompile anyway [y/n]?");
+    if (!AskYesNo(editor, 'y', 'n')) {
+      ShowMessage(editor, "");
+      return;
+    }
+  }
+  const Settings& settings = editor.settings;
+  EnterFileName(editor, settings.PictureDirectory, settings.PictureSuffix, editor.pictureFileName, false);
+  // The answer as a full path: a folder answered has become its pictures' pattern.
+  const std::string pattern = editor.currentFileName;
+  if (pattern.empty()) {
+    ShowMessage(editor, "");
+    return;
+  }
+  for (const std::string& file : MatchingFiles(pattern)) {
+    editor.currentFileName = file;
+    // A file that did not load is never written: the picture in memory is another one.
+    if (LoadPicture(editor, false, false, true)) SavePicture(editor, false, true);
+  }
+}
+
+}  // namespace pondra

@@ -1,0 +1,255 @@
+#include "support/session_runner.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/png_file.h"
+
+namespace pondra::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The user nobody: what a session runs as when it must not be root.
+constexpr uid_t kOrdinaryUser = 65534;
+constexpr gid_t kOrdinaryGroup = 65534;
+// A session that has not ended by then hangs; the alarm ends it.
+constexpr unsigned kSessionSeconds = 60;
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+// The script as the program reads it: {folder} filled in, clear lines spelt out.
+std::string ExpandScript(const std::string& script, const std::string& folder) {
+  std::istringstream lines(Replace(script, "{folder}", folder));
+  std::string expanded;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("clear ", 0) == 0) {
+      for (std::size_t i = 6; i < line.size(); ++i) expanded += "key Delete\n";
+    } else {
+      expanded += line + "\n";
+    }
+  }
+  return expanded;
+}
+
+std::string Content(const SessionFile& file) {
+  if (file.content.empty() || file.content.front() != '@') return file.content;
+  return FileBytes(std::string(PONDRA_TEST_DATA) + "/" + file.content.substr(1));
+}
+
+void MakeFiles(const std::vector<SessionFile>& files, const std::string& folder, bool openToAll) {
+  for (const SessionFile& file : files) {
+    const fs::path path = fs::path(folder) / file.path;
+    if (!file.path.empty() && file.path.back() == '/') {
+      fs::create_directories(path);
+      if (openToAll) fs::permissions(path, fs::perms::all);
+      continue;
+    }
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << Content(file);
+    chmod(path.c_str(), static_cast<mode_t>(file.mode));
+  }
+}
+
+bool RunsAsRoot() { return geteuid() == 0; }
+
+// In the child: becomes what the session asks for and runs the program; never returns.
+[[noreturn]] void StartProgram(const Session& session, const std::vector<std::string>& arguments,
+                               const std::string& folder, int out, int errors) {
+  dup2(out, STDOUT_FILENO);
+  dup2(errors, STDERR_FILENO);
+  if (chdir(folder.c_str()) != 0) _exit(125);
+  if (session.fileSizeLimit > 0) {
+    // Beyond the limit a write fails with EFBIG instead of ending the process, like a
+    // full disk.
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{static_cast<rlim_t>(session.fileSizeLimit), static_cast<rlim_t>(session.fileSizeLimit)};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(125);
+  }
+  if (session.unprivileged && RunsAsRoot()) {
+    if (setgroups(0, nullptr) != 0 || setgid(kOrdinaryGroup) != 0 || setuid(kOrdinaryUser) != 0) _exit(125);
+  }
+  alarm(kSessionSeconds);
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  execv(argv[0], argv.data());
+  _exit(127);
+}
+
+// Where the text of a missing log line stands instead, if anywhere: most often the
+// expectation has the right text in the wrong place.
+std::string SameTextElsewhere(const std::vector<std::string>& logLines, const std::string& wanted) {
+  // "text X Y COLOUR TEXT": the text follows the fourth blank.
+  std::size_t at = 0;
+  for (int blank = 0; blank < 4 && at != std::string::npos; ++blank) at = wanted.find(' ', at + 1);
+  if (at == std::string::npos) return {};
+  const std::string text = wanted.substr(at);
+  std::string found;
+  for (const std::string& line : logLines) {
+    if (line.size() >= text.size() && line.compare(line.size() - text.size(), text.size(), text) == 0) {
+      found += "\n  the text stands at: " + line;
+    }
+  }
+  return found;
+}
+
+bool UpdatingGolden() {
+  const char* update = std::getenv("PONDRA_UPDATE_GOLDEN");
+  return update != nullptr && std::string(update) == "1";
+}
+
+constexpr std::string_view kGolden = "@sessions/expected/";
+
+void ExpectFile(const SessionFile& file, const std::string& folder) {
+  const std::string path = folder + "/" + file.path;
+  EXPECT_TRUE(fs::exists(path)) << file.path << " is missing";
+  if (UpdatingGolden() && file.content.rfind(kGolden, 0) == 0) {
+    fs::copy_file(path, std::string(PONDRA_TEST_DATA) + "/" + file.content.substr(1),
+                  fs::copy_options::overwrite_existing);
+    return;
+  }
+  EXPECT_EQ(FileBytes(path), Content(file)) << file.path;
+}
+
+std::vector<std::string> Names(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void ExpectScreen(const Session& session, const std::string& actual) {
+  const std::string expected = std::string(PONDRA_TEST_DATA) + "/sessions/expected/" + session.screenshot;
+  if (UpdatingGolden()) {
+    fs::copy_file(actual, expected, fs::copy_options::overwrite_existing);
+    return;
+  }
+  const auto shot = ReadPng(actual);
+  const auto golden = ReadPng(expected);
+  ASSERT_TRUE(shot.has_value()) << "no final screenshot";
+  ASSERT_TRUE(golden.has_value()) << "cannot read " << expected;
+  ASSERT_EQ(shot->width, golden->width);
+  ASSERT_EQ(shot->height, golden->height);
+  for (std::size_t i = 0; i < shot->pixels.size(); ++i) {
+    if (shot->pixels[i] == golden->pixels[i]) continue;
+    ADD_FAILURE() << "the screen differs from " << session.screenshot << " first at ("
+                  << i % static_cast<std::size_t>(shot->width) << ", " << i / static_cast<std::size_t>(shot->width)
+                  << ")";
+    return;
+  }
+}
+
+class Scratch {
+ public:
+  Scratch() {
+    char name[] = "/tmp/pondra_session_XXXXXX";
+    if (mkdtemp(name) != nullptr) base_ = name;
+  }
+  ~Scratch() {
+    if (base_.empty()) return;
+    std::error_code ignored;
+    // Files a session left without any permission go too.
+    for (const auto& entry : fs::recursive_directory_iterator(base_, ignored)) {
+      fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+    }
+    fs::remove_all(base_, ignored);
+  }
+  const std::string& base() const { return base_; }
+
+ private:
+  std::string base_;
+};
+
+}  // namespace
+
+void PrintTo(const Session& session, std::ostream* out) { *out << session.name; }
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream content;
+  content << file.rdbuf();
+  return content.str();
+}
+
+SessionRun ExpectSession(const Session& session) {
+  SCOPED_TRACE(session.name);
+  SessionRun run;
+  const Scratch scratch;
+  if (scratch.base().empty()) {
+    ADD_FAILURE() << "no scratch folder";
+    return run;
+  }
+  const std::string& base = scratch.base();
+  run.folder = base + "/work";
+  const bool openToAll = session.unprivileged && RunsAsRoot();
+  fs::create_directory(run.folder);
+  if (openToAll) {
+    fs::permissions(base, fs::perms::all);
+    fs::permissions(run.folder, fs::perms::all);
+  }
+  MakeFiles(session.files, run.folder, openToAll);
+  std::ofstream(base + "/script.txt", std::ios::binary) << ExpandScript(session.script, run.folder);
+
+  std::vector<std::string> arguments = {PONDRA_PROGRAM, "--headless", "--script", base + "/script.txt", "--log",
+                                        base + "/log.txt"};
+  if (!session.screenshot.empty()) {
+    arguments.push_back("--screenshot");
+    arguments.push_back(base + "/end.png");
+  }
+  arguments.insert(arguments.end(), session.arguments.begin(), session.arguments.end());
+  const int out = open((base + "/out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int errors = open((base + "/errors.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const pid_t child = fork();
+  if (child == 0) StartProgram(session, arguments, run.folder, out, errors);
+  close(out);
+  close(errors);
+  int status = 0;
+  waitpid(child, &status, 0);
+  run.out = FileBytes(base + "/out.txt");
+  run.errors = FileBytes(base + "/errors.txt");
+  run.log = FileBytes(base + "/log.txt");
+  if (!WIFEXITED(status)) {
+    ADD_FAILURE() << "the session did not end normally (signal " << WTERMSIG(status) << "); stderr: " << run.errors;
+    return run;
+  }
+  run.exitCode = WEXITSTATUS(status);
+  EXPECT_EQ(run.exitCode, session.exitCode) << "stderr: " << run.errors;
+
+  for (const SessionFile& file : session.expected) ExpectFile(file, run.folder);
+  if (!session.names.empty()) {
+    EXPECT_EQ(Names(run.folder), session.names);
+  }
+  for (const std::string& name : session.absent) {
+    EXPECT_FALSE(fs::exists(fs::symlink_status(run.folder + "/" + name))) << name << " should not be there";
+  }
+  std::istringstream logged(run.log);
+  std::vector<std::string> logLines;
+  for (std::string line; std::getline(logged, line);) logLines.push_back(line);
+  for (const std::string& line : session.logLines) {
+    const std::string wanted = Replace(line, "{folder}", run.folder);
+    if (std::find(logLines.begin(), logLines.end(), wanted) != logLines.end()) continue;
+    ADD_FAILURE() << "the log lacks: " << wanted << SameTextElsewhere(logLines, wanted);
+  }
+  if (!session.screenshot.empty()) ExpectScreen(session, base + "/end.png");
+  return run;
+}
+
+}  // namespace pondra::testing

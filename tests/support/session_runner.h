@@ -1,0 +1,59 @@
+#pragma once
+// Whole headless sessions of the program as rows of a table: the files a session starts
+// with, its command line and script, and what it must leave behind (files, lines of the
+// text log, the final screen). One runner executes any row.
+//
+// Beside the script language of headless runs, a script may use two things of the
+// runner's own, because the folder of a session is made anew for every run:
+//   {folder}      the session's folder, an absolute path without a final '/';
+//   clear TEXT    as many Delete keys as TEXT (with {folder} replaced) has characters:
+//                 the file-name prompt starts on the first character of its proposal,
+//                 so this empties a field that proposes TEXT.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace pondra::testing {
+
+struct SessionFile {
+  std::string path{};     // in the session's folder; a final '/' makes a folder
+  std::string content{};  // the bytes, or "@" and a path under tests/ for a fixture's;
+                          // expected files under sessions/expected/ are rewritten with
+                          // PONDRA_UPDATE_GOLDEN=1, like the screenshots
+  unsigned mode = 0644;
+};
+
+struct Session {
+  std::string name{};
+  std::vector<std::string> arguments{};  // after --headless and the runner's own options
+  std::vector<SessionFile> files{};      // made before the run
+  std::string script{};
+  int exitCode = 0;
+  std::vector<SessionFile> expected{};  // files the folder must hold afterwards (their mode is not compared)
+  std::vector<std::string> absent{};    // names the folder must not hold afterwards
+  std::vector<std::string> names{};     // if given, every name the folder holds afterwards, sorted
+  std::vector<std::string> logLines{};  // lines the text log must hold, with {folder} replaced
+  std::string screenshot{};             // compared with tests/sessions/expected/ at the end
+  bool unprivileged = false;          // run as an ordinary user, where the test runs as root
+  long fileSizeLimit = 0;             // bytes any file written may reach; 0: no limit
+};
+
+struct SessionRun {
+  int exitCode = -1;
+  std::string folder{};  // already removed when the run is returned
+  std::string out{};
+  std::string errors{};
+  std::string log{};
+};
+
+void PrintTo(const Session& session, std::ostream* out);
+
+// Runs the session in a fresh folder and checks everything the row expects; the run is
+// returned for further checks.
+SessionRun ExpectSession(const Session& session);
+
+// The bytes of a file; empty when it cannot be read.
+std::string FileBytes(const std::string& path);
+
+}  // namespace pondra::testing
