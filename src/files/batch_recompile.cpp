@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/editor.h"
+#include "files/file_listing.h"
 #include "files/picture_reader.h"
 #include "files/picture_writer.h"
 #include "options/options_file.h"
@@ -21,17 +22,11 @@ constexpr int kUsageError = 2;
 
 bool HasWildcard(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
 
+// A plain name is itself, so that a missing file is reported by name.
 std::vector<std::string> Expand(const std::string& pattern) {
   const PathParts parts = SplitPath(pattern);
   if (!HasWildcard(parts.base + parts.suffix)) return {pattern};
-  const std::string& directory = parts.directory;
-  std::vector<std::string> names;
-  DirectorySearch search;
-  // Only regular files: a pipe or device that matches would wait forever for its data.
-  for (auto entry = search.First(pattern, kReadOnlyAttribute | kArchiveAttribute); entry; entry = search.Next()) {
-    if ((entry->attributes & kArchiveAttribute) != 0) names.push_back(directory + entry->name);
-  }
-  return names;
+  return MatchingFiles(pattern);
 }
 
 // No screen is shown, but what drawing an object derives while it is read (the
@@ -60,20 +55,16 @@ class OffscreenView {
 // Loads and writes one file; on failure the file is left as it was.
 bool Rewrite(const std::string& path, Settings& settings, OffscreenView& view, std::ostream& out,
              std::ostream& errors) {
-  // A name given as it is may still be a pipe, whose opening would never return.
-  if (const auto attributes = ReadAttributes(path); attributes && (*attributes & kArchiveAttribute) == 0) {
-    errors << "pondra: cannot read " << path << ": not a regular file\n";
-    return false;
-  }
-  std::vector<std::uint8_t> bytes;
-  if (const std::string error = ReadBinaryFile(path, bytes); !error.empty()) {
+  // A pipe or a folder named like a picture is refused here, without waiting on it.
+  std::string content;
+  if (const std::string error = ReadTextFile(path, content); !error.empty()) {
     errors << "pondra: " << error << '\n';
     return false;
   }
   Settings loaded = settings;
   ObjectList objects;
   const ReadRequest request{.macro = false, .recompile = true};
-  const auto error = ReadPictureText(std::string(bytes.begin(), bytes.end()), request, loaded, objects,
+  const auto error = ReadPictureText(std::move(content), request, loaded, objects,
                                      [&view](PictureObject& object) { view.Draw(object); });
   if (error) {
     errors << ScanErrorReport(*error, ExpandPath(path));

@@ -24,6 +24,17 @@ std::string ParentFolder(const std::string& folder) {
   return slash == std::string::npos ? folder : folder.substr(0, slash + 1);
 }
 
+// The regular files that match, hidden ones not: a pipe
+// or a device chosen or recompiled would hold the program in the load.
+std::vector<DirectoryEntry> RegularFiles(const std::string& pattern) {
+  std::vector<DirectoryEntry> files;
+  DirectorySearch search;
+  for (auto entry = search.First(pattern, kReadOnlyAttribute | kArchiveAttribute); entry; entry = search.Next()) {
+    if ((entry->attributes & kArchiveAttribute) != 0) files.push_back(*entry);
+  }
+  return files;
+}
+
 // Whole characters a menu row shows after its one-pixel indent.
 std::size_t MenuRowWidth(Editor& editor) {
   Raster& screen = editor.platform.Graphics();
@@ -42,11 +53,16 @@ std::vector<DirectoryEntry> ReadListing(const std::string& pattern) {
   for (auto entry = search.First(parts.directory + "*.*", kDirectoryAttribute); entry; entry = search.Next()) {
     if ((entry->attributes & kDirectoryAttribute) != 0) listing.push_back(*entry);
   }
-  // Regular files only: choosing a pipe would hold the program in the load.
-  for (auto entry = search.First(pattern, kReadOnlyAttribute | kArchiveAttribute); entry; entry = search.Next()) {
-    if ((entry->attributes & kArchiveAttribute) != 0) listing.push_back(*entry);
-  }
+  const std::vector<DirectoryEntry> files = RegularFiles(pattern);
+  listing.insert(listing.end(), files.begin(), files.end());
   return listing;
+}
+
+std::vector<std::string> MatchingFiles(const std::string& pattern) {
+  const std::string folder = SplitPath(pattern).directory;
+  std::vector<std::string> files;
+  for (const DirectoryEntry& entry : RegularFiles(pattern)) files.push_back(folder + entry.name);
+  return files;
 }
 
 std::string ShortenedName(std::string_view name, std::size_t width) {

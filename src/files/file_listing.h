@@ -16,6 +16,10 @@ struct Editor;
 // regular files that match it (hidden ones not), each group sorted byte-wise.
 std::vector<DirectoryEntry> ReadListing(const std::string& pattern);
 
+// The regular files a pattern names, sorted byte-wise, with the pattern's folder: the
+// files Recompile rewrites. Hidden files are not found.
+std::vector<std::string> MatchingFiles(const std::string& pattern);
+
 // A name as a menu row of the given width in characters: a longer one keeps its start
 // and its end, joined by '~', so that names differing only in their last letters or
 // their suffix stay apart.

@@ -1,30 +1,15 @@
 #include "files/recompile.h"
 
 #include <string>
-#include <vector>
 
 #include "app/editor.h"
+#include "files/file_listing.h"
 #include "files/file_names.h"
 #include "files/picture_load.h"
 #include "files/picture_save.h"
-#include "platform/file_system.h"
 #include "screen/message_line.h"
 
 namespace pondra {
-namespace {
-
-// The regular files the pattern names, sorted; a plain name names itself.
-std::vector<std::string> MatchingFiles(const std::string& pattern) {
-  const std::string directory = SplitPath(pattern).directory;
-  std::vector<std::string> files;
-  DirectorySearch search;
-  for (auto entry = search.First(pattern, kReadOnlyAttribute | kArchiveAttribute); entry; entry = search.Next()) {
-    if ((entry->attributes & kArchiveAttribute) != 0) files.push_back(directory + entry->name);
-  }
-  return files;
-}
-
-}  // namespace
 
 void Recompile(Editor& editor) {
   if (!editor.pictureSaved) {
