@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The real window under a virtual X server, driven by xdotool: keys choose a menu entry,
-# mouse motion and a click choose Quit. Also checks that the program sleeps while it
-# waits.
+# The real window under a virtual X server, driven by xdotool: a picture named on the
+# command line is loaded and saved under a new name, keys choose menu entries, mouse
+# motion and a click choose Quit. Also checks that the program sleeps while it waits.
 set -u
 source "$(dirname "$0")/lib.bash"
 # SDL opens the display libraries with dlopen and closes them when it quits, so the leak
@@ -25,12 +25,17 @@ trap 'kill "$xvfb" 2>/dev/null; rm -rf "$scratch"' EXIT
 for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n 1 "$scratch/display")"
 
-"$program" --log "$scratch/log.txt" &
+# The picture named on the command line is offered in the file-name prompt.
+mkdir "$scratch/work"
+cp "$expected_dir/../../files/fixtures/plain.pic" "$scratch/work/plain.pic"
+cd "$scratch/work"
+"$program" --log "$scratch/log.txt" plain.pic &
 pondra=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pondra$' | head -n 1)
 [ -n "$window" ] || { fail "no Pondra window appeared"; kill "$pondra"; finish; }
 
-# Waiting for input must not spin: measure processor time over two idle seconds.
+# Waiting for input must not spin: measure processor time over two idle seconds, here
+# in the file-name prompt.
 ticks() { awk '{ print $14 + $15 }' "/proc/$pondra/stat"; }
 before=$(ticks)
 sleep 2
@@ -39,10 +44,21 @@ hz=$(getconf CLK_TCK)
 echo "processor time while idle: $used of $((2 * hz)) ticks"
 [ "$used" -lt $((2 * hz / 5)) ] || fail "the waiting program used $used of $((2 * hz)) ticks: busy waiting"
 
+# Enter confirms the proposed name and the picture is loaded.
+xdotool key Return
+sleep 0.5
 xdotool mousemove --window "$window" 100 100
 sleep 0.3
-# From the top entry, whatever the entering motion did to the highlight, two keys down
-# and Enter choose Redraw; the menu comes back on it.
+# From the top entry, whatever the entering motion did to the highlight, seven keys
+# down choose Save; the proposal is emptied and a new name typed.
+xdotool key Up Up Up Up Up Up Up Up Up Up Up Down Down Down Down Down Down Down Return
+sleep 0.3
+proposal="$PWD/plain.pic"
+xdotool key --delay 5 --repeat "${#proposal}" Delete
+xdotool type --delay 20 saved.pic
+xdotool key Return
+sleep 0.5
+# Two keys down from the top choose Redraw; the menu comes back on it.
 xdotool key Up Up Up Up Up Up Up Up Up Up Up Down Down Return
 sleep 0.5
 # Far down with the mouse: the highlight stops on the last entry, Quit, and a click
@@ -55,5 +71,7 @@ status=0
 timeout 20 tail --pid="$pondra" -f /dev/null || { fail "the program did not end after the click on Quit"; kill -9 "$pondra"; }
 wait "$pondra" || status=$?
 [ "$status" -eq 0 ] || fail "exit status $status after Quit"
-[ "$(grep -c 'MAIN-MENU' "$scratch/log.txt")" -eq 2 ] || fail "the keys did not choose Redraw: $(grep -c MAIN-MENU "$scratch/log.txt") menus"
+cmp -s saved.pic "$expected_dir/plain_saved.pic" || fail "saved.pic is not the picture as the editor writes it"
+grep -qx "text 491 58 15 $PWD/saved.pic" "$scratch/log.txt" || fail "no Saving report for saved.pic"
+[ "$(grep -c 'MAIN-MENU' "$scratch/log.txt")" -eq 3 ] || fail "the keys did not choose Save and Redraw: $(grep -c MAIN-MENU "$scratch/log.txt") menus"
 finish
