@@ -92,14 +92,7 @@ void MainLoop(Editor& editor) {
 }
 
 void QuitProgram(Editor& editor) {
-  if (!editor.pictureSaved) {
-    ShowMessage(editor, "Picture not saved!");
-    ShowMessage(editor, "Quit anyway [y/n]?");
-    if (!AskYesNo(editor, 'y', 'n')) {
-      ShowMessage(editor, "");
-      return;
-    }
-  }
+  if (!ConfirmUnsavedChanges(editor, "Quit anyway [y/n]?")) return;
   ClearObjectList(editor.objects);
   editor.platform.Exit(0);
 }

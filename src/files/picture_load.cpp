@@ -48,11 +48,7 @@ struct BeforeLoad {
 // The question about unsaved changes, the prompt and the listing; false when the user
 // declined or cancelled.
 bool ChooseFile(Editor& editor, bool macro, bool fromCommandLine) {
-  if (!macro && !editor.pictureSaved) {
-    ShowMessage(editor, "Picture not saved!");
-    ShowMessage(editor, "Load anyway [y/n]?");
-    if (!AskYesNo(editor, 'y', 'n')) return false;
-  }
+  if (!macro && !ConfirmUnsavedChanges(editor, "Load anyway [y/n]?")) return false;
   const Settings& settings = editor.settings;
   if (macro) {
     EnterFileName(editor, settings.MacroDirectory, settings.MacroSuffix, editor.macroFileName, !fromCommandLine);

@@ -12,14 +12,8 @@
 namespace pondra {
 
 void Recompile(Editor& editor) {
-  if (!editor.pictureSaved) {
-    ShowMessage(editor, "Picture not saved!");
-    ShowMessage(editor, "Recompile anyway [y/n]?");
-    if (!AskYesNo(editor, 'y', 'n')) {
-      ShowMessage(editor, "");
-      return;
-    }
-  }
+  // Each file loaded replaces the picture in memory.
+  if (!ConfirmUnsavedChanges(editor, "Recompile anyway [y/n]?")) return;
   const Settings& settings = editor.settings;
   EnterFileName(editor, settings.PictureDirectory, settings.PictureSuffix, editor.pictureFileName, false);
   // The answer as a full path: a folder answered has become its pictures' pattern.

@@ -40,6 +40,15 @@ bool AskYesNo(Editor& editor, char yes, char no) {
   }
 }
 
+bool ConfirmUnsavedChanges(Editor& editor, std::string_view question) {
+  if (editor.pictureSaved) return true;
+  ShowMessage(editor, "Picture not saved!");
+  ShowMessage(editor, question);
+  if (AskYesNo(editor, 'y', 'n')) return true;
+  ShowMessage(editor, "");
+  return false;
+}
+
 void AcknowledgeError(Editor& editor) {
   AdvanceMessageRow(editor, kErrorGap);
   ShowMessage(editor, "Error, ENTER !");

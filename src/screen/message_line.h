@@ -13,6 +13,10 @@ void ShowMessage(Editor& editor, std::string_view text);
 // Waits for the answer: the yes character (any case), Enter or the left button say yes;
 // the no character, Esc or the right button say no.
 bool AskYesNo(Editor& editor, char yes, char no);
+// True at once when the picture has no unsaved changes; otherwise shows "Picture not
+// saved!" and the question ("Quit anyway [y/n]?") and returns the answer, clearing the
+// message area on no.
+bool ConfirmUnsavedChanges(Editor& editor, std::string_view question);
 // Shows "Error, ENTER !" and waits for Enter or the left button.
 void AcknowledgeError(Editor& editor);
 // Raises the row of the next message, wrapping as a 16-bit number would.
