@@ -24,8 +24,8 @@ std::string ParentFolder(const std::string& folder) {
   return slash == std::string::npos ? folder : folder.substr(0, slash + 1);
 }
 
-// The regular files that match, hidden ones not: a pipe
-// or a device chosen or recompiled would hold the program in the load.
+// The regular files that match, hidden ones not: a pipe or a device chosen or
+// recompiled would hold the program in the load.
 std::vector<DirectoryEntry> RegularFiles(const std::string& pattern) {
   std::vector<DirectoryEntry> files;
   DirectorySearch search;
@@ -41,7 +41,7 @@ std::size_t MenuRowWidth(Editor& editor) {
   SelectMenuViewport(screen, editor.layout);
   const Viewport& menu = screen.GetViewport();
   const int characters = (menu.x2 - menu.x1) / Raster::kCharSize;
-  return std::clamp<std::size_t>(static_cast<std::size_t>(std::max(characters, 1)), 1, kMenuLabelLength);
+  return static_cast<std::size_t>(std::clamp(characters, 1, static_cast<int>(kMenuLabelLength)));
 }
 
 }  // namespace
