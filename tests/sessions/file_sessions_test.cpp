@@ -32,10 +32,8 @@ std::string Script(std::initializer_list<std::string> parts) {
 const SessionFile kPlain{"plain.pic", "@files/fixtures/plain.pic"};
 const SessionFile kOld{"old.pic", "old\r\n"};
 const SessionFile kOldBackup{"old.pbk", "backup\r\n"};
-// What the editor writes for plain.pic once it has loaded it.
-const SessionFile kPlainSaved{"", "@sessions/expected/plain_saved.pic"};
-
-SessionFile Saved(const std::string& name) { return {name, kPlainSaved.content}; }
+// A file holding what the editor writes for plain.pic once it has loaded it.
+SessionFile Saved(const std::string& name) { return {name, "@sessions/expected/plain_saved.pic"}; }
 
 // plain.pic from the command line, then Save answered with old.pic, which exists.
 const std::string kSaveOverOld =
