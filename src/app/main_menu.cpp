@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/editor.h"
+#include "draw/draw_menu.h"
 #include "files/picture_load.h"
 #include "files/picture_save.h"
 #include "files/recompile.h"
@@ -46,6 +47,9 @@ void RunChoice(Editor& editor) {
     case 0:
       editor.mainChoice = kQuitEntry;  // the next pass opens on Quit
       break;
+    case 1:
+      DrawMenu(editor);
+      break;
     case 3:
       Redraw(editor);
       break;
@@ -62,7 +66,7 @@ void RunChoice(Editor& editor) {
       QuitProgram(editor);
       break;
     default:
-      // Draw, Edit, Snap, Zoom, Window and Options come with their own commands.
+      // Edit, Snap, Zoom, Window and Options come with their own commands.
       break;
   }
 }

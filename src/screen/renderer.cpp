@@ -237,7 +237,12 @@ void DrawBezierObject(Editor& editor, PictureObject& curve) {
   if (curve.kind != ObjectKind::BezierVector) return;
 
   screen.Circle(last.x, last.y, 3);
-  if (!referencePlotted) {
+  if (curve.x2 == curve.x3 && curve.y2 == curve.y3) {
+    // A curve whose control point lies on its end (confirmed without a drag) is straight,
+    // and its dots crowd together at the end, too close to look back along.
+    reference = WorldToScreen(editor, curve.x, curve.y);
+    last = WorldToScreen(editor, curve.x3, curve.y3);
+  } else if (!referencePlotted) {
     // Too few dots to look back along: the curve ends in the direction from its control
     // point to its end point.
     reference = WorldToScreen(editor, curve.x2, curve.y2);

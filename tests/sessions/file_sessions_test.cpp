@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -222,13 +221,7 @@ const Session kSessions[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Sessions, FileSessionTest, ::testing::ValuesIn(kSessions),
-                         [](const ::testing::TestParamInfo<Session>& info) {
-                           std::string name;
-                           for (const char c : info.param.name) {
-                             name += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
-                           }
-                           return name;
-                         });
+                         [](const ::testing::TestParamInfo<Session>& info) { return testing::TestNameOf(info.param); });
 
 }  // namespace
 }  // namespace pondra

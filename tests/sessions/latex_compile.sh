@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The pictures Pondra writes are LaTeX that a document includes unchanged: each checked-in
 # picture file (written by the writer, tests/files/picture_file_test.cpp keeps them
-# current) compiles inside a document, and so does what the batch command makes of one.
+# current) compiles inside a document, and so does what the batch command makes of one
+# and what a user drew through the Draw menu (tests/sessions/draw_sessions_test.cpp
+# keeps those current).
 # emTeX's \emline is a DVI driver's command; for the test it is drawn with pict2e's \Line.
 set -u
 source "$(dirname "$0")/lib.bash"
 fixtures=$(cd "$(dirname "$0")/../files/fixtures" && pwd)
+drawn=$(cd "$(dirname "$0")/expected" && pwd)
 cd "$scratch"
 
 if ! command -v latex >/dev/null; then
@@ -38,6 +41,8 @@ compile plain "$fixtures/plain.pic" "$plain_preamble"
 compile bezier "$fixtures/bezier.pic" "$bezier_preamble"
 compile emtex "$fixtures/emtex.pic" "$emtex_preamble"
 compile macro "$fixtures/macro.mac" "$plain_preamble"
+compile drawn_emtex "$drawn/draw_every_kind.pic" "$emtex_preamble"
+compile drawn_plain "$drawn/draw_every_kind_latex.pic" "$plain_preamble"
 
 # The batch command writes with the default settings, which are emTeX's, Bezier curves
 # approximated.

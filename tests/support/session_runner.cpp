@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,9 +36,10 @@ std::string Replace(std::string text, const std::string& from, const std::string
   return text;
 }
 
-// The script as the program reads it: {folder} filled in, clear lines spelt out.
-std::string ExpandScript(const std::string& script, const std::string& folder) {
-  std::istringstream lines(Replace(script, "{folder}", folder));
+// The script as the program reads it: {folder} and {scratch} filled in, clear lines
+// spelt out.
+std::string ExpandScript(const std::string& script, const std::string& folder, const std::string& scratch) {
+  std::istringstream lines(Replace(Replace(script, "{folder}", folder), "{scratch}", scratch));
   std::string expanded;
   for (std::string line; std::getline(lines, line);) {
     if (line.rfind("clear ", 0) == 0) {
@@ -136,25 +138,29 @@ std::vector<std::string> Names(const std::string& folder) {
   return names;
 }
 
+// The first difference of two screens, or nothing when they are equal.
+std::string ScreenDifference(const std::string& actual, const std::string& expected) {
+  const auto shot = ReadPng(actual);
+  const auto golden = ReadPng(expected);
+  if (!shot) return "cannot read " + actual;
+  if (!golden) return "cannot read " + expected;
+  if (shot->width != golden->width || shot->height != golden->height) return "the sizes differ";
+  for (std::size_t i = 0; i < shot->pixels.size(); ++i) {
+    if (shot->pixels[i] == golden->pixels[i]) continue;
+    const auto width = static_cast<std::size_t>(shot->width);
+    return "first difference at (" + std::to_string(i % width) + ", " + std::to_string(i / width) + ")";
+  }
+  return {};
+}
+
 void ExpectScreen(const Session& session, const std::string& actual) {
   const std::string expected = std::string(PONDRA_TEST_DATA) + "/sessions/expected/" + session.screenshot;
   if (UpdatingGolden()) {
     fs::copy_file(actual, expected, fs::copy_options::overwrite_existing);
     return;
   }
-  const auto shot = ReadPng(actual);
-  const auto golden = ReadPng(expected);
-  ASSERT_TRUE(shot.has_value()) << "no final screenshot";
-  ASSERT_TRUE(golden.has_value()) << "cannot read " << expected;
-  ASSERT_EQ(shot->width, golden->width);
-  ASSERT_EQ(shot->height, golden->height);
-  for (std::size_t i = 0; i < shot->pixels.size(); ++i) {
-    if (shot->pixels[i] == golden->pixels[i]) continue;
-    ADD_FAILURE() << "the screen differs from " << session.screenshot << " first at ("
-                  << i % static_cast<std::size_t>(shot->width) << ", " << i / static_cast<std::size_t>(shot->width)
-                  << ")";
-    return;
-  }
+  const std::string difference = ScreenDifference(actual, expected);
+  EXPECT_EQ(difference, "") << "the final screen against " << session.screenshot;
 }
 
 class Scratch {
@@ -182,6 +188,12 @@ class Scratch {
 
 void PrintTo(const Session& session, std::ostream* out) { *out << session.name; }
 
+std::string TestNameOf(const Session& session) {
+  std::string name;
+  for (const char c : session.name) name += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+  return name;
+}
+
 std::string FileBytes(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   std::ostringstream content;
@@ -206,7 +218,7 @@ SessionRun ExpectSession(const Session& session) {
     fs::permissions(run.folder, fs::perms::all);
   }
   MakeFiles(session.files, run.folder, openToAll);
-  std::ofstream(base + "/script.txt", std::ios::binary) << ExpandScript(session.script, run.folder);
+  std::ofstream(base + "/script.txt", std::ios::binary) << ExpandScript(session.script, run.folder, base);
 
   std::vector<std::string> arguments = {PONDRA_PROGRAM, "--headless", "--script", base + "/script.txt", "--log",
                                         base + "/log.txt"};
@@ -249,6 +261,9 @@ SessionRun ExpectSession(const Session& session) {
     ADD_FAILURE() << "the log lacks: " << wanted << SameTextElsewhere(logLines, wanted);
   }
   if (!session.screenshot.empty()) ExpectScreen(session, base + "/end.png");
+  for (const auto& [first, second] : session.sameScreens) {
+    EXPECT_EQ(ScreenDifference(base + "/" + second, base + "/" + first), "") << second << " against " << first;
+  }
   return run;
 }
 

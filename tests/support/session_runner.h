@@ -3,15 +3,18 @@
 // with, its command line and script, and what it must leave behind (files, lines of the
 // text log, the final screen). One runner executes any row.
 //
-// Beside the script language of headless runs, a script may use two things of the
-// runner's own, because the folder of a session is made anew for every run:
+// Beside the script language of headless runs, a script may use things of the runner's
+// own, because the folder of a session is made anew for every run:
 //   {folder}      the session's folder, an absolute path without a final '/';
+//   {scratch}     a folder beside it for screenshots taken on the way, which the
+//                 folder's listing does not show;
 //   clear TEXT    as many Delete keys as TEXT (with {folder} replaced) has characters:
 //                 the file-name prompt starts on the first character of its proposal,
 //                 so this empties a field that proposes TEXT.
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pondra::testing {
@@ -35,6 +38,8 @@ struct Session {
   std::vector<std::string> names{};     // if given, every name the folder holds afterwards, sorted
   std::vector<std::string> logLines{};  // lines the text log must hold, with {folder} replaced
   std::string screenshot{};             // compared with tests/sessions/expected/ at the end
+  // Pairs of screenshots the script took in {scratch} that must be equal, pixel for pixel.
+  std::vector<std::pair<std::string, std::string>> sameScreens{};
   bool unprivileged = false;          // run as an ordinary user, where the test runs as root
   long fileSizeLimit = 0;             // bytes any file written may reach; 0: no limit
 };
@@ -48,6 +53,8 @@ struct SessionRun {
 };
 
 void PrintTo(const Session& session, std::ostream* out);
+// The session's name as a test's name: letters and digits, the rest '_'.
+std::string TestNameOf(const Session& session);
 
 // Runs the session in a fresh folder and checks everything the row expects; the run is
 // returned for further checks.

@@ -1,0 +1,131 @@
+#include "draw/bezier_drawing.h"
+
+#include <memory>
+
+#include "app/editor.h"
+#include "draw/drag.h"
+#include "screen/message_line.h"
+#include "screen/pointer.h"
+#include "screen/pointer_input.h"
+#include "screen/renderer.h"
+
+namespace pondra {
+namespace {
+
+// Four points for every picture unit of the control polygon.
+Extended PointCount(const PictureObject& curve) {
+  const Extended polygon =
+      Distance(curve.x2 - curve.x, curve.y2 - curve.y) + Distance(curve.x3 - curve.x2, curve.y3 - curve.y2);
+  return 4 * std::nearbyint(polygon);
+}
+
+void Mark(Editor& editor, ScreenPoint pixel, int colour) {
+  editor.platform.Graphics().PutPixel(pixel.x, pixel.y, colour);
+}
+
+// The curve's middle follows the pointer: the point at parameter 1/2 lies halfway
+// between the middle of the end points and the control point, so the control pixel is
+// twice the pointer less that middle.
+bool DragControlPoint(Editor& editor, PictureObject& curve, RubberShape& outline, ScreenPoint middle) {
+  PointerState& pointer = editor.pointer;
+  pointer.crossX = middle.x;
+  pointer.crossY = middle.y;
+  ShowMessage(editor, "Third point:");
+  SelectDrawingArea(editor);
+  ToggleCrosshair(editor);
+  curve.x2 = editor.cursor.cursorX;  // still the second point: a straight curve
+  curve.y2 = editor.cursor.cursorY;
+  curve.pointCount = PointCount(curve);
+  for (;;) {
+    switch (NextDragEvent(editor)) {
+      case DragEvent::Moved: {
+        ToggleCrosshair(editor);
+        outline.Hide();
+        pointer.crossX = pointer.pointerX;
+        pointer.crossY = pointer.pointerY;
+        ToggleCrosshair(editor);
+        const WorldPoint control =
+            ScreenToWorld(editor, 2 * pointer.crossX - middle.x, 2 * pointer.crossY - middle.y);
+        curve.x2 = control.x;
+        curve.y2 = control.y;
+        curve.pointCount = PointCount(curve);
+        outline.Show();
+        break;
+      }
+      case DragEvent::Confirmed:
+        ToggleCrosshair(editor);
+        return true;
+      case DragEvent::Cancelled:
+        ToggleCrosshair(editor);
+        return false;
+    }
+  }
+}
+
+// One curve from the first point; false when it was cancelled, which erases what it
+// drew. The pixel of its second point is left in start for the next curve of a chain.
+bool DrawCurve(Editor& editor, PictureObject& curve, ScreenPoint& start, bool isVector) {
+  const int drawColour = editor.layout.drawColor;
+  curve.kind = isVector ? ObjectKind::BezierVector : ObjectKind::Bezier;
+  Mark(editor, start, drawColour);
+  ShowMessage(editor, "Second point:");
+  SelectDrawingArea(editor);
+  const PointInput second = GetPoint(editor);
+  curve.x3 = second.point.x;
+  curve.y3 = second.point.y;
+  editor.cursor.rubberObject = &curve;
+  if (second.cancelled) {
+    Mark(editor, start, 0);
+    return false;
+  }
+  const ScreenPoint end = second.pixel;
+  Mark(editor, end, drawColour);
+  // Halfway between the end points, rounding toward zero as integer division does.
+  const ScreenPoint middle{static_cast<std::int16_t>((start.x + end.x) / 2),
+                          static_cast<std::int16_t>((start.y + end.y) / 2)};
+  RubberShape outline(editor, RubberShape::Removal::Background, [&] { DrawObject(editor, &curve); });
+  if (!DragControlPoint(editor, curve, outline, middle)) {
+    Mark(editor, start, 0);
+    Mark(editor, end, 0);
+    outline.Hide();
+    return false;
+  }
+  // A curve confirmed at once has not been drawn yet; drawing it also gives a vector its
+  // arrowhead slope.
+  outline.Show();
+  start = end;
+  return true;
+}
+
+}  // namespace
+
+void DrawBezier(Editor& editor, bool isVector) {
+  Raster& screen = editor.platform.Graphics();
+  auto curve = std::make_unique<PictureObject>();
+  ShowMessage(editor, "First point:");
+  SelectDrawingArea(editor);
+  const PointInput first = GetPoint(editor);
+  if (!first.cancelled) {
+    curve->x = first.point.x;
+    curve->y = first.point.y;
+    screen.SetWriteMode(WriteMode::Xor);
+    ScreenPoint start = first.pixel;
+    while (DrawCurve(editor, *curve, start, isVector)) {
+      const Extended x = curve->x3;
+      const Extended y = curve->y3;
+      AppendObject(editor.objects, std::move(curve));
+      if (isVector) break;
+      editor.cursor.rubberObject = nullptr;
+      curve = std::make_unique<PictureObject>();
+      curve->x = x;
+      curve->y = y;
+      ShowMessage(editor, "");
+    }
+  }
+  screen.SetColour(editor.layout.drawColor);
+  screen.SetWriteMode(WriteMode::Copy);
+  ShowMessage(editor, "");
+  editor.cursor.rubberObject = nullptr;
+}
+
+}  // namespace pondra

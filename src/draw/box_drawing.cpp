@@ -1,0 +1,109 @@
+#include "draw/box_drawing.h"
+
+#include <memory>
+
+#include "app/editor.h"
+#include "draw/drag.h"
+#include "draw/text_parameters.h"
+#include "screen/message_line.h"
+#include "screen/pointer.h"
+#include "screen/pointer_input.h"
+#include "screen/renderer.h"
+
+namespace pondra {
+namespace {
+
+constexpr int kDashPromptGap = 6;
+
+// The second corner, dragged. The band never turns inside out: dragged left of or below
+// the corner it collapses onto it, while the box takes the cursor as it is.
+bool DragSecondCorner(Editor& editor, PictureObject& box, RubberShape& band, ScreenPoint corner, int& width,
+                      int& height) {
+  ShowMessage(editor, "Upper right corner:");
+  SelectDrawingArea(editor);
+  ToggleCrosshair(editor);
+  for (;;) {
+    switch (NextDragEvent(editor)) {
+      case DragEvent::Moved:
+        ToggleCrosshair(editor);
+        band.Hide();
+        editor.pointer.crossX = editor.pointer.pointerX;
+        editor.pointer.crossY = editor.pointer.pointerY;
+        width = std::max(editor.pointer.crossX - corner.x, 0);
+        height = std::max(corner.y - editor.pointer.crossY, 0);
+        ToggleCrosshair(editor);
+        band.Show();
+        break;
+      case DragEvent::Confirmed:
+        box.x2 = editor.cursor.cursorX - box.x;
+        box.y2 = editor.cursor.cursorY - box.y;
+        ToggleCrosshair(editor);
+        return true;
+      case DragEvent::Cancelled:
+        ToggleCrosshair(editor);
+        return false;
+    }
+  }
+}
+
+// The dash length: the distance between two points.
+bool AskDashLength(Editor& editor, PictureObject& box) {
+  AdvanceMessageRow(editor, kDashPromptGap);
+  ShowMessage(editor, "Dash-length,");
+  ShowMessage(editor, "First point:");
+  SelectDrawingArea(editor);
+  const PointInput first = GetPoint(editor);
+  if (first.cancelled) return false;
+  ShowMessage(editor, "Second point:");
+  SelectDrawingArea(editor);
+  const PointInput second = GetPoint(editor);
+  if (second.cancelled) return false;
+  box.dashLength = Distance(second.point.x - first.point.x, second.point.y - first.point.y);
+  return true;
+}
+
+}  // namespace
+
+void DrawBox(Editor& editor, bool dashed, bool filled) {
+  Raster& screen = editor.platform.Graphics();
+  auto box = std::make_unique<PictureObject>();
+  ShowMessage(editor, "Lower left corner:");
+  SelectDrawingArea(editor);
+  box->kind = ObjectKind::Box;
+  box->justification = "cc";
+  box->dashed = dashed;
+  box->filled = filled;
+  ScreenPoint corner;
+  int width = 0;
+  int height = 0;
+  // The last band stays on the screen as the box's outline, dashed for a dash box.
+  RubberShape band(editor, RubberShape::Removal::Xor, [&] {
+    if (dashed) screen.SetLineStyle(LineStyle::Dashed, 0, 1);
+    screen.Rectangle(corner.x, corner.y, corner.x + width, corner.y - height);
+    if (dashed) screen.SetLineStyle(LineStyle::Solid, 0, 1);
+  });
+
+  const PointInput first = GetPoint(editor);
+  corner = first.pixel;
+  box->x = first.point.x;
+  box->y = first.point.y;
+  bool done = !first.cancelled && DragSecondCorner(editor, *box, band, corner, width, height);
+  if (done && dashed) done = AskDashLength(editor, *box);
+  if (done && !filled) {
+    bool cancelled = false;
+    EditTextParameters(editor, *box, cancelled);
+    done = !cancelled;
+    if (done) DrawBoxText(editor, *box);
+  }
+  if (done) {
+    band.Show();  // a box confirmed where it started has not been drawn yet
+    if (filled) screen.Bar(corner.x, corner.y, corner.x + width, corner.y - height);
+    AppendObject(editor.objects, std::move(box));
+  } else {
+    band.Hide();
+  }
+  screen.SetWriteMode(WriteMode::Copy);
+  ShowMessage(editor, "");
+}
+
+}  // namespace pondra

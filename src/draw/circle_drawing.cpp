@@ -1,0 +1,78 @@
+#include "draw/circle_drawing.h"
+
+#include <memory>
+
+#include "app/editor.h"
+#include "draw/drag.h"
+#include "screen/message_line.h"
+#include "screen/pointer.h"
+#include "screen/pointer_input.h"
+
+namespace pondra {
+namespace {
+
+// The largest disc LaTeX draws, in picture units.
+constexpr Extended kMaxDiscRadius = 2.6L;
+
+}  // namespace
+
+void DrawCircle(Editor& editor, bool filled) {
+  Raster& screen = editor.platform.Graphics();
+  auto circle = std::make_unique<PictureObject>();
+  circle->kind = ObjectKind::Circle;
+  circle->filled = filled;
+  ShowMessage(editor, "Center-point:");
+  SelectDrawingArea(editor);
+  const PointInput centre = GetPoint(editor);
+  const ScreenPoint middle = centre.pixel;
+  circle->x = centre.point.x;
+  circle->y = centre.point.y;
+  // While the radius is dragged a disc shows as its outline; the platform stretches the
+  // vertical radius by the pixel aspect.
+  RubberShape outline(editor, RubberShape::Removal::Background, [&] {
+    screen.Circle(middle.x, middle.y, NintInt16(circle->radius * editor.view.scaleX));
+  });
+  bool confirmed = false;
+  if (!centre.cancelled) {
+    editor.cursor.rubberObject = circle.get();
+    ShowMessage(editor, "Radius:");
+    SelectDrawingArea(editor);
+    ToggleCrosshair(editor);
+    for (bool done = false; !done;) {
+      switch (NextDragEvent(editor)) {
+        case DragEvent::Moved:
+          ToggleCrosshair(editor);
+          editor.pointer.crossX = editor.pointer.pointerX;
+          editor.pointer.crossY = editor.pointer.pointerY;
+          outline.Hide();
+          circle->radius = Distance(circle->x - editor.cursor.cursorX, circle->y - editor.cursor.cursorY);
+          if (filled && circle->radius > kMaxDiscRadius) circle->radius = kMaxDiscRadius;
+          outline.Show();
+          ToggleCrosshair(editor);
+          break;
+        case DragEvent::Confirmed:
+          ToggleCrosshair(editor);
+          confirmed = done = true;
+          break;
+        case DragEvent::Cancelled:
+          ToggleCrosshair(editor);
+          done = true;
+          break;
+      }
+    }
+  }
+  if (confirmed) {
+    outline.Show();  // a circle confirmed at once has not been drawn yet
+    if (filled) {
+      screen.FillEllipse(middle.x, middle.y, NintInt16(circle->radius * editor.view.scaleX),
+                         NintInt16(circle->radius * editor.view.scaleY));
+    }
+    AppendObject(editor.objects, std::move(circle));
+  } else {
+    outline.Hide();
+  }
+  ShowMessage(editor, "");
+  editor.cursor.rubberObject = nullptr;
+}
+
+}  // namespace pondra

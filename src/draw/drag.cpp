@@ -1,0 +1,63 @@
+#include "draw/drag.h"
+
+#include "app/editor.h"
+#include "screen/pointer.h"
+#include "screen/pointer_input.h"
+
+namespace pondra {
+
+DragEvent NextDragEvent(Editor& editor) {
+  for (;;) {
+    const PointerState& pointer = editor.pointer;
+    switch (PollInput(editor, true)) {
+      case kNothing:
+        if (pointer.pointerX != pointer.crossX || pointer.pointerY != pointer.crossY) return DragEvent::Moved;
+        break;
+      case kLeftRelease:
+      case 13:
+        return DragEvent::Confirmed;
+      case kRightRelease:
+      case 27:
+        return DragEvent::Cancelled;
+      case 'P':
+        ToggleSnap(editor);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void CrosshairToPointer(Editor& editor) {
+  ToggleCrosshair(editor);
+  editor.pointer.crossX = editor.pointer.pointerX;
+  editor.pointer.crossY = editor.pointer.pointerY;
+  ToggleCrosshair(editor);
+}
+
+RubberShape::RubberShape(Editor& editor, Removal removal, std::function<void()> draw)
+    : editor_(editor), removal_(removal), draw_(std::move(draw)) {}
+
+void RubberShape::Show() {
+  if (shown_) return;
+  Paint(editor_.layout.drawColor);
+  shown_ = true;
+}
+
+void RubberShape::Hide() {
+  if (!shown_) return;
+  Paint(removal_ == Removal::Xor ? editor_.layout.drawColor : 0);
+  shown_ = false;
+}
+
+void RubberShape::Paint(int colour) {
+  Raster& screen = editor_.platform.Graphics();
+  const WriteMode mode = screen.GetWriteMode();
+  if (removal_ == Removal::Xor) screen.SetWriteMode(WriteMode::Xor);
+  screen.SetColour(colour);
+  draw_();
+  screen.SetColour(editor_.layout.drawColor);
+  screen.SetWriteMode(mode);
+}
+
+}  // namespace pondra

@@ -1,0 +1,126 @@
+#include "draw/line_drawing.h"
+
+#include <cmath>
+#include <memory>
+
+#include "app/editor.h"
+#include "draw/drag.h"
+#include "model/latex_slopes.h"
+#include "screen/message_line.h"
+#include "screen/pointer.h"
+#include "screen/pointer_input.h"
+
+namespace pondra {
+namespace {
+
+constexpr int kHeadMarkRadius = 3;
+
+std::unique_ptr<PictureObject> NewSegment(const Editor& editor, bool isVector) {
+  auto segment = std::make_unique<PictureObject>();
+  segment->kind = isVector ? ObjectKind::Vector : ObjectKind::Line;
+  segment->anySlope = editor.settings.AnyLines;
+  return segment;
+}
+
+// Where the band of a LaTeX segment ends: the cursor's column (or row, for slopes
+// steeper than 45 degrees) on the slope nearest to the cursor's direction.
+ScreenPoint LatexEnd(Editor& editor, PictureObject& segment, ScreenPoint start, bool isVector) {
+  const Extended dx = editor.cursor.cursorX - segment.x;
+  const Extended dy = editor.cursor.cursorY - segment.y;
+  const LatexSlope slope = NearestLatexSlope(dx, dy, isVector);
+  segment.slopeX = slope.x;
+  segment.slopeY = slope.y;
+  const PointerState& pointer = editor.pointer;
+  if (std::abs(slope.x) >= std::abs(slope.y)) {
+    const Extended rise = dx * slope.y / slope.x * editor.view.scaleY;
+    return {pointer.crossX, SaturateInt16(start.y - static_cast<long>(NintInt16(rise)))};
+  }
+  const Extended run = dy * slope.x / slope.y * editor.view.scaleX;
+  return {SaturateInt16(start.x + static_cast<long>(NintInt16(run))), pointer.crossY};
+}
+
+// The end point as confirmed: the cursor, or for a LaTeX segment the point on its slope
+// in the cursor's column (row), so that LaTeX draws exactly this segment.
+void ConfirmEnd(const Editor& editor, PictureObject& segment) {
+  const Extended cx = editor.cursor.cursorX;
+  const Extended cy = editor.cursor.cursorY;
+  if (segment.anySlope) {
+    segment.x2 = cx;
+    segment.y2 = cy;
+  } else if (std::abs(segment.slopeX) >= std::abs(segment.slopeY)) {
+    segment.x2 = cx;
+    // A segment confirmed before the pointer moved has no slope: it stays level.
+    segment.y2 = segment.slopeX == 0 ? segment.y
+                                     : segment.y + (cx - segment.x) * segment.slopeY / segment.slopeX;
+  } else {
+    segment.y2 = cy;
+    segment.x2 = segment.x + (cy - segment.y) * segment.slopeX / segment.slopeY;
+  }
+  segment.length = std::fabs(segment.x2 - segment.x);
+  if (segment.length == 0) segment.length = std::fabs(segment.y2 - segment.y);
+}
+
+// One open segment from start; false when the chain was cancelled. The band drawn last
+// stays on the screen as the segment.
+bool DrawSegment(Editor& editor, PictureObject& segment, ScreenPoint start, ScreenPoint& end, bool isVector) {
+  Raster& screen = editor.platform.Graphics();
+  RubberShape band(editor, RubberShape::Removal::Xor, [&] { screen.Line(start.x, start.y, end.x, end.y); });
+  ShowMessage(editor, "Second point:");
+  SelectDrawingArea(editor);
+  ToggleCrosshair(editor);
+  screen.SetWriteMode(WriteMode::Xor);
+  for (;;) {
+    switch (NextDragEvent(editor)) {
+      case DragEvent::Moved: {
+        CrosshairToPointer(editor);
+        const ScreenPoint moved = segment.anySlope ? ScreenPoint{editor.pointer.crossX, editor.pointer.crossY}
+                                                   : LatexEnd(editor, segment, start, isVector);
+        if (segment.anySlope || !(moved == end)) {
+          band.Hide();
+          end = moved;
+          band.Show();
+        }
+        break;
+      }
+      case DragEvent::Confirmed:
+        ToggleCrosshair(editor);
+        band.Show();  // a segment confirmed where it started has not been drawn yet
+        ConfirmEnd(editor, segment);
+        if (isVector) screen.Circle(end.x, end.y, kHeadMarkRadius);
+        return true;
+      case DragEvent::Cancelled:
+        ToggleCrosshair(editor);
+        band.Hide();
+        return false;
+    }
+  }
+}
+
+}  // namespace
+
+void DrawLineChain(Editor& editor, bool isVector) {
+  auto segment = NewSegment(editor, isVector);
+  ShowMessage(editor, "First point:");
+  SelectDrawingArea(editor);
+  const PointInput first = GetPoint(editor);
+  if (!first.cancelled) {
+    segment->x = first.point.x;
+    segment->y = first.point.y;
+    ScreenPoint start = first.pixel;
+    ScreenPoint end = start;
+    while (DrawSegment(editor, *segment, start, end, isVector)) {
+      const Extended x = segment->x2;
+      const Extended y = segment->y2;
+      AppendObject(editor.objects, std::move(segment));
+      segment = NewSegment(editor, isVector);
+      segment->x = x;
+      segment->y = y;
+      start = end;
+      ShowMessage(editor, "");
+    }
+  }
+  editor.platform.Graphics().SetWriteMode(WriteMode::Copy);
+  ShowMessage(editor, "");
+}
+
+}  // namespace pondra

@@ -1,0 +1,95 @@
+#include "draw/oval_drawing.h"
+
+#include <memory>
+
+#include "app/editor.h"
+#include "draw/drag.h"
+#include "screen/menus.h"
+#include "screen/message_line.h"
+#include "screen/pointer.h"
+#include "screen/pointer_input.h"
+#include "screen/renderer.h"
+
+namespace pondra {
+namespace {
+
+constexpr int kEntire = 9;
+
+struct OvalType {
+  const char* label;
+  const char* part;
+};
+// Two blanks after "Left" line the quarters up with the "Right" ones.
+constexpr OvalType kTypes[] = {
+    {"Left Half", "l"},           {"Right Half", "r"},           {"Top Half", "t"},
+    {"Bottom Half", "b"},         {"Left  Top Quarter", "lt"},   {"Right Top Quarter", "rt"},
+    {"Left  Bottom Quarter", "lb"}, {"Right Bottom Quarter", "rb"}, {"Entire", ""},
+};
+
+// The part chosen, or false when the menu was cancelled. The menu opens on "Entire".
+bool ChoosePart(Editor& editor, PictureObject& oval) {
+  editor.menuLabels[0] = "WHICH TYPE OF OVAL";
+  for (int entry = 1; entry <= kEntire; ++entry) editor.menuLabels[static_cast<std::size_t>(entry)] = kTypes[entry - 1].label;
+  int selection = kEntire;
+  ShowMenu(editor, kEntire, selection);
+  if (selection == 0) return false;
+  oval.part = kTypes[selection - 1].part;
+  return true;
+}
+
+// The upper-right corner, dragged; width and height stay 0 on the wrong side of the
+// lower-left corner.
+bool DragSecondCorner(Editor& editor, PictureObject& oval, RubberShape& outline, ScreenPoint corner) {
+  ShowMessage(editor, "Upper right corner:");
+  SelectDrawingArea(editor);
+  ToggleCrosshair(editor);
+  editor.cursor.rubberObject = &oval;
+  for (;;) {
+    switch (NextDragEvent(editor)) {
+      case DragEvent::Moved: {
+        ToggleCrosshair(editor);
+        PointerState& pointer = editor.pointer;
+        pointer.crossX = pointer.pointerX;
+        pointer.crossY = pointer.pointerY;
+        outline.Hide();
+        oval.x2 = pointer.crossX > corner.x ? editor.cursor.cursorX - oval.cornerX : 0;
+        oval.y2 = pointer.crossY < corner.y ? editor.cursor.cursorY - oval.cornerY : 0;
+        outline.Show();
+        ToggleCrosshair(editor);
+        break;
+      }
+      case DragEvent::Confirmed:
+        ToggleCrosshair(editor);
+        return true;
+      case DragEvent::Cancelled:
+        ToggleCrosshair(editor);
+        return false;
+    }
+  }
+}
+
+}  // namespace
+
+void DrawOval(Editor& editor, bool wholeOnly) {
+  auto oval = std::make_unique<PictureObject>();
+  oval->kind = ObjectKind::Oval;
+  if (!wholeOnly && !ChoosePart(editor, *oval)) return;
+  ShowMessage(editor, "Lower left corner:");
+  SelectDrawingArea(editor);
+  RubberShape outline(editor, RubberShape::Removal::Background, [&] { DrawObject(editor, oval.get()); });
+  const PointInput first = GetPoint(editor);
+  oval->cornerX = oval->x = first.point.x;
+  oval->cornerY = oval->y = first.point.y;
+  if (!first.cancelled && DragSecondCorner(editor, *oval, outline, first.pixel)) {
+    outline.Show();  // an oval confirmed at once has not been drawn yet
+    oval->x = oval->cornerX + oval->x2 / 2;
+    oval->y = oval->cornerY + oval->y2 / 2;
+    AppendObject(editor.objects, std::move(oval));
+  } else {
+    outline.Hide();
+  }
+  ShowMessage(editor, "");
+  editor.cursor.rubberObject = nullptr;
+}
+
+}  // namespace pondra

@@ -1,0 +1,34 @@
+#include "draw/text_objects.h"
+
+#include <memory>
+
+#include "app/editor.h"
+#include "draw/text_parameters.h"
+#include "screen/message_line.h"
+#include "screen/pointer.h"
+#include "screen/pointer_input.h"
+#include "screen/renderer.h"
+
+namespace pondra {
+
+void PlaceTextObject(Editor& editor, bool isText) {
+  auto object = std::make_unique<PictureObject>();
+  ShowMessage(editor, "Reference-point:");
+  SelectDrawingArea(editor);
+  object->kind = isText ? ObjectKind::Text : ObjectKind::Put;
+  object->justification = "cc";
+  const PointInput reference = GetPoint(editor);
+  if (!reference.cancelled) {
+    object->x = reference.point.x;
+    object->y = reference.point.y;
+    bool cancelled = false;
+    EditTextParameters(editor, *object, cancelled);
+    if (!cancelled) {
+      DrawObject(editor, object.get());
+      AppendObject(editor.objects, std::move(object));
+    }
+  }
+  ShowMessage(editor, "");
+}
+
+}  // namespace pondra

@@ -1,0 +1,80 @@
+#include "draw/text_parameters.h"
+
+#include <string>
+
+#include "app/editor.h"
+#include "screen/line_editor.h"
+#include "screen/menus.h"
+#include "screen/pointer.h"
+#include "screen/top_strip.h"
+
+namespace pondra {
+namespace {
+
+constexpr int kEditRow = 12;
+
+const char* Prompt(ObjectKind kind) {
+  switch (kind) {
+    case ObjectKind::Text:
+      return "Text:";
+    case ObjectKind::Put:
+      return "Parameter f\x81r das PUT-Kommando:";  // code page 437: 0x81 is the u-umlaut
+    case ObjectKind::Box:
+      return "BoxText:";
+    default:
+      return "";
+  }
+}
+
+// One adjustment menu, for the letter at position index of the justification. False
+// when the menu was cancelled; the letter is then as it was.
+bool ChooseAdjustment(Editor& editor, const char* title, const char* const (&entries)[3], const char* letters,
+                      std::string& justification, std::size_t index) {
+  const char current = index < justification.size() ? justification[index] : '\0';
+  // A letter of none of the three (only a file can hold one) starts on the first entry.
+  int selection = 1;
+  for (int entry = 1; entry <= 3; ++entry) {
+    if (current == letters[entry - 1]) selection = entry;
+  }
+  editor.menuLabels[0] = title;
+  for (int entry = 1; entry <= 3; ++entry) editor.menuLabels[static_cast<std::size_t>(entry)] = entries[entry - 1];
+  ShowMenu(editor, 3, selection);
+  if (selection == 0) return false;
+  if (justification.size() <= index) justification.resize(index + 1, 'c');
+  justification[index] = letters[selection - 1];
+  return true;
+}
+
+void EditText(Editor& editor, PictureObject& object, bool& cancelled) {
+  Raster& screen = editor.platform.Graphics();
+  screen.OutText(0, 0, Prompt(object.kind));
+  std::string text = object.text ? object.text->text : std::string();
+  EditLine(editor, kEditRow, text, kTextLength, cancelled);
+  if (cancelled) return;
+  if (text.empty()) {
+    if (object.kind == ObjectKind::Text) cancelled = true;
+    if (object.text) object.text->Assign("");
+    return;
+  }
+  // Stored at once: a later cancel in the adjustment menus does not take it back.
+  object.SetText(text);
+  if (object.kind == ObjectKind::Put) return;
+  static constexpr const char* kHorizontal[3] = {"Left", "Right", "Center"};
+  static constexpr const char* kVertical[3] = {"Top", "Bottom", "Center"};
+  if (!ChooseAdjustment(editor, "HORIZONTAL ADJ.", kHorizontal, "lrc", object.justification, 0) ||
+      !ChooseAdjustment(editor, "VERTICAL. ADJ.", kVertical, "tbc", object.justification, 1)) {
+    cancelled = true;
+  }
+}
+
+}  // namespace
+
+void EditTextParameters(Editor& editor, PictureObject& object, bool& cancelled) {
+  {
+    const TopStrip strip(editor);
+    EditText(editor, object, cancelled);
+  }
+  SelectDrawingArea(editor);
+}
+
+}  // namespace pondra

@@ -1,0 +1,18 @@
+#pragma once
+// The dialogue for the text and the justification of a text, a box or a free \put
+// parameter, across the top of the screen; drawing and Text-Edit share it.
+
+namespace pondra {
+
+struct Editor;
+struct PictureObject;
+
+// Edits the object's text in place and then, for a text or a box with a text, its
+// horizontal and vertical adjustment. cancelled is set by Esc in the line editor (the
+// object is then unchanged) or in an adjustment menu (a text confirmed before stays
+// stored), and by an empty text for a Text object. An empty text leaves an object without
+// a text, or with an empty one where it had a text block. The screen is as before
+// afterwards, with the drawing area selected.
+void EditTextParameters(Editor& editor, PictureObject& object, bool& cancelled);
+
+}  // namespace pondra
