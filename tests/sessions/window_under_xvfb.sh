@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real window under a virtual X server, driven by xdotool: a picture named on the
-# command line is loaded and saved under a new name, keys choose menu entries, mouse
-# motion and a click choose Quit. Also checks that the program sleeps while it waits.
+# command line is loaded and saved under a new name, a line is drawn with the real mouse
+# and saved, keys choose menu entries, mouse motion and a click choose Quit. Also checks
+# that the program sleeps while it waits.
 set -u
 source "$(dirname "$0")/lib.bash"
 # SDL opens the display libraries with dlopen and closes them when it quits, so the leak
@@ -58,6 +59,30 @@ xdotool key --delay 5 --repeat "${#proposal}" Delete
 xdotool type --delay 20 saved.pic
 xdotool key Return
 sleep 0.5
+# Draw, Line: a click, a move of the real mouse and a click draw one line; Esc ends the
+# chain and leaves the Draw menu. The picture holds lines to LaTeX slopes (its header
+# says so): saved, it has one \line more than before.
+xdotool key Up Up Up Up Up Up Up Up Up Up Up Return
+sleep 0.3
+xdotool key Down Down Down Down Return
+sleep 0.3
+xdotool click 1
+sleep 0.3
+xdotool mousemove_relative -- 120 -60
+sleep 0.3
+xdotool click 1
+sleep 0.3
+xdotool key Escape
+sleep 0.2
+xdotool key Escape
+sleep 0.3
+xdotool key Up Up Up Up Up Up Up Up Up Up Up Down Down Down Down Down Down Down Return
+sleep 0.3
+proposal="$PWD/saved.pic"
+xdotool key --delay 5 --repeat "${#proposal}" Delete
+xdotool type --delay 20 drawn.pic
+xdotool key Return
+sleep 0.5
 # Two keys down from the top choose Redraw; the menu comes back on it.
 xdotool key Up Up Up Up Up Up Up Up Up Up Up Down Down Return
 sleep 0.5
@@ -73,5 +98,8 @@ wait "$pondra" || status=$?
 [ "$status" -eq 0 ] || fail "exit status $status after Quit"
 cmp -s saved.pic "$expected_dir/plain_saved.pic" || fail "saved.pic is not the picture as the editor writes it"
 grep -qx "text 491 58 15 $PWD/saved.pic" "$scratch/log.txt" || fail "no Saving report for saved.pic"
-[ "$(grep -c 'MAIN-MENU' "$scratch/log.txt")" -eq 3 ] || fail "the keys did not choose Save and Redraw: $(grep -c MAIN-MENU "$scratch/log.txt") menus"
+lines_before=$(grep -c '^\\put(.*){\\line(' saved.pic)
+lines_after=$(grep -c '^\\put(.*){\\line(' drawn.pic 2>/dev/null)
+[ "$lines_after" = $((lines_before + 1)) ] || fail "drawn.pic has $lines_after lines, expected $((lines_before + 1))"
+[ "$(grep -c 'MAIN-MENU' "$scratch/log.txt")" -eq 5 ] || fail "the keys did not choose Save, Draw, Save and Redraw: $(grep -c MAIN-MENU "$scratch/log.txt") menus"
 finish
