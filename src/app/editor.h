@@ -62,6 +62,10 @@ struct Editor {
   std::string macroFileName;
   std::string currentFileName;  // the full name being read or written; empty: cancelled
   Extended pickTolerance = 2;   // picture units
+  // Picks since the picking menu opened (an area pick counts its objects again); only
+  // ever compared with 0, so it saturates rather than wrapping.
+  int pickedCount = 0;
+  WorldPoint pickPoint;          // the point last given to a pick by point or Text-Edit
   Extended lastZoomFactor = 1;  // the Zoom menu's memory
   Extended lastOriginX = 0;
   Extended lastOriginY = 0;

@@ -5,6 +5,7 @@
 
 #include "app/editor.h"
 #include "draw/draw_menu.h"
+#include "edit/edit_menu.h"
 #include "files/picture_load.h"
 #include "files/picture_save.h"
 #include "files/recompile.h"
@@ -50,6 +51,9 @@ void RunChoice(Editor& editor) {
     case 1:
       DrawMenu(editor);
       break;
+    case 2:
+      EditMenu(editor);
+      break;
     case 3:
       Redraw(editor);
       break;
@@ -66,7 +70,7 @@ void RunChoice(Editor& editor) {
       QuitProgram(editor);
       break;
     default:
-      // Edit, Snap, Zoom, Window and Options come with their own commands.
+      // Snap, Zoom, Window and Options come with their own commands.
       break;
   }
 }

@@ -24,6 +24,35 @@ void PictureObject::SetPart(std::string_view letters) { part = Bounded(letters, 
 
 ObjectList::~ObjectList() { ClearObjectList(*this); }
 
+std::unique_ptr<PictureObject> CloneObject(const PictureObject& source) {
+  auto copy = std::make_unique<PictureObject>();
+  copy->x = source.x;
+  copy->y = source.y;
+  copy->x2 = source.x2;
+  copy->y2 = source.y2;
+  copy->picked = source.picked;
+  copy->kind = source.kind;
+  if (source.text) copy->text = std::make_unique<TextBlock>(source.text->text);
+  copy->justification = source.justification;
+  copy->dashed = source.dashed;
+  copy->filled = source.filled;
+  copy->dashLength = source.dashLength;
+  copy->anySlope = source.anySlope;
+  copy->slopeX = source.slopeX;
+  copy->slopeY = source.slopeY;
+  copy->length = source.length;
+  copy->radius = source.radius;
+  copy->cornerX = source.cornerX;
+  copy->cornerY = source.cornerY;
+  copy->part = source.part;
+  copy->x3 = source.x3;
+  copy->y3 = source.y3;
+  copy->pointCount = source.pointCount;
+  copy->arrowSlopeX = source.arrowSlopeX;
+  copy->arrowSlopeY = source.arrowSlopeY;
+  return copy;
+}
+
 void AppendObject(ObjectList& list, std::unique_ptr<PictureObject> object) {
   PictureObject* appended = object.release();
   appended->next = nullptr;

@@ -88,6 +88,9 @@ struct ObjectList {
   PictureObject* tail = nullptr;
 };
 
+// A copy of every member but next, with a text block of its own.
+std::unique_ptr<PictureObject> CloneObject(const PictureObject& source);
+
 void AppendObject(ObjectList& list, std::unique_ptr<PictureObject> object);
 // Moves every object of from, in order, behind the list's last one; from is left empty.
 void AppendObjects(ObjectList& list, ObjectList& from);

@@ -905,10 +905,20 @@ constexpr DrawnGlyph kDrawn[] = {
               "##.##..."
               "##......"
               "........")},
+
+    // The degree sign of the Mirror and Rotate menus.
+    {248, Art(".###...."
+              "##.##..."
+              ".###...."
+              "........"
+              "........"
+              "........"
+              "........"
+              "........")},
 };
 
-// 95 printable ASCII characters, two arrows and seven German letters.
-static_assert(std::size(kDrawn) == 95 + 2 + 7);
+// 95 printable ASCII characters, two arrows, seven German letters and the degree sign.
+static_assert(std::size(kDrawn) == 95 + 2 + 7 + 1);
 
 constexpr std::array<Glyph, 256> BuildFont() {
   std::array<Glyph, 256> font{};

@@ -29,6 +29,7 @@ RectangleInput GetRect(Editor& editor) {
   // remove it; without it the corner pixel would be toggled off, and the caller's final
   // XOR removal would leave it behind.
   drawBand();
+  rectangle.bandShown = true;
   for (bool done = false; !done;) {
     PointerState& pointer = editor.pointer;
     switch (PollInput(editor, true)) {

@@ -12,11 +12,12 @@ struct RectangleInput {
   ScreenPoint lowerLeft;
   ScreenPoint upperRight;  // never left of or below the first corner
   bool cancelled = false;
+  bool bandShown = false;  // the rectangle is on the screen for the caller to remove
 };
 
 // The rectangle between the returned corners stays on the screen (XOR-drawn, a single
 // pixel when the pointer never left the first corner) for the caller to remove; nothing
-// is left when the first corner was cancelled.
+// is left when the first corner was cancelled, and bandShown says which.
 RectangleInput GetRect(Editor& editor);
 
 }  // namespace pondra

@@ -1,0 +1,87 @@
+#include "edit/copy_move.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/editor.h"
+#include "edit/list_operations.h"
+#include "edit/picking.h"
+#include "screen/line_editor.h"
+#include "screen/message_line.h"
+#include "screen/pointer.h"
+#include "screen/pointer_input.h"
+#include "screen/renderer.h"
+
+namespace pondra {
+namespace {
+
+constexpr std::size_t kCountLength = 10;
+
+// A whole number of the 16-bit range, leading blanks and a sign allowed.
+std::optional<int> ParseCount(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// The number of copies typed; an empty text is one copy. Anything that makes no copies
+// is reported.
+int CopiesOf(Editor& editor, const std::string& text) {
+  if (text.empty()) return 1;
+  const std::optional<int> parsed = ParseCount(text);
+  int count = parsed.value_or(0);
+  const bool tooMany =
+      count >= 1 && CountObjects(editor.objects) + CountPicked(editor.objects) * count > kMostObjects;
+  if (tooMany) count = 0;
+  if (count < 1) AcknowledgeError(editor);
+  return count;
+}
+
+// A point of the moving vector; false when it was cancelled.
+bool AskPoint(Editor& editor, const char* prompt, WorldPoint& point) {
+  ShowMessage(editor, prompt);
+  SelectDrawingArea(editor);
+  const PointInput input = GetPoint(editor);
+  point = input.point;
+  return !input.cancelled;
+}
+
+}  // namespace
+
+void CopyMoveCommand(Editor& editor, bool copy) {
+  PickMenu(editor, copy ? "COPY" : "MOVE");
+  bool cancelled = editor.pickedCount == 0;
+  WorldPoint first, second;
+  if (!cancelled) {
+    ShowMessage(editor, "Moving-vector,");
+    cancelled = !AskPoint(editor, "First point:", first) || !AskPoint(editor, "Second point:", second);
+  }
+  int count = 1;
+  if (!cancelled && copy) {
+    ShowMessage(editor, "Number of Copies:");
+    std::string text = "1";
+    EditLine(editor, editor.messageRow, text, kCountLength, cancelled);
+    if (!cancelled) count = CopiesOf(editor, text);
+  }
+  if (cancelled) {
+    UnpickAll(editor);
+    ShowMessage(editor, "");
+    return;
+  }
+  CopyOrShiftPicked(editor.objects, second.x - first.x, second.y - first.y, copy, count);
+  UnpickAll(editor);
+  Redraw(editor);
+  ShowMessage(editor, "");
+}
+
+}  // namespace pondra

@@ -1,0 +1,41 @@
+#include "edit/edit_menu.h"
+
+#include "app/editor.h"
+#include "edit/copy_move.h"
+#include "edit/mirror_rotate.h"
+#include "screen/menus.h"
+
+namespace pondra {
+namespace {
+
+constexpr int kEditEntries = 11;
+
+void FillEditMenu(Editor& editor) {
+  editor.menuLabels = {"EDIT",   "Text-Edit",     "Copy",         "Move",        "Mirror",
+                       "Rotate", "Morphing Copy", "Morphing Original", "Delete", "Delete all",
+                       "Save Macro", "Load Macro", ""};
+}
+
+void RunEditCommand(Editor& editor, int choice) {
+  switch (choice) {
+    case 2: CopyMoveCommand(editor, true); break;
+    case 3: CopyMoveCommand(editor, false); break;
+    case 4: MirrorCommand(editor); break;
+    case 5: RotateCommand(editor); break;
+    default: break;  // Text-Edit, Morphing, Delete and the macros come with their commands
+  }
+}
+
+}  // namespace
+
+void EditMenu(Editor& editor) {
+  for (int selection = 1;;) {
+    FillEditMenu(editor);
+    ShowMenu(editor, kEditEntries, selection);
+    if (selection == 0) return;
+    editor.pictureSaved = false;
+    RunEditCommand(editor, selection);
+  }
+}
+
+}  // namespace pondra

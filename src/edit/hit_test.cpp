@@ -1,0 +1,100 @@
+#include "edit/hit_test.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pondra {
+namespace {
+
+bool Near(Extended x, Extended y, WorldPoint point, Extended tolerance) {
+  return Distance(point.x - x, point.y - y) <= tolerance;
+}
+
+bool InGrownBox(Extended x, Extended y, Extended width, Extended height, WorldPoint point, Extended tolerance) {
+  return x - tolerance <= point.x && point.x <= x + width + tolerance && y - tolerance <= point.y &&
+         point.y <= y + height + tolerance;
+}
+
+// Measured across the line's direction from the line through its start point, vertically
+// for flat lines and horizontally for steep ones; along the major axis the point must lie
+// strictly between the ends.
+bool HitsLine(PictureObject& line, WorldPoint point, Extended tolerance) {
+  if (line.anySlope) {
+    line.slopeX = NintInt16(line.x2 - line.x);
+    line.slopeY = NintInt16(line.y2 - line.y);
+  }
+  if (line.slopeX == 0) {
+    return std::fabs(point.x - line.x) <= tolerance && std::min(line.y, line.y2) < point.y &&
+           point.y < std::max(line.y, line.y2);
+  }
+  Extended m = static_cast<Extended>(line.slopeY) / line.slopeX;
+  Extended a1 = line.x, b1 = line.y, a2 = line.x2, pa = point.x, pb = point.y;
+  if (std::fabs(m) > 1) {
+    a1 = line.y;
+    b1 = line.x;
+    a2 = line.y2;
+    pa = point.y;
+    pb = point.x;
+    m = 1 / m;
+  }
+  return std::min(a1, a2) < pa && pa < std::max(a1, a2) && std::fabs(pb - b1 - m * (pa - a1)) <= tolerance;
+}
+
+bool PointInside(Extended x, Extended y, const PictureRectangle& area) {
+  return area.left <= x && x <= area.right && area.bottom <= y && y <= area.top;
+}
+
+bool BoxInside(Extended x, Extended y, Extended width, Extended height, const PictureRectangle& area) {
+  return area.left <= x && x + width <= area.right && area.bottom <= y && y + height <= area.top;
+}
+
+}  // namespace
+
+bool HitTest(PictureObject& object, WorldPoint point, Extended tolerance) {
+  switch (object.kind) {
+    case ObjectKind::Text:
+    case ObjectKind::Put:
+      return Near(object.x, object.y, point, tolerance);
+    case ObjectKind::Box:
+      return InGrownBox(object.x, object.y, object.x2, object.y2, point, tolerance);
+    case ObjectKind::Line:
+    case ObjectKind::Vector:
+      return HitsLine(object, point, tolerance);
+    case ObjectKind::Circle:
+      return Near(object.x, object.y, point, object.radius);
+    case ObjectKind::Oval:
+      return InGrownBox(object.cornerX, object.cornerY, object.x2, object.y2, point, tolerance);
+    case ObjectKind::Bezier:
+    case ObjectKind::BezierVector:
+      return Near(object.x, object.y, point, tolerance) || Near(object.x3, object.y3, point, tolerance);
+    case ObjectKind::Verbatim:
+      return false;
+  }
+  return false;
+}
+
+bool InsideArea(const PictureObject& object, const PictureRectangle& area) {
+  switch (object.kind) {
+    case ObjectKind::Text:
+    case ObjectKind::Put:
+      return PointInside(object.x, object.y, area);
+    case ObjectKind::Box:
+      return BoxInside(object.x, object.y, object.x2, object.y2, area);
+    case ObjectKind::Line:
+    case ObjectKind::Vector:
+      return PointInside(object.x, object.y, area) && PointInside(object.x2, object.y2, area);
+    case ObjectKind::Circle:
+      return area.left <= object.x - object.radius && object.x + object.radius <= area.right &&
+             area.bottom <= object.y - object.radius && object.y + object.radius <= area.top;
+    case ObjectKind::Oval:
+      return BoxInside(object.cornerX, object.cornerY, object.x2, object.y2, area);
+    case ObjectKind::Bezier:
+    case ObjectKind::BezierVector:
+      return PointInside(object.x, object.y, area) && PointInside(object.x3, object.y3, area);
+    case ObjectKind::Verbatim:
+      return false;
+  }
+  return false;
+}
+
+}  // namespace pondra

@@ -1,0 +1,28 @@
+#pragma once
+// The list operations the editing commands share: moving an object, duplicating it at
+// the tail, moving or copying every picked object, and deleting the picked objects.
+
+#include "model/numbers.h"
+
+namespace pondra {
+
+struct ObjectList;
+struct PictureObject;
+
+// Adds the vector to every point of the object; sizes, radii and a LaTeX line's slope
+// and length stay.
+void MoveObject(PictureObject& object, Extended dx, Extended dy);
+// A copy of the source, picked state included, appended at the tail.
+PictureObject& AppendDuplicate(ObjectList& objects, const PictureObject& source);
+// Moves every picked object by the vector, or appends count copies of each (copy k at k
+// times the vector), the copies of one source following one another behind all objects
+// that were there; the copies stay picked, their sources do not.
+void CopyOrShiftPicked(ObjectList& objects, Extended dx, Extended dy, bool copy, int count);
+// Unlinks and releases every picked object; the others keep their order.
+void DeletePicked(ObjectList& objects);
+// How many objects are picked.
+long CountPicked(const ObjectList& objects);
+// How many objects the list holds.
+long CountObjects(const ObjectList& objects);
+
+}  // namespace pondra

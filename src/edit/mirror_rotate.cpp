@@ -1,0 +1,74 @@
+#include "edit/mirror_rotate.h"
+
+#include <vector>
+
+#include "app/editor.h"
+#include "edit/list_operations.h"
+#include "edit/picking.h"
+#include "edit/transforms.h"
+#include "screen/menus.h"
+#include "screen/message_line.h"
+#include "screen/pointer.h"
+#include "screen/pointer_input.h"
+#include "screen/renderer.h"
+
+namespace pondra {
+namespace {
+
+struct Choice {
+  const char* label;  // code page 437: 0xF8 is the degree sign
+  Transform transform;
+};
+
+void TransformCommand(Editor& editor, const char* title, const char* prompt, const std::vector<Choice>& choices) {
+  PickMenu(editor, title);
+  bool cancelled = editor.pickedCount == 0;
+  WorldPoint fixed;
+  if (!cancelled) {
+    ShowMessage(editor, prompt);
+    SelectDrawingArea(editor);
+    const PointInput point = GetPoint(editor);
+    fixed = point.point;
+    cancelled = point.cancelled;
+  }
+  int selection = 1;
+  if (!cancelled) {
+    editor.menuLabels[0] = title;
+    for (std::size_t entry = 0; entry < choices.size(); ++entry) editor.menuLabels[entry + 1] = choices[entry].label;
+    ShowMenu(editor, static_cast<int>(choices.size()), selection);
+    cancelled = selection == 0;
+  }
+  if (cancelled) {
+    UnpickAll(editor);
+    ShowMessage(editor, "");
+    return;
+  }
+  const Transform transform = choices[static_cast<std::size_t>(selection - 1)].transform;
+  // The copies are appended unpicked, so the walk passes over them when it reaches them.
+  for (PictureObject* object = editor.objects.head; object != nullptr; object = object->next) {
+    if (!object->picked) continue;
+    object->picked = false;
+    TransformObject(AppendDuplicate(editor.objects, *object), transform, fixed);
+  }
+  Redraw(editor);
+  ShowMessage(editor, "");
+}
+
+}  // namespace
+
+void MirrorCommand(Editor& editor) {
+  TransformCommand(editor, "MIRROR", "Point on Mirror:",
+                   {{"  0\xF8 (-)", Transform::MirrorLevel},
+                    {" 45\xF8 (/)", Transform::MirrorRising},
+                    {" 90\xF8 (|)", Transform::MirrorUpright},
+                    {"135\xF8 (\\)", Transform::MirrorFalling}});
+}
+
+void RotateCommand(Editor& editor) {
+  TransformCommand(editor, "ROTATE", "Rotation center:",
+                   {{"Left 90\xF8", Transform::TurnLeft},
+                    {"180\xF8", Transform::TurnHalf},
+                    {"Right 90\xF8", Transform::TurnRight}});
+}
+
+}  // namespace pondra

@@ -1,0 +1,192 @@
+#include "edit/picking.h"
+
+#include <climits>
+
+#include "app/editor.h"
+#include "edit/hit_test.h"
+#include "model/bounded_string.h"
+#include "screen/menus.h"
+#include "screen/message_line.h"
+#include "screen/pointer.h"
+#include "screen/pointer_input.h"
+#include "screen/rectangle_input.h"
+#include "screen/renderer.h"
+
+namespace pondra {
+namespace {
+
+constexpr int kPickColour = 12;  // light red
+constexpr int kLeastColourMaximum = 15;
+constexpr int kTextMarkRadius = 7;
+constexpr int kEndMarkRadius = 3;
+constexpr int kCircleMarkGap = 2;
+
+void CountPick(Editor& editor) {
+  if (editor.pickedCount < INT_MAX) ++editor.pickedCount;
+}
+
+// Two colours only: the marks are circles and gaps of the object's own kind.
+void DrawMonochromeMark(Editor& editor, PictureObject& object) {
+  Raster& screen = editor.platform.Graphics();
+  const int drawColour = editor.layout.drawColor;
+  const int markColour = object.picked ? drawColour : 0;
+  const auto ring = [&](Extended x, Extended y, int radius, int lift) {
+    const ScreenPoint centre = WorldToScreen(editor, x, y);
+    screen.SetColour(markColour);
+    screen.Circle(centre.x, centre.y - lift, radius);
+  };
+  const auto dotted = [&] {
+    screen.SetColour(0);
+    screen.SetLineStyle(LineStyle::Dotted, 0, 1);
+  };
+  switch (object.kind) {
+    case ObjectKind::Text:
+    case ObjectKind::Put:
+      ring(object.x, object.y, kTextMarkRadius, 1);
+      return;
+    case ObjectKind::Circle:
+      ring(object.x, object.y, NintInt16(editor.view.scaleX * object.radius) + kCircleMarkGap, 0);
+      return;
+    case ObjectKind::Bezier:
+    case ObjectKind::BezierVector:
+      ring(object.x, object.y, kEndMarkRadius, 0);
+      ring(object.x3, object.y3, kEndMarkRadius, 0);
+      return;
+    case ObjectKind::Box:
+      if (!object.picked) break;
+      if (object.filled) {
+        // The solid bar turns into a half-tone.
+        const ScreenPoint low = WorldToScreen(editor, object.x, object.y);
+        const ScreenPoint high = WorldToScreen(editor, object.x + object.x2, object.y + object.y2);
+        screen.SetFillStyle(FillPattern::Interleaved, drawColour);
+        screen.Bar(low.x, low.y, high.x, high.y);
+      } else {
+        // Gaps cut into the frame.
+        const ScreenPoint low = WorldToScreen(editor, object.x, object.y);
+        const ScreenPoint high = WorldToScreen(editor, object.x + object.x2, object.y + object.y2);
+        dotted();
+        screen.Rectangle(low.x, high.y, high.x, low.y);
+      }
+      return;
+    case ObjectKind::Line:
+    case ObjectKind::Vector:
+    case ObjectKind::Oval:
+      if (object.picked) dotted();
+      break;
+    case ObjectKind::Verbatim:
+      return;
+  }
+  if (!object.picked) screen.SetColour(drawColour);
+  DrawObject(editor, &object);
+}
+
+void PickByPoint(Editor& editor) {
+  for (;;) {
+    ShowMessage(editor, "Pick object:");
+    SelectDrawingArea(editor);
+    const PointInput point = GetPoint(editor);
+    if (point.cancelled) {
+      ShowMessage(editor, "");
+      return;
+    }
+    editor.pickPoint = point.point;
+    bool accepted = false;
+    // Declining an offer offers the next object under the point, in list order.
+    for (PictureObject* object = editor.objects.head; object != nullptr && !accepted; object = object->next) {
+      if (!HitTest(*object, editor.pickPoint, editor.pickTolerance) || object->picked) continue;
+      object->picked = true;
+      DrawPickMark(editor, *object);
+      ShowMessage(editor, "Pick [y/n]?");
+      SelectDrawingArea(editor);
+      if (AskYesNo(editor, 'y', 'n')) {
+        CountPick(editor);
+        accepted = true;
+      } else {
+        object->picked = false;
+        DrawPickMark(editor, *object);
+      }
+    }
+    if (!accepted) {
+      ShowMessage(editor, "Not found, ENTER!");
+      while (!AskYesNo(editor, '\r', '\0')) {
+      }
+    }
+    ShowMessage(editor, "");
+  }
+}
+
+void PickByArea(Editor& editor) {
+  ShowMessage(editor, "Pick area:");
+  const RectangleInput rectangle = GetRect(editor);
+  if (!rectangle.cancelled) {
+    const WorldPoint low = ScreenToWorld(editor, rectangle.lowerLeft.x, rectangle.lowerLeft.y);
+    const WorldPoint high = ScreenToWorld(editor, rectangle.upperRight.x, rectangle.upperRight.y);
+    const PictureRectangle area{low.x, low.y, high.x, high.y};
+    for (PictureObject* object = editor.objects.head; object != nullptr; object = object->next) {
+      if (!InsideArea(*object, area)) continue;
+      CountPick(editor);
+      object->picked = true;
+      DrawPickMark(editor, *object);
+    }
+  }
+  if (rectangle.bandShown) {
+    Raster& screen = editor.platform.Graphics();
+    screen.SetWriteMode(WriteMode::Xor);
+    screen.Rectangle(rectangle.lowerLeft.x, rectangle.lowerLeft.y, rectangle.upperRight.x, rectangle.upperRight.y);
+    screen.SetWriteMode(WriteMode::Copy);
+  }
+  ShowMessage(editor, "");
+}
+
+}  // namespace
+
+void DrawPickMark(Editor& editor, PictureObject& object) {
+  Raster& screen = editor.platform.Graphics();
+  const int drawColour = editor.layout.drawColor;
+  if (editor.layout.maxColor >= kLeastColourMaximum) {
+    const int colour = object.picked ? kPickColour : drawColour;
+    screen.SetColour(colour);
+    screen.SetFillStyle(FillPattern::Solid, colour);
+    DrawObject(editor, &object);
+  } else {
+    DrawMonochromeMark(editor, object);
+  }
+  screen.SetColour(drawColour);
+  screen.SetFillStyle(FillPattern::Solid, drawColour);
+  screen.SetLineStyle(LineStyle::Solid, 0, 1);
+}
+
+void RemarkPicked(Editor& editor, bool newState) {
+  for (PictureObject* object = editor.objects.head; object != nullptr; object = object->next) {
+    if (!object->picked) continue;
+    object->picked = newState;
+    DrawPickMark(editor, *object);
+  }
+}
+
+void UnpickAll(Editor& editor) {
+  if (editor.pickedCount == 0) return;
+  editor.pickedCount = 0;
+  SelectDrawingArea(editor);
+  RemarkPicked(editor, false);
+}
+
+void PickMenu(Editor& editor, std::string_view title) {
+  editor.pickedCount = 0;
+  for (int choice = 1;;) {
+    editor.menuLabels[0] = Bounded(title, kMenuLabelLength);
+    editor.menuLabels[1] = "Pick objects";
+    editor.menuLabels[2] = "Pick area";
+    editor.menuLabels[3] = "Unpick";
+    ShowMenu(editor, 3, choice);
+    switch (choice) {
+      case 0: return;
+      case 1: PickByPoint(editor); break;
+      case 2: PickByArea(editor); break;
+      case 3: UnpickAll(editor); break;
+      default: break;
+    }
+  }
+}
+
+}  // namespace pondra

@@ -1,0 +1,24 @@
+#pragma once
+// Picking the objects an editing command works on: by point, one offer at a time, or by
+// area; unpicking; and the mark that shows a picked object on the screen.
+
+#include <string_view>
+
+namespace pondra {
+
+struct Editor;
+struct PictureObject;
+
+// Draws the object as picked or unpicked, by its picked member: in light red on a
+// colour display, with marks of its own kind on a monochrome one.
+void DrawPickMark(Editor& editor, PictureObject& object);
+// Gives every picked object the new state and draws its mark accordingly.
+void RemarkPicked(Editor& editor, bool newState);
+// Unpicks everything and removes the marks, when anything was picked since the picking
+// menu opened.
+void UnpickAll(Editor& editor);
+// The picking menu under the command's title: pick objects by point, pick an area,
+// unpick; Esc ends it, with the picked objects as the command's operands.
+void PickMenu(Editor& editor, std::string_view title);
+
+}  // namespace pondra
