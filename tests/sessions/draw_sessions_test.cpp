@@ -9,41 +9,29 @@
 
 #include "options/options_file.h"
 #include "support/session_runner.h"
+#include "support/session_script.h"
 
 namespace pondra {
 namespace {
 
+using testing::At;
+using testing::Click;
+using testing::Enter;
 using testing::ExpectSession;
+using testing::kChooseDraw;
+using testing::kQuit;
+using testing::Menu;
+using testing::MenuByKeys;
+using testing::SaveAndQuit;
 using testing::Session;
 using testing::SessionFile;
 
-// A menu entry chosen with the pointer.
-std::string Menu(int row) { return "at 0 " + std::to_string(row) + "\nkey Enter\n"; }
-// A menu entry chosen with the keys alone, from the entry highlighted first.
-std::string MenuByKeys(int downs) {
-  std::string keys;
-  for (int i = 0; i < downs; ++i) keys += "key Down\n";
-  return keys + "key Enter\n";
-}
-
-// The pointer over a picture point of the start-up view: three pixels a unit, the
-// origin at the drawing area's lowest row (477 on the 640x480 screen).
-std::string At(int x, int y) { return "at " + std::to_string(3 * x) + " " + std::to_string(477 - 3 * y) + "\n"; }
-std::string Click(int x, int y) { return At(x, y) + "click left\n"; }
-std::string Enter(int x, int y) { return At(x, y) + "key Enter\n"; }
-
-const std::string kDraw = Menu(1);
+const std::string kDraw = kChooseDraw;
 const std::string kLeaveMenu = "key Esc\n";
-const std::string kQuit = Menu(11);
 
 // Draw entries.
 constexpr int kText = 1, kFramebox = 2, kDashbox = 3, kFilledBox = 4, kLine = 5, kVector = 6, kCircle = 7,
               kDisc = 8, kPut = 9, kOval = 10, kBezierChain = 11, kBezierVector = 12;
-
-// Saves as name, the prompt proposing proposal, and quits.
-std::string SaveAndQuit(const std::string& name, const std::string& proposal = "{folder}/*.pic") {
-  return Menu(8) + "clear " + proposal + "\ntype " + name + "\nkey Enter\n" + kQuit;
-}
 
 SessionFile Options(const Settings& settings) {
   const OptionsRecord record = EncodeSettings(settings);

@@ -8,19 +8,18 @@
 #include <vector>
 
 #include "support/session_runner.h"
+#include "support/session_script.h"
 
 namespace pondra {
 namespace {
 
 using testing::ExpectSession;
+using testing::kChooseLoad;
+using testing::kChooseRecompile;
+using testing::kChooseSave;
+using testing::kQuit;
 using testing::Session;
 using testing::SessionFile;
-
-// The main menu's entries, as pointer rows.
-constexpr const char* kChooseSave = "at 0 8\nkey Enter\n";
-constexpr const char* kChooseLoad = "at 0 9\nkey Enter\n";
-constexpr const char* kChooseRecompile = "at 0 10\nkey Enter\n";
-constexpr const char* kQuit = "at 0 11\nkey Enter\n";
 
 std::string Script(std::initializer_list<std::string> parts) {
   std::string script;

@@ -1,0 +1,96 @@
+#include "edit/hit_test.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "support/picture_samples.h"
+
+namespace pondra {
+namespace {
+
+using testing::BoxObject;
+using testing::CircleObject;
+using testing::CurveObject;
+using testing::FreeObject;
+using testing::NewObject;
+using testing::OvalObject;
+using testing::SlopedObject;
+using testing::TextObject;
+
+constexpr Extended kTolerance = 2;
+constexpr Extended kHair = 1e-9L;  // just inside or just outside
+
+struct HitCase {
+  const char* name;
+  std::unique_ptr<PictureObject> object;
+  WorldPoint point;
+  bool hit;
+};
+
+TEST(HitTestTest, EveryKindAtInsideAndOutsideTheTolerance) {
+  auto sideways = FreeObject(ObjectKind::Line, 0, 0, 10, 5);  // slope (10,5): m = 0.5
+  HitCase cases[] = {
+      {"text at the tolerance", TextObject(10, 10, "t"), {12, 10}, true},
+      {"text just outside", TextObject(10, 10, "t"), {12 + kHair, 10}, false},
+      {"put diagonally inside", testing::PutObject(10, 10, "p"), {11.4L, 11.4L}, true},
+      {"box anywhere inside", BoxObject(0, 0, 20, 10), {10, 5}, true},
+      {"box at its grown edge", BoxObject(0, 0, 20, 10), {-2, 12}, true},
+      {"box just beyond it", BoxObject(0, 0, 20, 10), {22 + kHair, 5}, false},
+      {"circle at its radius", CircleObject(0, 0, 1), {1, 0}, true},
+      {"circle within the tolerance but beyond its radius", CircleObject(0, 0, 1), {1.5L, 0}, false},
+      {"oval part anywhere in its box", OvalObject(10, 10, 20, 10, "lt"), {19, 5}, true},
+      {"oval just beyond", OvalObject(10, 10, 20, 10), {10, 17 + kHair}, false},
+      {"bezier at its end", CurveObject(ObjectKind::Bezier, 0, 0, 50, 50, 10, 0, 40), {12, 0}, true},
+      {"bezier at its control point", CurveObject(ObjectKind::Bezier, 0, 0, 50, 50, 10, 0, 40), {50, 50}, false},
+      {"flat line, measured vertically", std::move(sideways), {4, 2 + 2}, true},
+      {"flat line just outside", FreeObject(ObjectKind::Line, 0, 0, 10, 5), {4, 4 + kHair}, false},
+      {"line beyond its end", FreeObject(ObjectKind::Line, 0, 0, 10, 0), {10.5L, 0}, false},
+      {"line level with its start", FreeObject(ObjectKind::Line, 0, 0, 10, 0), {0, 0}, false},
+      {"steep line, measured horizontally", SlopedObject(ObjectKind::Line, 0, 0, 1, 3, 3), {2, 3}, true},
+      {"steep line just outside", SlopedObject(ObjectKind::Line, 0, 0, 1, 3, 3), {1 + 2 + kHair, 3}, false},
+      {"45 degrees, measured vertically", SlopedObject(ObjectKind::Vector, 0, 0, 1, 1, 10), {5, 7}, true},
+      {"vertical line", SlopedObject(ObjectKind::Line, 0, 0, 0, 1, 10), {2, 5}, true},
+      {"vertical line, no tolerance along it", SlopedObject(ObjectKind::Line, 0, 0, 0, 1, 10), {0, 10}, false},
+      // 0.5 rounds to 0, so this line is tested as a vertical one.
+      {"nearly vertical any-slope line", FreeObject(ObjectKind::Line, 0, 0, 0.5L, 10), {-1.9L, 5}, true},
+      {"verbatim", testing::VerbatimObject("\\thinlines"), {0, 0}, false},
+  };
+  for (HitCase& c : cases) EXPECT_EQ(HitTest(*c.object, c.point, kTolerance), c.hit) << c.name;
+}
+
+TEST(HitTestTest, AnySlopeLinesStoreTheirRoundedSlopeSaturated) {
+  auto nearlyVertical = FreeObject(ObjectKind::Line, 0, 0, 0.5L, 10.5L);
+  HitTest(*nearlyVertical, {0, 0}, kTolerance);
+  EXPECT_EQ(nearlyVertical->slopeX, 0);  // halves go to the even neighbour
+  EXPECT_EQ(nearlyVertical->slopeY, 10);
+  auto huge = FreeObject(ObjectKind::Line, 0, 0, 1e9L, -1e9L);
+  HitTest(*huge, {0, 0}, kTolerance);
+  EXPECT_EQ(huge->slopeX, std::numeric_limits<std::int16_t>::max());
+  EXPECT_EQ(huge->slopeY, std::numeric_limits<std::int16_t>::min());
+}
+
+TEST(HitTestTest, InsideAnAreaEdgesIncluded) {
+  const PictureRectangle area{0, 0, 100, 50};
+  struct Case {
+    const char* name;
+    std::unique_ptr<PictureObject> object;
+    bool inside;
+  };
+  const Case cases[] = {
+      {"text on the edge", TextObject(100, 50, "t"), true},
+      {"text beyond", TextObject(100 + kHair, 50, "t"), false},
+      {"box filling the area", BoxObject(0, 0, 100, 50), true},
+      {"box one hair too wide", BoxObject(0, 0, 100 + kHair, 50), false},
+      {"line with an end outside", FreeObject(ObjectKind::Line, 10, 10, 10, 60), false},
+      {"circle touching the edges", CircleObject(10, 10, 10), true},
+      {"circle crossing one", CircleObject(10, 10, 10 + kHair), false},
+      {"oval by its box", OvalObject(50, 25, 100, 50, "r"), true},
+      {"bezier with its control point outside", CurveObject(ObjectKind::Bezier, 0, 0, 50, 500, 100, 0, 8), true},
+      {"verbatim", testing::VerbatimObject("x"), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(InsideArea(*c.object, area), c.inside) << c.name;
+}
+
+}  // namespace
+}  // namespace pondra

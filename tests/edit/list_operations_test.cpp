@@ -1,0 +1,91 @@
+#include "edit/list_operations.h"
+
+#include <gtest/gtest.h>
+
+#include "support/picture_samples.h"
+
+namespace pondra {
+namespace {
+
+std::vector<std::string> Texts(const ObjectList& list) {
+  std::vector<std::string> texts;
+  for (const PictureObject* o = list.head; o != nullptr; o = o->next) {
+    texts.push_back(testing::TextOf(*o) + "@" + std::to_string(static_cast<int>(o->x)) + (o->picked ? "*" : ""));
+  }
+  return texts;
+}
+
+void Fill(ObjectList& list, const std::vector<std::pair<const char*, bool>>& texts) {
+  int x = 0;
+  for (const auto& [text, picked] : texts) {
+    auto object = testing::TextObject(x, 0, text);
+    object->picked = picked;
+    AppendObject(list, std::move(object));
+    x += 100;
+  }
+}
+
+TEST(ListOperationsTest, CopiesOfEachSourceFollowOneAnotherBehindTheOldObjects) {
+  ObjectList list;
+  Fill(list, {{"A", true}, {"n", false}, {"B", true}});
+  CopyOrShiftPicked(list, 5, 0, true, 3);
+  EXPECT_EQ(Texts(list), (std::vector<std::string>{"A@0", "n@100", "B@200", "A@5*", "A@10*", "A@15*", "B@205*",
+                                                    "B@210*", "B@215*"}));
+  EXPECT_EQ(list.tail->x, 215);
+}
+
+TEST(ListOperationsTest, MoveKeepsPlacesAndPicksAndACountBelowOneCopiesNothing) {
+  ObjectList list;
+  Fill(list, {{"A", true}, {"n", false}});
+  CopyOrShiftPicked(list, 5, 0, false, 1);
+  EXPECT_EQ(Texts(list), (std::vector<std::string>{"A@5*", "n@100"}));
+  CopyOrShiftPicked(list, 5, 0, true, 0);
+  EXPECT_EQ(Texts(list), (std::vector<std::string>{"A@5", "n@100"}));
+}
+
+TEST(ListOperationsTest, DeletingPickedObjectsKeepsTheOthersInOrder) {
+  struct Case {
+    std::vector<std::pair<const char*, bool>> texts;
+    std::vector<std::string> kept;
+  };
+  const Case cases[] = {
+      {{{"a", true}, {"b", false}, {"c", true}, {"d", false}, {"e", true}}, {"b@100", "d@300"}},
+      {{{"a", true}, {"b", true}}, {}},
+      {{{"a", false}}, {"a@0"}},
+  };
+  for (const Case& c : cases) {
+    ObjectList list;
+    Fill(list, c.texts);
+    DeletePicked(list);
+    EXPECT_EQ(Texts(list), c.kept);
+    EXPECT_EQ(list.tail == nullptr, c.kept.empty());
+    if (list.tail != nullptr) {
+      EXPECT_EQ(list.tail->next, nullptr);
+    }
+  }
+}
+
+TEST(ListOperationsTest, MovingShiftsEveryPointButNoSize) {
+  ObjectList list;
+  testing::AppendEveryKind(list);
+  ObjectList expected;
+  testing::AppendEveryKind(expected, 3, -2);
+  for (PictureObject* o = list.head; o != nullptr; o = o->next) MoveObject(*o, 3, -2);
+  testing::ExpectSameObjects(expected, list, 0);
+}
+
+TEST(ListOperationsTest, ADuplicateHasEveryMemberAndATextOfItsOwn) {
+  ObjectList list;
+  testing::AppendEveryKind(list);
+  ObjectList copies;
+  for (const PictureObject* o = list.head; o != nullptr; o = o->next) AppendDuplicate(copies, *o);
+  testing::ExpectSameObjects(list, copies, 0);
+  for (const PictureObject *o = list.head, *c = copies.head; o != nullptr; o = o->next, c = c->next) {
+    if (o->text) {
+      EXPECT_NE(o->text.get(), c->text.get());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pondra
