@@ -5,6 +5,7 @@
 
 #include "app/editor.h"
 #include "draw/drag.h"
+#include "model/latex_line.h"
 #include "model/latex_slopes.h"
 #include "screen/message_line.h"
 #include "screen/pointer.h"
@@ -42,22 +43,13 @@ ScreenPoint LatexEnd(Editor& editor, PictureObject& segment, ScreenPoint start, 
 // The end point as confirmed: the cursor, or for a LaTeX segment the point on its slope
 // in the cursor's column (row), so that LaTeX draws exactly this segment.
 void ConfirmEnd(const Editor& editor, PictureObject& segment) {
-  const Extended cx = editor.cursor.cursorX;
-  const Extended cy = editor.cursor.cursorY;
-  if (segment.anySlope) {
-    segment.x2 = cx;
-    segment.y2 = cy;
-  } else if (std::abs(segment.slopeX) >= std::abs(segment.slopeY)) {
-    segment.x2 = cx;
-    // A segment confirmed before the pointer moved has no slope: it stays level.
-    segment.y2 = segment.slopeX == 0 ? segment.y
-                                     : segment.y + (cx - segment.x) * segment.slopeY / segment.slopeX;
-  } else {
-    segment.y2 = cy;
-    segment.x2 = segment.x + (cy - segment.y) * segment.slopeX / segment.slopeY;
+  if (!segment.anySlope) {
+    EndOnSlope(segment, editor.cursor.cursorX, editor.cursor.cursorY);
+    return;
   }
-  segment.length = std::fabs(segment.x2 - segment.x);
-  if (segment.length == 0) segment.length = std::fabs(segment.y2 - segment.y);
+  segment.x2 = editor.cursor.cursorX;
+  segment.y2 = editor.cursor.cursorY;
+  segment.length = LatexLength(segment);
 }
 
 // One open segment from start; false when the chain was cancelled. The band drawn last

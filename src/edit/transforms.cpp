@@ -1,7 +1,8 @@
 #include "edit/transforms.h"
 
-#include <cmath>
 #include <utility>
+
+#include "model/latex_line.h"
 
 namespace pondra {
 namespace {
@@ -88,9 +89,7 @@ void TransformSlope(PictureObject& line, Transform transform) {
       line.slopeY = negate(sx);
       break;
   }
-  if (!remeasure) return;
-  line.length = std::fabs(line.x2 - line.x);
-  if (line.length == 0) line.length = std::fabs(line.y2 - line.y);
+  if (remeasure) line.length = LatexLength(line);
 }
 
 // A box or an oval's bounding box, by its lower-left corner and its size.
