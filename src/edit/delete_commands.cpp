@@ -1,0 +1,37 @@
+#include "edit/delete_commands.h"
+
+#include "app/editor.h"
+#include "edit/list_operations.h"
+#include "edit/picking.h"
+#include "screen/message_line.h"
+#include "screen/renderer.h"
+#include "screen/view.h"
+
+namespace pondra {
+
+void DeleteCommand(Editor& editor) {
+  PickMenu(editor, "DELETE");
+  if (editor.pickedCount == 0) return;
+  ShowMessage(editor, "Delete picked");
+  ShowMessage(editor, "objects [y/n]?");
+  if (AskYesNo(editor, 'y', 'n')) {
+    DeletePicked(editor.objects);
+    Redraw(editor);
+  } else {
+    UnpickAll(editor);
+  }
+  ShowMessage(editor, "");
+}
+
+void DeleteAllCommand(Editor& editor) {
+  if (editor.objects.head == nullptr) return;
+  ShowMessage(editor, "Delete all [y/n]?");
+  if (AskYesNo(editor, 'y', 'n')) {
+    ClearObjectList(editor.objects);
+    DrawScales(editor);
+    editor.pictureSaved = true;
+  }
+  ShowMessage(editor, "");
+}
+
+}  // namespace pondra

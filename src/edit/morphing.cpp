@@ -1,0 +1,216 @@
+#include "edit/morphing.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "app/editor.h"
+#include "edit/list_operations.h"
+#include "edit/picking.h"
+#include "model/latex_line.h"
+#include "model/latex_slopes.h"
+#include "screen/message_line.h"
+#include "screen/pointer.h"
+#include "screen/pointer_input.h"
+#include "screen/renderer.h"
+
+namespace pondra {
+namespace {
+
+constexpr Extended kFarthest = 1000;
+constexpr Extended kGrow = 1.05L;
+constexpr Extended kShrink = 1 / 1.05L;
+
+void ScaleAbout(Extended& x, Extended& y, WorldPoint centre, Extended fx, Extended fy) {
+  x = (x - centre.x) * fx + centre.x;
+  y = (y - centre.y) * fy + centre.y;
+}
+
+// A LaTeX line whose ends were scaled about one point keeps its slope while it is
+// scaled evenly or is level or upright; stretched in one direction it turns any-slope.
+// Ends scaled about different points take the slope nearest to their new direction, as
+// drawing gives it.
+void KeepSlopeInAgreement(PictureObject& line, Extended fx, Extended fy, bool sameCentre) {
+  if (line.anySlope) return;
+  if (!sameCentre) {
+    const LatexSlope slope =
+        NearestLatexSlope(line.x2 - line.x, line.y2 - line.y, line.kind == ObjectKind::Vector);
+    line.slopeX = slope.x;
+    line.slopeY = slope.y;
+    EndOnSlope(line, line.x2, line.y2);
+  } else if (line.slopeX == 0 && std::abs(line.slopeY) == 1) {
+    line.length = std::fabs(line.y - line.y2);
+  } else if (line.slopeY == 0 && std::abs(line.slopeX) == 1) {
+    line.length = std::fabs(line.x - line.x2);
+  } else if (fx == fy) {
+    line.length = line.length * fx;
+  } else {
+    line.anySlope = true;
+  }
+}
+
+void ScaleObject(PictureObject& object, MorphPoints& points, Extended fx, Extended fy) {
+  const std::optional<WorldPoint> centre = points.Nearest(object.x, object.y);
+  if (!centre) return;
+  ScaleAbout(object.x, object.y, *centre, fx, fy);
+  switch (object.kind) {
+    case ObjectKind::Box:
+      object.x2 = object.x2 * fx;
+      object.y2 = object.y2 * fy;
+      break;
+    case ObjectKind::Circle:
+      object.radius = (fx + fy) * object.radius / 2;
+      break;
+    case ObjectKind::Line:
+    case ObjectKind::Vector: {
+      const WorldPoint endCentre = *points.Nearest(object.x2, object.y2);
+      ScaleAbout(object.x2, object.y2, endCentre, fx, fy);
+      KeepSlopeInAgreement(object, fx, fy, endCentre.x == centre->x && endCentre.y == centre->y);
+      break;
+    }
+    case ObjectKind::Oval:
+      object.x2 = object.x2 * fx;
+      object.y2 = object.y2 * fy;
+      // The corner stays where the centre and the size put it, whichever morphing point
+      // is nearest to it.
+      object.cornerX = object.x - object.x2 / 2;
+      object.cornerY = object.y - object.y2 / 2;
+      break;
+    case ObjectKind::Bezier:
+    case ObjectKind::BezierVector: {
+      const WorldPoint endCentre = *points.Nearest(object.x3, object.y3);
+      ScaleAbout(object.x2, object.y2, endCentre, fx, fy);
+      ScaleAbout(object.x3, object.y3, endCentre, fx, fy);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// Redraw without the picked objects.
+void RedrawUnpicked(Editor& editor) {
+  DrawScales(editor);
+  for (PictureObject* object = editor.objects.head; object != nullptr; object = object->next) {
+    if (!object->picked) DrawObject(editor, object);
+  }
+}
+
+// After every step: the picked objects on top, with their marks.
+void RedrawMarked(Editor& editor) {
+  RedrawUnpicked(editor);
+  RemarkPicked(editor, true);
+}
+
+void EnterMorphPoints(Editor& editor, MorphPoints& points) {
+  while (points.Count() < MorphPoints::kMost) {
+    ShowMessage(editor, "MorphingPoint: " + std::to_string(points.Count() + 1));
+    SelectDrawingArea(editor);
+    const PointInput point = GetPoint(editor);
+    if (point.cancelled) return;
+    points.Add(point.point);
+  }
+}
+
+// The scale factors of a scale key, or nothing for another key.
+std::optional<std::pair<Extended, Extended>> ScaleKey(Editor& editor, std::uint8_t key) {
+  switch (key) {
+    case '+': return std::pair{kGrow, kGrow};
+    case '-': return std::pair{kShrink, kShrink};
+    case 0:
+      switch (editor.platform.ReadKey()) {
+        case 72: return std::pair{Extended{1}, kGrow};
+        case 80: return std::pair{Extended{1}, kShrink};
+        case 75: return std::pair{kShrink, Extended{1}};
+        case 77: return std::pair{kGrow, Extended{1}};
+        default: return std::nullopt;
+      }
+    default: return std::nullopt;
+  }
+}
+
+// Drags and stretches until Enter or a click keeps the result, or Esc or the right button
+// abandons a copy (the original keeps what was done).
+void Interact(Editor& editor, MorphPoints& points, bool copy) {
+  PointerState& pointer = editor.pointer;
+  const ScreenPoint reference{pointer.pointerX, pointer.pointerY};
+  bool stop = false;
+  int polled = kNothing;
+  while (!stop && polled != kLeftRelease && polled != 13) {
+    if (editor.platform.KeyPressed()) {
+      // The command reads keys itself: the pointer input would take the cursor keys.
+      const std::uint8_t key = editor.platform.ReadKey();
+      if (const auto factors = ScaleKey(editor, key)) {
+        ScaleStep(editor.objects, points, factors->first, factors->second);
+        RedrawMarked(editor);
+      } else if (key == 27 || key == 13) {
+        stop = true;
+        if (key == 27 && copy) DeletePicked(editor.objects);
+        RedrawMarked(editor);
+      }
+      continue;
+    }
+    polled = PollInput(editor, true);
+    if (polled == kNothing && (pointer.pointerX != reference.x || pointer.pointerY != reference.y)) {
+      // One picture unit a pixel, whatever the zoom.
+      const Extended dx = pointer.pointerX - reference.x;
+      const Extended dy = reference.y - pointer.pointerY;
+      points.Shift(dx, dy);
+      CopyOrShiftPicked(editor.objects, dx, dy, false, 0);
+      RedrawMarked(editor);  // which puts the pointer back on the reference position
+    } else if (polled == kRightRelease || polled == 27) {
+      stop = true;
+      if (copy) DeletePicked(editor.objects);
+      Redraw(editor);
+    } else if (polled == 'P') {
+      ToggleSnap(editor);
+    }
+  }
+}
+
+}  // namespace
+
+void MorphPoints::Shift(Extended dx, Extended dy) {
+  for (WorldPoint& point : points_) {
+    point.x += dx;
+    point.y += dy;
+  }
+}
+
+std::optional<WorldPoint> MorphPoints::Nearest(Extended x, Extended y) {
+  Extended best = kFarthest;
+  for (std::size_t i = 0; i < points_.size(); ++i) {
+    const Extended distance = Distance(x - points_[i].x, y - points_[i].y);
+    if (distance < best) {
+      best = distance;
+      last_ = i;
+    }
+  }
+  if (!last_) return std::nullopt;
+  return points_[*last_];
+}
+
+void ScaleStep(ObjectList& objects, MorphPoints& points, Extended fx, Extended fy) {
+  for (PictureObject* object = objects.head; object != nullptr; object = object->next) {
+    if (object->picked) ScaleObject(*object, points, fx, fy);
+  }
+}
+
+void MorphCommand(Editor& editor, bool copy) {
+  PickMenu(editor, "New Size");
+  if (editor.pickedCount == 0) {
+    ShowMessage(editor, "");
+    return;
+  }
+  MorphPoints points;
+  EnterMorphPoints(editor, points);
+  ShowMessage(editor, "");
+  ShowMessage(editor, "Move and Morph !");
+  if (copy) CopyOrShiftPicked(editor.objects, 0, 0, true, 1);
+  Interact(editor, points, copy);
+  RedrawUnpicked(editor);
+  RemarkPicked(editor, false);
+  ShowMessage(editor, "");
+}
+
+}  // namespace pondra

@@ -1,0 +1,71 @@
+#include "edit/text_edit.h"
+
+#include "app/editor.h"
+#include "draw/text_parameters.h"
+#include "edit/hit_test.h"
+#include "edit/picking.h"
+#include "screen/message_line.h"
+#include "screen/pointer.h"
+#include "screen/pointer_input.h"
+#include "screen/renderer.h"
+
+namespace pondra {
+namespace {
+
+bool Editable(const PictureObject& object) {
+  return object.kind == ObjectKind::Text || object.kind == ObjectKind::Put ||
+         (object.kind == ObjectKind::Box && !object.filled);
+}
+
+// Marks the object and asks; on yes edits it. Afterwards the object shows unmarked.
+bool OfferForEditing(Editor& editor, PictureObject& object) {
+  object.picked = true;
+  DrawPickMark(editor, object);
+  ShowMessage(editor, "Edit [y/n]?");
+  SelectDrawingArea(editor);
+  const bool edit = AskYesNo(editor, 'y', 'n');
+  const bool box = object.kind == ObjectKind::Box;
+  if (edit) {
+    if (box) {
+      // The old marker goes before the text it stood for changes.
+      Raster& screen = editor.platform.Graphics();
+      screen.SetColour(0);
+      DrawBoxText(editor, object);
+      screen.SetColour(editor.layout.drawColor);
+    }
+    bool cancelled = false;  // whatever the dialogue stored stays
+    EditTextParameters(editor, object, cancelled);
+  }
+  object.picked = false;
+  if (box) {
+    DrawObject(editor, &object);
+  } else {
+    DrawPickMark(editor, object);
+  }
+  return edit;
+}
+
+}  // namespace
+
+void TextEditCommand(Editor& editor) {
+  ShowMessage(editor, "Pick Box/Text:");
+  SelectDrawingArea(editor);
+  const PointInput point = GetPoint(editor);
+  if (!point.cancelled) {
+    editor.pickPoint = point.point;
+    bool edited = false;
+    for (PictureObject* object = editor.objects.head; object != nullptr && !edited; object = object->next) {
+      if (Editable(*object) && HitTest(*object, editor.pickPoint, editor.pickTolerance)) {
+        edited = OfferForEditing(editor, *object);
+      }
+    }
+    if (!edited) {
+      ShowMessage(editor, "Not found, ENTER!");
+      while (!AskYesNo(editor, '\r', '\0')) {
+      }
+    }
+  }
+  ShowMessage(editor, "");
+}
+
+}  // namespace pondra
