@@ -23,7 +23,8 @@ using testing::Session;
 using testing::SessionFile;
 
 // Edit entries, and the picking menu's.
-constexpr int kCopy = 2, kMove = 3, kMirror = 4, kRotate = 5;
+constexpr int kTextEdit = 1, kCopy = 2, kMove = 3, kMirror = 4, kRotate = 5, kMorphCopy = 6, kMorphOriginal = 7,
+              kDelete = 8, kDeleteAll = 9, kSaveMacro = 10, kLoadMacro = 11;
 constexpr int kPickObjects = 1, kPickArea = 2;
 
 const std::string kLeaveMenu = "key Esc\n";
@@ -105,6 +106,31 @@ Session Cancelled(const std::string& name, const std::string& steps) {
   };
 }
 
+// Objects to stretch: a box, a circle, a LaTeX line of slope (1,1) and an upright one,
+// an oval, a text and a Bezier curve.
+const SessionFile kMorphMe{"morph_me.pic", "@sessions/inputs/morph_me.pic"};
+
+// Morphs every object of morph_me.pic about the given morphing points with the given
+// keys, then keeps the result with Enter.
+Session Morphed(const std::string& name, const std::vector<std::pair<int, int>>& points, const std::string& keys,
+                int command = kMorphOriginal, const std::string& golden = "") {
+  std::string script = Load() + kChooseEdit + Menu(command) + PickAll();
+  for (const auto& [x, y] : points) script += Click(x, y);
+  if (points.size() < 10) script += "key Esc\n";
+  std::string file = golden;
+  if (file.empty()) {
+    for (const char c : "morph_" + name) file += c == ' ' ? '_' : c;
+    file = "edit_" + file + ".pic";
+  }
+  return Session{
+      .name = "morph " + name,
+      .arguments = {"morph_me.pic"},
+      .files = {kMorphMe},
+      .script = script + keys + kLeaveMenu + SaveAndQuit("out.pic", "{folder}/morph_me.pic"),
+      .expected = {{"out.pic", "@sessions/expected/" + file}},
+  };
+}
+
 std::vector<Session> Sessions() {
   std::vector<Session> sessions = {
       Transformed("mirror level", "edit_mirror_level.pic", kMirror, 1),
@@ -158,6 +184,89 @@ std::vector<Session> Sessions() {
                 Menu(kMove) + Menu(kPickArea) + "at 3 474\nkey Enter\nat 300 177\nkey Esc\n" + kLeaveMenu),
       Cancelled("pick by point", Menu(kMove) + Menu(kPickObjects) + Click(80, 55) + "key y\nkey Esc\n" +
                                      kLeaveMenu + "key Esc\n"),
+      // Text-Edit: a text gets a new text and adjustment, a put a new parameter, a box a
+      // new text; declining the first object under the point offers the next; a point on
+      // nothing editable (a filled box) is "Not found, ENTER!".
+      {.name = "text edit",
+       .arguments = {"every_kind.pic"},
+       .files = {kEveryKind},
+       .script = Load() + kChooseEdit + Menu(kTextEdit) + Click(10, 90) + "key y\ntype new \nkey Enter\n" + Menu(2) +
+                 Menu(1) + Menu(kTextEdit) + Click(30, 90) + "key y\nkey Insert\ntype \\thin\nkey Delete\nkey Enter\n" +
+                 Menu(kTextEdit) + Click(15, 75) + "key y\ntype re\nkey Enter\n" + Menu(3) + Menu(3) +
+                 Menu(kTextEdit) + Click(73, 72) + "key Enter\n" + kLeaveMenu + Save(),
+       .expected = {{"out.pic", "@sessions/expected/edit_text_edit.pic"}},
+       .logLines = {"text 0 0 15 Text:", "text 0 0 15 Parameter für das PUT-Kommando:", "text 0 0 15 BoxText:",
+                    "text 491 22 15 Not found, ENTER!"}},
+      {.name = "text edit of the second text under the point",
+       .arguments = {"in.pic"},
+       .files = {{"in.pic", kStacked}},
+       .script = Load() + kChooseEdit + Menu(kTextEdit) + Click(20, 20) + "key n\nkey y\ntype re\nkey Enter\n" +
+                 "key Esc\n" + kLeaveMenu + SaveAndQuit("out.pic", "{folder}/in.pic"),
+       .expected = {{"out.pic", "@sessions/expected/edit_text_edit_second.pic"}}},
+      // Delete: the top row picked by area and deleted; answered n nothing goes.
+      {.name = "delete",
+       .arguments = {"every_kind.pic"},
+       .files = {kEveryKind},
+       .script = Load() + kChooseEdit + Menu(kDelete) + Menu(kPickArea) + "at 3 249\nkey Enter\nat 300 177\nkey Enter\n" +
+                 kLeaveMenu + "key y\n" + kLeaveMenu + Save(),
+       .expected = {{"out.pic", "@sessions/expected/edit_delete.pic"}},
+       .logLines = {"text 491 10 15 Delete picked", "text 491 22 15 objects [y/n]?"}},
+      {.name = "delete answered no",
+       .arguments = {"every_kind.pic"},
+       .files = {kEveryKind},
+       .script = Load() + kChooseEdit + Menu(kDelete) + PickAll() + "key n\n" + kLeaveMenu + Save(),
+       .expected = {kEveryKindSaved}},
+      // After Delete all the empty picture has nothing unsaved: Quit asks nothing.
+      {.name = "delete all",
+       .arguments = {"every_kind.pic"},
+       .files = {kEveryKind},
+       .script = Load() + kChooseEdit + Menu(kDeleteAll) + "key y\n" + kLeaveMenu + testing::kQuit,
+       .logLines = {"text 491 10 15 Delete all [y/n]?"},
+       .logLacks = {"Quit anyway [y/n]?"}},
+      // On an empty picture it asks nothing; the Edit menu still marked the picture
+      // changed, so Quit asks.
+      {.name = "delete all of nothing",
+       .script = kChooseEdit + Menu(kDeleteAll) + kLeaveMenu + testing::kQuit + "key y\n",
+       .logLines = {"text 491 22 15 Quit anyway [y/n]?"},
+       .logLacks = {"Delete all [y/n]?"}},
+      // A macro of the top row, saved relative to its lower-left corner; the view panned
+      // by a quarter right and up; loaded, it lands at the window's corner, and the
+      // moving vector takes it on from there.
+      {.name = "macro saved and loaded elsewhere",
+       .arguments = {"every_kind.pic"},
+       .files = {kEveryKind},
+       .script = Load() + kChooseEdit + Menu(kSaveMacro) + Menu(kPickArea) +
+                 "at 3 249\nkey Enter\nat 300 177\nkey Enter\n" + kLeaveMenu + "clear {folder}/*.mac\n" +
+                 "type top.mac\nkey Enter\n" + kLeaveMenu + testing::kChooseDraw + Menu(1) + "key D\nkey E\nkey Esc\n" +
+                 kLeaveMenu + kChooseEdit + Menu(kLoadMacro) + "clear {folder}/*.mac\ntype top.mac\nkey Enter\n" +
+                 Click(10, 10) + Click(15, 5) + kLeaveMenu + Save(),
+       .expected = {{"top.mac", "@sessions/expected/edit_top.mac"},
+                    {"out.pic", "@sessions/expected/edit_macro_loaded.pic"}}},
+      {.name = "macro with a syntax error",
+       .arguments = {"every_kind.pic"},
+       .files = {kEveryKind, {"broken.mac", "@sessions/inputs/broken.pic"}},
+       .script = Load() + kChooseEdit + Menu(kLoadMacro) + "clear {folder}/*.mac\ntype broken.mac\nkey Enter\n" +
+                 "key Enter\n" + kLeaveMenu + Save(),
+       .expected = {kEveryKindSaved},
+       .logLines = {"text 0 42 15 File not loaded."}},
+      Morphed("plus five times", {{10, 10}}, "type +++++\nkey Enter\n"),
+      Morphed("minus", {{10, 10}}, "type -\nkey Enter\n"),
+      Morphed("up", {{10, 10}}, "key Up\nkey Enter\n"),
+      Morphed("down", {{10, 10}}, "key Down\nkey Enter\n"),
+      Morphed("left", {{10, 10}}, "key Left\nkey Enter\n"),
+      Morphed("right", {{10, 10}}, "key Right\nkey Enter\n"),
+      // Each object about its own nearest point; the LaTeX line's ends lie nearest to
+      // different points and it keeps to a LaTeX slope.
+      Morphed("three points", {{10, 10}, {55, 10}, {75, 20}}, "key Right\nkey Enter\n"),
+      // Dragging: fifteen pixels right move everything fifteen units, at any zoom.
+      Morphed("dragged", {{10, 10}}, "at 45 447\nclick left\n"),
+      // Without a morphing point the keys scale nothing; dragging (30 mickeys, 15 pixels)
+      // still moves.
+      Morphed("without a point", {}, "type +\nkey Up\nmove 30 0\nclick left\n"),
+      Morphed("original abandoned keeps its changes", {{10, 10}}, "type +\nkey Esc\n"),
+      Morphed("copy abandoned", {{10, 10}}, "type +\nat 45 447\nkey Esc\n", kMorphCopy,
+              "edit_morph_me_saved.pic"),
+      Morphed("copy kept at once", {{10, 10}}, "key Enter\n", kMorphCopy),
       // On a two-colour screen the marks are circles, gaps and half-tones.
       {.name = "marks on a monochrome screen",
        .arguments = {"-g1,4", "every_kind.pic"},

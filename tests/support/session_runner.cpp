@@ -260,6 +260,12 @@ SessionRun ExpectSession(const Session& session) {
     if (std::find(logLines.begin(), logLines.end(), wanted) != logLines.end()) continue;
     ADD_FAILURE() << "the log lacks: " << wanted << SameTextElsewhere(logLines, wanted);
   }
+  for (const std::string& text : session.logLacks) {
+    for (const std::string& line : logLines) {
+      EXPECT_FALSE(line.size() >= text.size() && line.compare(line.size() - text.size(), text.size(), text) == 0)
+          << "the log shows: " << line;
+    }
+  }
   if (!session.screenshot.empty()) ExpectScreen(session, base + "/end.png");
   for (const auto& [first, second] : session.sameScreens) {
     EXPECT_EQ(ScreenDifference(base + "/" + second, base + "/" + first), "") << second << " against " << first;

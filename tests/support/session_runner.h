@@ -36,7 +36,8 @@ struct Session {
   std::vector<SessionFile> expected{};  // files the folder must hold afterwards (their mode is not compared)
   std::vector<std::string> absent{};    // names the folder must not hold afterwards
   std::vector<std::string> names{};     // if given, every name the folder holds afterwards, sorted
-  std::vector<std::string> logLines{};  // lines the text log must hold, with {folder} replaced
+  std::vector<std::string> logLines{};  // lines the text log (UTF-8) must hold, {folder} replaced
+  std::vector<std::string> logLacks{};  // texts no line of the log may show
   std::string screenshot{};             // compared with tests/sessions/expected/ at the end
   // Pairs of screenshots the script took in {scratch} that must be equal, pixel for pixel.
   std::vector<std::pair<std::string, std::string>> sameScreens{};

@@ -1,0 +1,96 @@
+#include "edit/morphing.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "support/picture_samples.h"
+
+namespace pondra {
+namespace {
+
+constexpr Extended kGrow = 1.05L;
+
+PictureObject& Picked(ObjectList& list, std::unique_ptr<PictureObject> object) {
+  object->picked = true;
+  AppendObject(list, std::move(object));
+  return *list.tail;
+}
+
+TEST(MorphingTest, PlusFiveTimesThenMinusFiveTimesComesBack) {
+  ObjectList list;
+  PictureObject& box = Picked(list, testing::BoxObject(0, 0, 10, 10));
+  MorphPoints points;
+  points.Add({0, 0});
+  for (int i = 0; i < 5; ++i) ScaleStep(list, points, kGrow, kGrow);
+  EXPECT_EQ(box.x, 0);
+  EXPECT_NEAR(static_cast<double>(box.x2), 10 * std::pow(1.05, 5), 1e-12);
+  for (int i = 0; i < 5; ++i) ScaleStep(list, points, 1 / kGrow, 1 / kGrow);
+  EXPECT_NEAR(static_cast<double>(box.x2), 10, 1e-12);
+  EXPECT_NEAR(static_cast<double>(box.y2), 10, 1e-12);
+}
+
+TEST(MorphingTest, ACircleTakesTheMeanFactorAndItsCentreMoves) {
+  ObjectList list;
+  PictureObject& circle = Picked(list, testing::CircleObject(30, 40, 10));
+  MorphPoints points;
+  points.Add({0, 0});
+  ScaleStep(list, points, 1, kGrow);  // the Up key
+  EXPECT_EQ(circle.radius, 10 * (1 + kGrow) / 2);
+  EXPECT_EQ(circle.x, 30);
+  EXPECT_EQ(circle.y, 40 * kGrow);
+}
+
+TEST(MorphingTest, LatexLinesKeepTheirSlopeOnlyWhenScaledEvenly) {
+  ObjectList list;
+  PictureObject& diagonal = Picked(list, testing::SlopedObject(ObjectKind::Line, 0, 0, 1, 1, 10));
+  PictureObject& upright = Picked(list, testing::SlopedObject(ObjectKind::Vector, 20, 0, 0, 1, 10));
+  MorphPoints points;
+  points.Add({0, 0});
+  ScaleStep(list, points, kGrow, kGrow);
+  EXPECT_FALSE(diagonal.anySlope);
+  EXPECT_EQ(diagonal.length, 10 * kGrow);
+  ScaleStep(list, points, kGrow, 1);  // the Right key
+  EXPECT_TRUE(diagonal.anySlope);
+  EXPECT_FALSE(upright.anySlope);
+  EXPECT_EQ(upright.length, std::fabs(upright.y - upright.y2));
+}
+
+TEST(MorphingTest, OfEquallyNearPointsTheFirstWinsAndFarPointsReuseTheLastAnswer) {
+  MorphPoints points;
+  EXPECT_FALSE(points.Nearest(0, 0).has_value());
+  points.Add({10, 0});
+  points.Add({-10, 0});
+  EXPECT_EQ(points.Nearest(0, 0)->x, 10);
+  EXPECT_EQ(points.Nearest(-9, 0)->x, -10);
+  EXPECT_EQ(points.Nearest(5000, 0)->x, -10);  // nothing within 1000 units
+}
+
+TEST(MorphingTest, WithoutAUsableMorphingPointNothingIsScaled) {
+  ObjectList list;
+  PictureObject& box = Picked(list, testing::BoxObject(0, 0, 10, 10));
+  MorphPoints none;
+  MorphPoints far;
+  far.Add({5000, 5000});
+  for (MorphPoints* points : {&none, &far}) {
+    ScaleStep(list, *points, kGrow, kGrow);
+    EXPECT_EQ(box.x2, 10);
+  }
+}
+
+// The centre and the corner of an oval scaled about different points would part; the
+// corner stays the centre less half the size.
+TEST(MorphingTest, AnOvalKeepsItsCornerWithItsCentre) {
+  ObjectList list;
+  PictureObject& oval = Picked(list, testing::OvalObject(10, 10, 20, 10));
+  MorphPoints points;
+  points.Add({10, 10});
+  points.Add({0, 5});  // nearest to the corner
+  ScaleStep(list, points, kGrow, kGrow);
+  EXPECT_EQ(oval.x, 10);
+  EXPECT_EQ(oval.cornerX, oval.x - oval.x2 / 2);
+  EXPECT_EQ(oval.cornerY, oval.y - oval.y2 / 2);
+}
+
+}  // namespace
+}  // namespace pondra
