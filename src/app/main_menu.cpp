@@ -9,6 +9,8 @@
 #include "files/picture_load.h"
 #include "files/picture_save.h"
 #include "files/recompile.h"
+#include "options/options_menu.h"
+#include "options/view_menus.h"
 #include "screen/menus.h"
 #include "screen/message_line.h"
 #include "screen/renderer.h"
@@ -57,6 +59,18 @@ void RunChoice(Editor& editor) {
     case 3:
       Redraw(editor);
       break;
+    case 4:
+      SnapMenu(editor);
+      break;
+    case 5:
+      ZoomMenu(editor);
+      break;
+    case 6:
+      WindowMenu(editor);
+      break;
+    case 7:
+      OptionsMenu(editor);
+      break;
     case 8:
       SavePicture(editor, false, false);
       break;
@@ -70,7 +84,6 @@ void RunChoice(Editor& editor) {
       QuitProgram(editor);
       break;
     default:
-      // Snap, Zoom, Window and Options come with their own commands.
       break;
   }
 }

@@ -7,13 +7,9 @@
 #include "screen/scale_drawing.h"
 
 namespace pondra {
-namespace {
-
 bool UsableZoom(Extended factor) {
   return std::isfinite(factor) && factor > 0 && std::isfinite(factor * 3);
 }
-
-}  // namespace
 
 ScreenPoint WorldToScreen(const Editor& editor, Extended x, Extended y) {
   const ViewState& view = editor.view;

@@ -37,6 +37,9 @@ ScreenPoint WorldToScreen(const Editor& editor, Extended x, Extended y);
 WorldPoint ScreenToWorld(const Editor& editor, int px, int py);
 Extended Distance(Extended a, Extended b);
 
+// Whether the view can be scaled by the factor: it is positive and finite, and so is the
+// scale it gives.
+bool UsableZoom(Extended factor);
 // A zoom factor the view cannot divide by (zero, negative, not finite, or too large to
 // scale) is replaced by 1.0, in the settings too.
 void InitView(Editor& editor);

@@ -1,0 +1,16 @@
+#pragma once
+// The menus of the view and the grid, entries of the main menu and of Options alike.
+
+namespace pondra {
+
+struct Editor;
+
+// Snapping on or off, and its grid step (a step of 0 is refused).
+void SnapMenu(Editor& editor);
+// Zoom by a factor, to an area, back to all, or back to the view before the last zoom.
+void ZoomMenu(Editor& editor);
+// Moves the window without zooming: by its lower-left or upper-right corner, or back to
+// the origin.
+void WindowMenu(Editor& editor);
+
+}  // namespace pondra
