@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "options/options_file.h"
 #include "support/session_runner.h"
 #include "support/session_script.h"
 
@@ -33,10 +32,7 @@ const std::string kLeaveMenu = "key Esc\n";
 constexpr int kText = 1, kFramebox = 2, kDashbox = 3, kFilledBox = 4, kLine = 5, kVector = 6, kCircle = 7,
               kDisc = 8, kPut = 9, kOval = 10, kBezierChain = 11, kBezierVector = 12;
 
-SessionFile Options(const Settings& settings) {
-  const OptionsRecord record = EncodeSettings(settings);
-  return {"pondra.opt", std::string(record.begin(), record.end())};
-}
+SessionFile Options(const Settings& settings) { return {"pondra.opt", testing::OptionsFileBytes(settings)}; }
 
 Settings LatexSlopes() {
   Settings settings;

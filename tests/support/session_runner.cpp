@@ -153,14 +153,13 @@ std::string ScreenDifference(const std::string& actual, const std::string& expec
   return {};
 }
 
-void ExpectScreen(const Session& session, const std::string& actual) {
-  const std::string expected = std::string(PONDRA_TEST_DATA) + "/sessions/expected/" + session.screenshot;
+void ExpectScreen(const std::string& actual, const std::string& golden) {
+  const std::string expected = std::string(PONDRA_TEST_DATA) + "/sessions/expected/" + golden;
   if (UpdatingGolden()) {
     fs::copy_file(actual, expected, fs::copy_options::overwrite_existing);
     return;
   }
-  const std::string difference = ScreenDifference(actual, expected);
-  EXPECT_EQ(difference, "") << "the final screen against " << session.screenshot;
+  EXPECT_EQ(ScreenDifference(actual, expected), "") << actual << " against " << golden;
 }
 
 class Scratch {
@@ -266,7 +265,8 @@ SessionRun ExpectSession(const Session& session) {
           << "the log shows: " << line;
     }
   }
-  if (!session.screenshot.empty()) ExpectScreen(session, base + "/end.png");
+  if (!session.screenshot.empty()) ExpectScreen(base + "/end.png", session.screenshot);
+  for (const auto& [shot, golden] : session.goldenScreens) ExpectScreen(base + "/" + shot, golden);
   for (const auto& [first, second] : session.sameScreens) {
     EXPECT_EQ(ScreenDifference(base + "/" + second, base + "/" + first), "") << second << " against " << first;
   }

@@ -41,6 +41,8 @@ struct Session {
   std::string screenshot{};             // compared with tests/sessions/expected/ at the end
   // Pairs of screenshots the script took in {scratch} that must be equal, pixel for pixel.
   std::vector<std::pair<std::string, std::string>> sameScreens{};
+  // Screenshots the script took in {scratch}, each with its golden in tests/sessions/expected/.
+  std::vector<std::pair<std::string, std::string>> goldenScreens{};
   bool unprivileged = false;          // run as an ordinary user, where the test runs as root
   long fileSizeLimit = 0;             // bytes any file written may reach; 0: no limit
 };

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "options/options_file.h"
+
 namespace pondra::testing {
 
 // A menu entry chosen with the pointer.
@@ -36,6 +38,12 @@ inline const std::string kQuit = Menu(11);
 // Saves as name, the prompt proposing proposal, and quits.
 inline std::string SaveAndQuit(const std::string& name, const std::string& proposal = "{folder}/*.pic") {
   return kChooseSave + "clear " + proposal + "\ntype " + name + "\nkey Enter\n" + kQuit;
+}
+
+// The bytes of an options file holding the settings.
+inline std::string OptionsFileBytes(const Settings& settings) {
+  const OptionsRecord record = EncodeSettings(settings);
+  return std::string(record.begin(), record.end());
 }
 
 }  // namespace pondra::testing

@@ -1,0 +1,187 @@
+// The option menus as a user meets them: every setting changed through its menu and
+// found in the options file and the picture saved afterwards, the round trip of Save and
+// Load Options, the entries refused, and the zoom and window seen on the scales.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/session_runner.h"
+#include "support/session_script.h"
+
+namespace pondra {
+namespace {
+
+using testing::Click;
+using testing::ExpectSession;
+using testing::Menu;
+using testing::OptionsFileBytes;
+using testing::Session;
+using testing::SessionFile;
+
+const std::string kOptions = Menu(7), kSnap = Menu(4), kZoom = Menu(5), kWindow = Menu(6);
+const std::string kLeave = "key Esc\n";
+
+// A field's proposal replaced by a new text.
+std::string Replace(const std::string& shown, const std::string& typed) {
+  return (shown.empty() ? "" : "clear " + shown + "\n") + (typed.empty() ? "" : "type " + typed + "\n") + "key Enter\n";
+}
+
+// The defaults in the session's folder, so that Save Options proposes a name there.
+const SessionFile kDefaults{"pondra.opt", OptionsFileBytes(Settings{})};
+
+// From the Options menu: saves the options as name, leaves the menu and quits.
+std::string SaveOptionsAndQuit(const std::string& name, const std::string& proposal = "{folder}/pondra.opt") {
+  return Menu(7) + Replace(proposal, name) + kLeave + testing::kQuit;
+}
+
+Settings EverySettingChanged() {
+  Settings settings;
+  settings.PictureDirectory = "pics";
+  settings.PictureSuffix = ".tex";
+  settings.MacroDirectory = "macros";
+  settings.MacroSuffix = ".mc";
+  settings.BgiDirectory = "bgi";
+  settings.SnapOn = true;
+  settings.SnapAspect = 5;
+  settings.ZoomFactor = 2;
+  settings.UnitLength = "2mm";
+  settings.AnyLines = false;  // LaTeX lines from emTeX: plain LaTeX with bezier.sty
+  settings.EmTexCompatible = false;
+  settings.UseBezierSty = true;
+  settings.LineThickness = "1pt";
+  settings.Reduce = false;
+  settings.GradeDifference = 0.01L;
+  settings.Quality = 3.5L;
+  return settings;
+}
+
+std::string ChangeEverySetting() {
+  return kOptions +
+         // Directories and suffixes, stored as typed.
+         Menu(1) + Menu(1) + Replace("", "pics") + Menu(2) + Replace(".pic", ".tex") + Menu(3) + Replace("", "macros") +
+         Menu(4) + Replace(".mac", ".mc") + Menu(5) + Replace("", "bgi") + kLeave +
+         // Snapping on a grid of five, zoom two, unit length 2mm.
+         Menu(2) + Menu(1) + Menu(3) + Replace("1", "5") + kLeave + Menu(3) + Menu(1) + Replace("1.000", "2") + kLeave +
+         Menu(4) + Replace("1mm", "2mm") +
+         // Lines: LaTeX slopes, a line width, Reduce off, a grade difference.
+         Menu(5) + Menu(2) + Menu(3) + Replace("0.4pt", "1pt") + Menu(4) + Menu(5) + Replace("0.005", "0.01") + kLeave +
+         // Compatible: the quality.
+         Menu(6) + Menu(4) + Replace("2.000", "3.5") + kLeave;
+}
+
+// A refused or corrected entry: the options saved afterwards hold expected. A refusal says
+// "Error, ENTER !" on the given row: below the prompt and the text when the text is no
+// number, at the top when the menu refuses a number read.
+Session Entry(const std::string& name, const std::string& steps, const Settings& expected, int errorRow = 40) {
+  Session session{
+      .name = name,
+      .files = {kDefaults},
+      .script = kOptions + steps + SaveOptionsAndQuit("out.opt"),
+      .expected = {{"out.opt", OptionsFileBytes(expected)}},
+  };
+  if (errorRow > 0) {
+    session.logLines = {"text 491 " + std::to_string(errorRow) + " 15 Error, ENTER !"};
+  } else {
+    session.logLacks = {"Error, ENTER !"};
+  }
+  return session;
+}
+
+Settings CutUnitLength() {
+  Settings settings;
+  settings.UnitLength = "abcdefghijklmnopqrst";
+  return settings;
+}
+
+Settings QualityOutOfRange() {
+  Settings settings;
+  settings.Quality = 2;
+  return settings;
+}
+
+const SessionFile kEveryKind{"every_kind.pic", "@sessions/inputs/every_kind.pic"};
+
+std::vector<Session> Sessions() {
+  const Settings defaults;
+  return {
+      // Every setting through its menu: the options file holds each one, the picture
+      // saved afterwards carries them in its header, and the point is snapped on the
+      // zoomed view.
+      {.name = "every setting changed",
+       .files = {kDefaults},
+       .script = ChangeEverySetting() + Menu(7) + Replace("{folder}/pondra.opt", "my.opt") + kLeave +
+                 testing::kChooseDraw + Menu(9) + "at 60 416\nclick left\ntype x\nkey Enter\n" + kLeave +
+                 testing::kChooseSave + Replace("{folder}/pics/*.tex", "pic.pic") + testing::kQuit,
+       .expected = {{"my.opt", OptionsFileBytes(EverySettingChanged())},
+                    {"pic.pic", "@sessions/expected/options_every_setting.pic"}},
+       .logLines = {"text 491 201 15 SNAP (On, 5)", "text 491 201 15 ZOOM (2.000)", "text 491 10 15 Lines     : LaTex",
+                    "text 491 22 15 Linewidth : 1pt", "text 491 34 15 Reduce    : OFF",
+                    "text 491 46 15 Gr.- Diff : 0.010", "text 491 10 15 Compatible: LaTex",
+                    "text 491 22 15 Bezier.sty: ON", "text 491 34 15 Quality   : 3.500"}},
+      // Saved, changed, and loaded again: the settings as saved.
+      {.name = "save and load options",
+       .files = {kDefaults},
+       .script = kOptions + Menu(7) + Replace("{folder}/pondra.opt", "a.opt") + Menu(2) + Menu(1) + kLeave + Menu(3) +
+                 Menu(1) + Replace("1.000", "3") + kLeave + Menu(8) + "key Enter\n" +
+                 SaveOptionsAndQuit("b.opt", "{folder}/a.opt"),
+       .expected = {{"a.opt", OptionsFileBytes(defaults)}, {"b.opt", OptionsFileBytes(defaults)}}},
+      {.name = "load options of a file too short",
+       .files = {kDefaults, {"short.opt", std::string(483, '\0')}},
+       .script = kOptions + Menu(8) + Replace("{folder}/pondra.opt", "short.opt") + "key Enter\n" +
+                 SaveOptionsAndQuit("out.opt", "{folder}/short.opt"),
+       .expected = {{"out.opt", OptionsFileBytes(defaults)}},
+       .logLines = {"text 491 40 15 Error, ENTER !"}},
+      Entry("zoom factor not a number", Menu(3) + Menu(1) + Replace("1.000", "abc") + "key Enter\n" + kLeave, defaults),
+      Entry("zoom factor zero", Menu(3) + Menu(1) + Replace("1.000", "0") + "key Enter\n" + kLeave, defaults, 28),
+      Entry("zoom factor negative", Menu(3) + Menu(1) + Replace("1.000", "-2") + "key Enter\n" + kLeave, defaults, 28),
+      Entry("zoom factor without a leading digit", Menu(3) + Menu(1) + Replace("1.000", ".5") + "key Enter\n" + kLeave,
+            defaults),
+      Entry("zoom factor with an exponent", Menu(3) + Menu(1) + Replace("1.000", "1e3") + "key Enter\n" + kLeave,
+            defaults),
+      Entry("snap aspect zero", Menu(2) + Menu(3) + Replace("1", "0") + "key Enter\n" + kLeave, defaults, 28),
+      Entry("snap aspect beyond 16 bits", Menu(2) + Menu(3) + Replace("1", "40000") + "key Enter\n" + kLeave,
+            defaults),
+      // Below the four status lines of the Lines menu.
+      Entry("grade difference with a comma", Menu(5) + Menu(5) + Replace("0.005", "1,5") + "key Enter\n" + kLeave,
+            defaults, 106),
+      Entry("quality out of range", Menu(6) + Menu(4) + Replace("2.000", "6.01") + kLeave, QualityOutOfRange(), 0),
+      Entry("unit length too long", Menu(4) + Replace("1mm", "abcdefghijklmnopqrstuvwxyz"), CutUnitLength(), 0),
+      // Zoom by a factor, to an area (a degenerate one refused), to all and back to the
+      // last view; the scales show each.
+      {.name = "zoom",
+       .arguments = {"every_kind.pic"},
+       .files = {kEveryKind},
+       .script = "key Enter\n" + kZoom + Menu(1) + Replace("1.000", "2") + "screenshot {scratch}/factor.png\n" + Menu(2) +
+                 "at 30 447\nkey Enter\nat 150 387\nkey Enter\nscreenshot {scratch}/area.png\n" + Menu(2) +
+                 "at 30 447\nkey Enter\nat 20 387\nkey Enter\nkey Enter\n" + Menu(3) + "screenshot {scratch}/all.png\n" +
+                 Menu(4) + "screenshot {scratch}/last.png\n" + kLeave + testing::kQuit,
+       .logLines = {"text 491 64 15 Error, ENTER !"},
+       .goldenScreens = {{"factor.png", "options_zoom_factor.png"},
+                         {"area.png", "options_zoom_area.png"},
+                         {"all.png", "options_zoom_all.png"},
+                         {"last.png", "options_zoom_last.png"}}},
+      // The window moved by its lower-left corner, by its upper-right corner, and back
+      // to the origin.
+      {.name = "window",
+       .arguments = {"every_kind.pic"},
+       .files = {kEveryKind},
+       .script = "key Enter\n" + kWindow + Menu(1) + Click(20, 10) + "screenshot {scratch}/lower_left.png\n" + Menu(2) +
+                 Click(100, 100) + "screenshot {scratch}/upper_right.png\n" + Menu(3) +
+                 "screenshot {scratch}/origin.png\n" + kLeave + testing::kQuit,
+       .goldenScreens = {{"lower_left.png", "options_window_lower_left.png"},
+                         {"upper_right.png", "options_window_upper_right.png"},
+                         {"origin.png", "options_window_origin.png"}}},
+  };
+}
+
+class OptionsSessionTest : public ::testing::TestWithParam<Session> {};
+
+TEST_P(OptionsSessionTest, Runs) { ExpectSession(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Sessions, OptionsSessionTest, ::testing::ValuesIn(Sessions()),
+                         [](const ::testing::TestParamInfo<Session>& info) { return testing::TestNameOf(info.param); });
+
+}  // namespace
+}  // namespace pondra
