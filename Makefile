@@ -24,18 +24,21 @@ test:
 	@$(MAKE) --no-print-directory fuzz-run
 	cd build/test && ctest --output-on-failure -j $(JOBS)
 
-# The picture reader under libFuzzer for FUZZ_SECONDS, seeded from the test pictures;
-# any crash, leak or hang fails.
+# Under libFuzzer for FUZZ_SECONDS each: the picture reader, seeded from the test
+# pictures, and the start-up with any options file, seeded with edge values of its
+# reals, which must reach the main menu within a second; any crash, leak or hang fails.
 fuzz:
 	@scripts/install-deps.sh $(FUZZ_PACKAGES)
 	@$(MAKE) --no-print-directory fuzz-run
 
 fuzz-run:
 	CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPONDRA_FUZZ=ON -DPONDRA_TESTS=OFF
-	cmake --build build/fuzz -j $(JOBS) --target pondra_reader_fuzz
-	rm -rf build/fuzz/corpus && mkdir -p build/fuzz/corpus
+	cmake --build build/fuzz -j $(JOBS) --target pondra_reader_fuzz pondra_startup_fuzz
+	rm -rf build/fuzz/corpus build/fuzz/startup_corpus && mkdir -p build/fuzz/corpus build/fuzz/startup_corpus
 	./build/fuzz/fuzz/pondra_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
 	  -max_len=16384 -print_final_stats=1 build/fuzz/corpus tests/files/fixtures
+	./build/fuzz/fuzz/pondra_startup_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=1 -rss_limit_mb=2048 \
+	  -max_len=484 -print_final_stats=1 build/fuzz/startup_corpus fuzz/startup_seeds
 
 bench:
 	@scripts/install-deps.sh $(BENCH_PACKAGES)

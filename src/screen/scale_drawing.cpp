@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string>
+#include <utility>
 
 namespace pondra {
 namespace {
@@ -57,7 +59,10 @@ class ScalePainter {
     if (last - first + 1 > kSeparateLabelLimit) {
       LabelUnion(first, last, pixel);
     } else {
-      for (Extended n = first; n <= last; n += 1) Label(WholeNumberText(n), pixel);
+      // Counted, not stepped: beyond 2^64 adding one to a label changes nothing, and a
+      // loop waiting for it to pass the last one would never end.
+      const int count = static_cast<int>(last - first) + 1;
+      for (int k = 0; k < count; ++k) Label(WholeNumberText(first + k), pixel);
     }
     tick_(pixel, fifth);
   }
@@ -70,11 +75,20 @@ class ScalePainter {
 
   // The labels first..last (many) overlap on one pixel; what they leave on the screen is,
   // for every length and character place, the glyphs of every character that occurs
-  // there among them.
+  // there among them. Labels of many lengths put their characters on the same cells, so
+  // the glyphs of each cell are gathered first and drawn once: glyphs only ever light
+  // pixels, so the union drawn once is what drawing each would leave.
   void LabelUnion(Extended first, Extended last, int pixel) {
+    overlays_.clear();
     if (first < 0) Magnitudes(std::max<Extended>(1, -last), -first, true, pixel);
     if (first <= 0 && last >= 0) Label("0", pixel);
     if (last >= 1) Magnitudes(std::max<Extended>(1, first), last, false, pixel);
+    for (const auto& [cell, glyph] : overlays_) screen_.DrawGlyph(cell.first, cell.second, glyph);
+  }
+
+  void Overlay(int x, int y, const Glyph& glyph) {
+    Glyph& overlay = overlays_[{x, y}];
+    for (std::size_t row = 0; row < overlay.size(); ++row) overlay[row] |= glyph[row];
   }
 
   void Magnitudes(Extended low, Extended high, bool negative, int pixel) {
@@ -97,28 +111,45 @@ class ScalePainter {
     // The power of ten of each place (the sign's place has the one above the first
     // digit's), divided down from the first place drawn.
     Extended block = std::pow(10.0L, length - 1 - firstPlace);
+    // Once a place shows every digit, every place after it does too: its blocks are ten
+    // times finer.
+    bool everyDigit = false;
     for (int place = firstPlace; place <= lastPlace; ++place, block /= 10) {
       const int x = corner.x + place * kCell;
       if (negative && place == 0) {
-        screen_.DrawGlyph(x, corner.y, GlyphFor('-'));
+        Overlay(x, corner.y, GlyphFor('-'));
         continue;
       }
-      const Extended lowBlock = std::floor(low / block);
-      const Extended highBlock = std::floor(high / block);
-      const int runs = highBlock - lowBlock >= 9 ? 10 : static_cast<int>(highBlock - lowBlock) + 1;
-      const int lowDigit = LastDigit(lowBlock);
-      Glyph overlay{};
-      for (int k = 0; k < runs; ++k) {
-        const Glyph& digit = GlyphFor(static_cast<std::uint8_t>('0' + (lowDigit + k) % 10));
-        for (std::size_t row = 0; row < overlay.size(); ++row) overlay[row] |= digit[row];
+      if (!everyDigit) {
+        const Extended lowBlock = std::floor(low / block);
+        const Extended highBlock = std::floor(high / block);
+        everyDigit = highBlock - lowBlock >= 9;
+        if (!everyDigit) {
+          const int lowDigit = LastDigit(lowBlock);
+          for (int k = 0; k <= static_cast<int>(highBlock - lowBlock); ++k) {
+            Overlay(x, corner.y, GlyphFor(static_cast<std::uint8_t>('0' + (lowDigit + k) % 10)));
+          }
+          continue;
+        }
       }
-      screen_.DrawGlyph(x, corner.y, overlay);
+      Overlay(x, corner.y, everyDigit_);
     }
+  }
+
+  static Glyph EveryDigit() {
+    Glyph overlay{};
+    for (char digit = '0'; digit <= '9'; ++digit) {
+      const Glyph& glyph = GlyphFor(static_cast<std::uint8_t>(digit));
+      for (std::size_t row = 0; row < overlay.size(); ++row) overlay[row] |= glyph[row];
+    }
+    return overlay;
   }
 
   Raster& screen_;
   const TickDrawer& tick_;
   const LabelCorner& corner_;
+  std::map<std::pair<int, int>, Glyph> overlays_;  // by cell corner
+  const Glyph everyDigit_ = EveryDigit();
 };
 
 }  // namespace
@@ -150,7 +181,10 @@ void DrawScale(Raster& screen, const ScaleAxis& axis, const TickDrawer& tick, co
   const Extended last = std::ceil(axis.origin + axis.direction * (axis.limit - axis.base) / axis.scale) - 1;
   Extended low = first;
   int pixel = NintInt16(position);
-  for (int count = 0; low <= last && count <= 70000; ++count, pixel += axis.direction) {
+  // Beyond 2^64 the units of neighbouring pixels may not tell apart, so the walk ends at
+  // the edge rather than waiting for the units to run out.
+  const auto beyond = [&](int at) { return axis.direction * (at - axis.limit) > 1; };
+  for (; low <= last && !beyond(pixel); pixel += axis.direction) {
     const Extended edge = axis.direction * (pixel - axis.base) + 0.5L;
     const Extended next = std::ceil(axis.origin + edge / axis.scale);
     const Extended high = std::min(next - 1, last);

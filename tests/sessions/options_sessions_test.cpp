@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+
 #include <string>
 #include <vector>
 
@@ -103,9 +105,30 @@ Settings QualityOutOfRange() {
 
 const SessionFile kEveryKind{"every_kind.pic", "@sessions/inputs/every_kind.pic"};
 
+Settings Zoomed(Extended factor) {
+  Settings settings;
+  settings.ZoomFactor = factor;
+  return settings;
+}
+
+// An options file whose zoom lies at the bottom of the reals: the scales are drawn at once
+// and the main menu is reached (the labels once looped for ever over numbers where adding
+// one changes nothing).
+Session StartZoomed(const std::string& name, Extended factor) {
+  return Session{
+      .name = "start with a zoom " + name,
+      .files = {{"pondra.opt", OptionsFileBytes(Zoomed(factor))}},
+      .script = "key Esc\nkey Enter\n",
+      .logLines = {"text 491 201 15 MAIN-MENU"},
+  };
+}
+
 std::vector<Session> Sessions() {
   const Settings defaults;
   return {
+      StartZoomed("of the smallest normal real", LDBL_MIN),
+      StartZoomed("below the normal reals", LDBL_MIN / 3),
+      StartZoomed("of the smallest real", LDBL_TRUE_MIN),
       // Every setting through its menu: the options file holds each one, the picture
       // saved afterwards carries them in its header, and the point is snapped on the
       // zoomed view.
