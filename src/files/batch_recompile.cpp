@@ -55,23 +55,26 @@ class OffscreenView {
 // Loads and writes one file; on failure the file is left as it was.
 bool Rewrite(const std::string& path, Settings& settings, OffscreenView& view, std::ostream& out,
              std::ostream& errors) {
-  // A pipe or a folder named like a picture is refused here, without waiting on it.
-  std::string content;
-  if (const std::string error = ReadTextFile(path, content); !error.empty()) {
+  // A pipe or a folder named like a picture is refused here, without waiting on it. The
+  // file is read as it is scanned, never held whole.
+  ScanInput input;
+  if (const std::string error = input.Open(path); !error.empty()) {
     errors << "pondra: " << error << '\n';
     return false;
   }
   Settings loaded = settings;
   ObjectList objects;
   const ReadRequest request{.macro = false, .recompile = true};
-  const auto error = ReadPictureText(std::move(content), request, loaded, objects,
-                                     [&view](PictureObject& object) { view.Draw(object); });
+  // Of all that drawing derives, only a Bezier vector's arrowhead reaches the file.
+  const auto error = ReadPictureText(std::move(input), request, loaded, objects, [&view](PictureObject& object) {
+    if (object.kind == ObjectKind::BezierVector) view.Draw(object);
+  });
   if (error) {
     errors << ScanErrorReport(*error, ExpandPath(path));
     return false;
   }
   settings = loaded;
-  if (const std::string failure = WritePictureFile(path, PictureFileText(objects, settings, false)); !failure.empty()) {
+  if (const std::string failure = WritePictureFile(path, objects, settings, false); !failure.empty()) {
     errors << "pondra: " << failure << '\n';
     return false;
   }

@@ -21,10 +21,9 @@ std::string Expected(char c) { return std::string("'") + c + "' expected"; }
 
 }  // namespace
 
-LatexScanner::LatexScanner(std::string content) : content_(std::move(content)) {}
+LatexScanner::LatexScanner(ScanInput input) : input_(std::move(input)) {}
 
 void LatexScanner::Start() {
-  position_ = 0;
   line_.clear();
   lineNumber_ = 0;
   col_ = 1;
@@ -38,27 +37,25 @@ void LatexScanner::Start() {
   NextChar();
 }
 
-bool LatexScanner::AtEndOfFile() const { return position_ >= content_.size(); }
+bool LatexScanner::AtEndOfFile() { return input_.AtEnd(); }
 
 void LatexScanner::ReadLine() {
   if (Failed()) return;
   if (AtEndOfFile()) {
-    Fail("Unexpected end of file");
+    // A file that could not be read to its end says so, rather than that it ended.
+    Fail(input_.Error().empty() ? "Unexpected end of file" : "Read error");
     return;
   }
   // The line end to pass is the one that ended the line read before; a file that begins
   // with an empty line has that line as its line 1, so reports count lines as an editor
   // does.
-  if (lineNumber_ > 0 && IsLineEnd(content_[position_])) {
-    const bool carriageReturn = content_[position_] == '\r';
-    ++position_;
-    if (carriageReturn && !AtEndOfFile() && content_[position_] == '\n') ++position_;
+  if (lineNumber_ > 0 && IsLineEnd(input_.Peek())) {
+    const bool carriageReturn = input_.Peek() == '\r';
+    input_.Advance();
+    if (carriageReturn && !AtEndOfFile() && input_.Peek() == '\n') input_.Advance();
   }
-  const std::size_t begin = position_;
-  while (!AtEndOfFile() && position_ - begin < kScanLineLength && !IsLineEnd(content_[position_])) {
-    ++position_;
-  }
-  line_.assign(content_, begin, position_ - begin);
+  line_.clear();
+  input_.TakeLine(line_, kScanLineLength);
   if (lineNumber_ < INT_MAX) ++lineNumber_;
   col_ = 1;
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/scan_input.h"
 #include "model/numbers.h"
 
 namespace pondra {
@@ -33,10 +34,11 @@ struct ScanError {
 
 class LatexScanner {
  public:
-  // The whole text of the file; LF, CR LF and CR all end lines.
-  explicit LatexScanner(std::string content);
+  // The text of the file, or the file itself; LF, CR LF and CR all end lines.
+  explicit LatexScanner(ScanInput input);
 
-  // lineNumber 0, col 1, no line yet; then the first character is made current.
+  // lineNumber 0, col 1, no line yet; then the first character is made current. Once,
+  // before anything else: the input is read only forward.
   void Start();
 
   char Current() const { return ch_; }
@@ -77,11 +79,10 @@ class LatexScanner {
   void Fail(std::string message);
 
  private:
-  bool AtEndOfFile() const;
+  bool AtEndOfFile();
   bool IsBlank() const { return ch_ == ' '; }
 
-  std::string content_;
-  std::size_t position_ = 0;  // the next unread byte of content_
+  ScanInput input_;
   std::string line_;
   int lineNumber_ = 0;
   std::size_t col_ = 1;      // index (from 1) of the next character of line_

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "files/number_format.h"
+#include "files/picture_text.h"
 #include "model/numbers.h"
 #include "options/settings.h"
 

@@ -1,28 +1,73 @@
 #include "files/number_format.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace pondra {
 
 namespace {
 
+using Wide = unsigned __int128;
+
+// The magnitude times the multiplier, rounded to the nearest whole number, halves to the
+// even one: exactly what the C library's fixed-point output rounds to, without its cost.
+// A real is a 64-bit significand times a power of two, so the product is a whole number
+// of at most 64 + 20 bits shifted, which 128 bits hold exactly.
+std::uint64_t RoundScaled(Extended magnitude, std::uint64_t multiplier) {
+  static_assert(std::numeric_limits<Extended>::digits == 64, "the 80-bit real: significand, then exponent");
+  std::uint64_t significand = 0;
+  std::uint16_t biasedExponent = 0;
+  std::memcpy(&significand, &magnitude, sizeof significand);
+  std::memcpy(&biasedExponent, reinterpret_cast<const unsigned char*>(&magnitude) + sizeof significand,
+              sizeof biasedExponent);
+  biasedExponent &= 0x7FFF;  // the magnitude's sign bit is clear anyway
+  if (significand == 0) return 0;
+  // value = significand * 2^(exponent - 16383 - 63); subnormals have the exponent of 1.
+  const int exponent = std::max<int>(biasedExponent, 1) - 16383 - 63;
+  const Wide product = static_cast<Wide>(significand) * multiplier;
+  // Callers keep the magnitude below 2^63, so a product with no fraction bits fits.
+  if (exponent >= 0) return static_cast<std::uint64_t>(product << exponent);
+  const int shift = -exponent;
+  if (shift >= 128) return 0;  // far below one half
+  const Wide whole = product >> shift;
+  const Wide rest = product & ((static_cast<Wide>(1) << shift) - 1);
+  const Wide half = static_cast<Wide>(1) << (shift - 1);
+  const bool up = rest > half || (rest == half && (whole & 1) != 0);
+  return static_cast<std::uint64_t>(whole + (up ? 1 : 0));
+}
+
+// Appends the digits of the value, at least minimum of them (with leading zeros).
+void AppendDigits(std::string& text, std::uint64_t value, int minimum) {
+  char digits[24];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0 || count < minimum);
+  while (count > 0) text.push_back(digits[--count]);
+}
+
+// Fixed-point notation with the given decimals (at most 6).
 std::string Fixed(Extended value, int decimals) {
   // Every file must read back, so what is no number becomes zero. Magnitudes beyond any
   // drawing (an infinity, or a number of thousands of digits read from a damaged file)
   // are written as the largest coordinate, so that a curve of such a size cannot swell
   // a file to gigabytes.
   if (std::isnan(value)) value = 0;
-  if (std::fabs(value) > kLargestWrittenCoordinate) {
-    value = value < 0 ? -kLargestWrittenCoordinate : kLargestWrittenCoordinate;
-  }
-  // The C library rounds the exact binary value correctly.
-  char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, value);
-  std::string text = buffer;
+  Extended magnitude = std::fabs(value);
+  if (magnitude > kLargestWrittenCoordinate) magnitude = kLargestWrittenCoordinate;
+  std::uint64_t unit = 1;
+  for (int i = 0; i < decimals; ++i) unit *= 10;
+  const std::uint64_t scaled = RoundScaled(magnitude, unit);
+  std::string text;
   // A tiny negative value would otherwise carry a minus sign in front of nothing.
-  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+  if (value < 0 && scaled != 0) text.push_back('-');
+  AppendDigits(text, scaled / unit, 1);
+  text.push_back('.');
+  AppendDigits(text, scaled % unit, decimals);
   return text;
 }
 
@@ -41,13 +86,14 @@ std::string FormatI(long long value) { return std::to_string(value); }
 
 std::string FormatN(Extended value) {
   if (std::isnan(value)) return "0";
-  // nearbyint keeps halves going to the even neighbour; the comparisons against 2^63
-  // saturate before the conversion, which would be undefined out of range.
-  const Extended rounded = std::nearbyint(value);
+  // Saturated before the conversion, which would be undefined out of range: from
+  // 2^63 - 0.5 on, a magnitude rounds to 2^63 or more.
   const Extended limit = -static_cast<Extended>(std::numeric_limits<long long>::min());
-  if (rounded >= limit) return FormatI(std::numeric_limits<long long>::max());
-  if (rounded <= -limit) return FormatI(std::numeric_limits<long long>::min());
-  return FormatI(static_cast<long long>(rounded));
+  if (std::fabs(value) >= limit - 0.5L) {
+    return FormatI(value < 0 ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max());
+  }
+  const auto magnitude = static_cast<long long>(RoundScaled(std::fabs(value), 1));
+  return FormatI(value < 0 ? -magnitude : magnitude);
 }
 
 }  // namespace pondra

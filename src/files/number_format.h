@@ -33,19 +33,4 @@ std::string Join(const Parts&... parts) {
   return joined;
 }
 
-// The lines of a picture file; every line ends with CR LF.
-class PictureText {
- public:
-  void Write(std::string_view text) { text_ += text; }
-  void EndLine() { text_ += "\r\n"; }
-  void WriteLine(std::string_view text) {
-    Write(text);
-    EndLine();
-  }
-  const std::string& Text() const { return text_; }
-
- private:
-  std::string text_;
-};
-
 }  // namespace pondra

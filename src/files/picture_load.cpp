@@ -79,8 +79,8 @@ bool Load(Editor& editor, bool macro, bool fromCommandLine, bool noPrompt) {
   AdvanceMessageRow(editor, kLoadingGap);
   ShowMessage(editor, "Loading");
   ShowMessage(editor, editor.currentFileName);
-  std::string content;
-  if (!ReadTextFile(editor.currentFileName, content).empty()) {
+  ScanInput input;
+  if (!input.Open(editor.currentFileName).empty()) {
     AcknowledgeError(editor);
     return false;
   }
@@ -94,7 +94,7 @@ bool Load(Editor& editor, bool macro, bool fromCommandLine, bool noPrompt) {
   ObjectList objects;
   const ReadRequest request{
       .macro = macro, .recompile = noPrompt, .offsetX = editor.view.originX, .offsetY = editor.view.originY};
-  const auto error = ReadPictureText(std::move(content), request, settings, objects,
+  const auto error = ReadPictureText(std::move(input), request, settings, objects,
                                      [&editor](PictureObject& object) { DrawObject(editor, &object); });
   if (error) {
     ShowScanError(editor, *error);

@@ -17,9 +17,9 @@ constexpr std::size_t kPutArgumentLength = 1024;
 
 class PictureReader {
  public:
-  PictureReader(std::string content, const ReadRequest& request, Settings& settings, ObjectList& objects,
+  PictureReader(ScanInput input, const ReadRequest& request, Settings& settings, ObjectList& objects,
                 const ObjectDrawer& draw)
-      : scan_(std::move(content)), request_(request), settings_(settings), objects_(objects), draw_(draw) {}
+      : scan_(std::move(input)), request_(request), settings_(settings), objects_(objects), draw_(draw) {}
 
   std::optional<ScanError> Read() {
     scan_.Start();
@@ -311,9 +311,14 @@ class PictureReader {
 
 }  // namespace
 
+std::optional<ScanError> ReadPictureText(ScanInput input, const ReadRequest& request, Settings& settings,
+                                         ObjectList& objects, const ObjectDrawer& draw) {
+  return PictureReader(std::move(input), request, settings, objects, draw).Read();
+}
+
 std::optional<ScanError> ReadPictureText(std::string content, const ReadRequest& request, Settings& settings,
                                          ObjectList& objects, const ObjectDrawer& draw) {
-  return PictureReader(std::move(content), request, settings, objects, draw).Read();
+  return ReadPictureText(ScanInput(std::move(content)), request, settings, objects, draw);
 }
 
 std::string ScanErrorLine(const ScanError& error) {

@@ -30,6 +30,9 @@ using ObjectDrawer = std::function<void(PictureObject&)>;
 // appended to the list; on a syntax error the error is returned and what was read so far
 // is left in the given settings and list, so a caller reads into copies and keeps its
 // picture unless the read succeeded.
+std::optional<ScanError> ReadPictureText(ScanInput input, const ReadRequest& request, Settings& settings,
+                                         ObjectList& objects, const ObjectDrawer& draw);
+// The same for a text in memory.
 std::optional<ScanError> ReadPictureText(std::string content, const ReadRequest& request, Settings& settings,
                                          ObjectList& objects, const ObjectDrawer& draw);
 

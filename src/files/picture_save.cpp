@@ -100,7 +100,7 @@ bool Save(Editor& editor, bool macro, bool noPrompt) {
   }
   ShowMessage(editor, "Saving");
   ShowMessage(editor, target);
-  if (!WritePictureFile(target, PictureFileText(editor.objects, editor.settings, macro)).empty()) {
+  if (!WritePictureFile(target, editor.objects, editor.settings, macro).empty()) {
     AcknowledgeError(editor);
     return false;
   }

@@ -29,6 +29,13 @@ std::string Arrowhead(Extended x, Extended y, int slopeX, int slopeY) {
 
 std::string TextOf(const PictureObject& object) { return object.text ? object.text->text : std::string(); }
 
+// A name with a wildcard is a pattern (a folder answered at the prompt becomes
+// "folder/*.pic"), never the name of a picture.
+std::string RefuseWildcards(const std::string& path) {
+  if (path.find_first_of("*?") == std::string::npos) return {};
+  return "cannot write " + path + ": a file name cannot hold * or ?";
+}
+
 bool Written(const PictureObject& object, bool macro) {
   return !macro || object.picked || object.kind == ObjectKind::Verbatim;
 }
@@ -83,8 +90,8 @@ Box BoundingBox(const ObjectList& objects, bool macro) {
 
 class FileWriter {
  public:
-  FileWriter(const Settings& settings, Extended originX, Extended originY)
-      : settings_(settings), originX_(originX), originY_(originY) {}
+  FileWriter(PictureText& out, const Settings& settings, Extended originX, Extended originY)
+      : out_(out), settings_(settings), originX_(originX), originY_(originY) {}
 
   void Header() {
     out_.WriteLine("%Pondra Options");
@@ -158,7 +165,6 @@ class FileWriter {
   }
 
   void Close() { out_.WriteLine("\\end{picture}"); }
-  const std::string& Text() const { return out_.Text(); }
 
  private:
   SegmentWriter Segments() { return SegmentWriter{out_, settings_, counter_}; }
@@ -220,33 +226,47 @@ class FileWriter {
     out_.WriteLine("%\\end");
   }
 
+  PictureText& out_;
   const Settings& settings_;
   Extended originX_;
   Extended originY_;
   std::int16_t counter_ = 0;
-  PictureText out_;
 };
 
-}  // namespace
-
-std::string PictureFileText(ObjectList& objects, const Settings& settings, bool macro) {
+void WritePicture(PictureText& out, ObjectList& objects, const Settings& settings, bool macro) {
   const Box box = BoundingBox(objects, macro);
   const Extended originX = macro ? box.minX : 0;
   const Extended originY = macro ? box.minY : 0;
-  FileWriter writer(settings, originX, originY);
+  FileWriter writer(out, settings, originX, originY);
   writer.Header();
   writer.Preamble(box.maxX - originX, box.maxY - originY);
   for (PictureObject* object = objects.head; object != nullptr; object = object->next) {
     if (Written(*object, macro)) writer.Object(*object);
   }
   writer.Close();
-  return writer.Text();
+}
+
+}  // namespace
+
+std::string PictureFileText(ObjectList& objects, const Settings& settings, bool macro) {
+  PictureText out;
+  WritePicture(out, objects, settings, macro);
+  return out.Text();
+}
+
+std::string WritePictureFile(const std::string& path, ObjectList& objects, const Settings& settings, bool macro) {
+  if (std::string refused = RefuseWildcards(path); !refused.empty()) return refused;
+  TextFileWriter file;
+  if (std::string error = file.Create(path); !error.empty()) return error;
+  {
+    PictureText out(file);
+    WritePicture(out, objects, settings, macro);
+  }
+  return file.Commit();
 }
 
 std::string WritePictureFile(const std::string& path, const std::string& text) {
-  // A name with a wildcard is a pattern (a folder answered at the prompt becomes
-  // "folder/*.pic"), never the name of a picture.
-  if (path.find_first_of("*?") != std::string::npos) return "cannot write " + path + ": a file name cannot hold * or ?";
+  if (std::string refused = RefuseWildcards(path); !refused.empty()) return refused;
   TextFileWriter file;
   if (std::string error = file.Create(path); !error.empty()) return error;
   file.Write(text);

@@ -15,8 +15,11 @@ namespace pondra {
 // arrowhead slope stored before they are written.
 std::string PictureFileText(ObjectList& objects, const Settings& settings, bool macro);
 
-// Writes the text under the name, whole or not at all: a failing write leaves the file
-// that was there as it was. An empty string on success, else the reason.
+// Writes the picture (or macro) under the name as it is made, never holding the whole
+// text; the file appears whole or not at all: a failing write leaves the file that was
+// there as it was. An empty string on success, else the reason.
+std::string WritePictureFile(const std::string& path, ObjectList& objects, const Settings& settings, bool macro);
+// The same for a text made already.
 std::string WritePictureFile(const std::string& path, const std::string& text);
 
 }  // namespace pondra

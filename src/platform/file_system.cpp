@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace pondra {
 namespace {
@@ -278,33 +279,70 @@ std::string RenameFile(const std::string& from, const std::string& to) {
   return {};
 }
 
-std::string ReadTextFile(const std::string& path, std::string& content) {
-  content.clear();
+BlockReader::BlockReader(BlockReader&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)),
+      path_(std::move(other.path_)),
+      error_(std::move(other.error_)) {}
+
+BlockReader& BlockReader::operator=(BlockReader&& other) noexcept {
+  if (this != &other) {
+    if (descriptor_ >= 0) close(descriptor_);
+    descriptor_ = std::exchange(other.descriptor_, -1);
+    path_ = std::move(other.path_);
+    error_ = std::move(other.error_);
+  }
+  return *this;
+}
+
+BlockReader::~BlockReader() {
+  if (descriptor_ >= 0) close(descriptor_);
+}
+
+std::string BlockReader::Open(const std::string& path) {
+  if (descriptor_ >= 0) close(descriptor_);
+  path_ = path;
+  error_.clear();
   // Opened without waiting, and only a regular file is read: a pipe or a device would
   // otherwise hold the program forever in open() or read().
-  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (descriptor < 0) return Reason("open", path, errno);
+  descriptor_ = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (descriptor_ < 0) return Reason("open", path, errno);
   struct stat status;
-  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-    close(descriptor);
+  if (fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) {
+    close(descriptor_);
+    descriptor_ = -1;
     return "cannot read " + path + ": not a regular file";
   }
-  char chunk[65536];
-  for (;;) {
-    const ssize_t count = read(descriptor, chunk, sizeof chunk);
-    if (count > 0) {
-      content.append(chunk, static_cast<std::size_t>(count));
-    } else if (count == 0) {
-      break;
-    } else if (errno != EINTR) {
-      const int error = errno;
-      close(descriptor);
-      content.clear();
-      return Reason("read", path, error);
-    }
-  }
-  close(descriptor);
   return {};
+}
+
+bool BlockReader::ReadBlock(std::string& block) {
+  block.clear();
+  if (descriptor_ < 0) return false;
+  constexpr std::size_t kBlock = 1 << 16;
+  block.resize(kBlock);
+  for (;;) {
+    const ssize_t count = read(descriptor_, block.data(), kBlock);
+    if (count > 0) {
+      block.resize(static_cast<std::size_t>(count));
+      return true;
+    }
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) error_ = Reason("read", path_, errno);
+    block.clear();
+    close(descriptor_);
+    descriptor_ = -1;
+    return false;
+  }
+}
+
+std::string ReadTextFile(const std::string& path, std::string& content) {
+  content.clear();
+  BlockReader reader;
+  if (std::string error = reader.Open(path); !error.empty()) return error;
+  std::string block;
+  while (reader.ReadBlock(block)) content += block;
+  if (!reader.error().empty()) content.clear();
+  return reader.error();
 }
 
 std::string TextFileReader::Open(const std::string& path) {

@@ -75,6 +75,27 @@ std::string RenameFile(const std::string& from, const std::string& to);
 // first name is replaced; the file behind a symbolic link is linked.
 std::string LinkFile(const std::string& existing, const std::string& name);
 
+// A regular file read a block at a time, so that a file of any size is never held whole.
+class BlockReader {
+ public:
+  BlockReader() = default;
+  BlockReader(BlockReader&& other) noexcept;
+  BlockReader& operator=(BlockReader&& other) noexcept;
+  ~BlockReader();
+
+  // An empty string on success, else the reason; a pipe or a device is refused.
+  std::string Open(const std::string& path);
+  // The next block of the file into block; false at the end of the file or after a
+  // failed read, which error() then tells.
+  bool ReadBlock(std::string& block);
+  const std::string& error() const { return error_; }
+
+ private:
+  int descriptor_ = -1;
+  std::string path_;
+  std::string error_;
+};
+
 // A text file read line by line; LF, CR LF and CR all end a line.
 class TextFileReader {
  public:

@@ -11,7 +11,7 @@ namespace pondra {
 namespace {
 
 LatexScanner Started(std::string content) {
-  LatexScanner scanner(std::move(content));
+  LatexScanner scanner(ScanInput(std::move(content)));
   scanner.Start();
   return scanner;
 }

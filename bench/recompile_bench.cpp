@@ -1,0 +1,133 @@
+// `pondra --recompile` of a large mixed picture in plain LaTeX mode: the time of one
+// rewrite, and the peak memory of the process doing it, per object.
+//
+// The picture: 40 % free-slope lines, 15 % each framed boxes, texts, circles up to 60
+// units across and Bezier curves, in a 200 x 200 unit area. Each rewrite runs in a child
+// process, so that its peak memory is its own and not the benchmark's.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "files/batch_recompile.h"
+#include "files/picture_writer.h"
+#include "options/options_file.h"
+
+namespace pondra {
+namespace {
+
+Settings PlainLatex() {
+  Settings settings;
+  settings.EmTexCompatible = false;
+  return settings;
+}
+
+// Objects of the mix, with coordinates of two decimals that survive the file.
+void AppendMixed(ObjectList& objects, int count, std::mt19937& random) {
+  std::uniform_int_distribution<int> hundredths(0, 20000);
+  std::uniform_int_distribution<int> percent(0, 99);
+  const auto coordinate = [&] { return hundredths(random) / 100.0L; };
+  for (int i = 0; i < count; ++i) {
+    auto object = std::make_unique<PictureObject>();
+    const int kind = percent(random);
+    object->x = coordinate();
+    object->y = coordinate();
+    if (kind < 40) {
+      object->kind = ObjectKind::Line;
+      object->anySlope = true;
+      object->x2 = coordinate();
+      object->y2 = coordinate();
+    } else if (kind < 55) {
+      object->kind = ObjectKind::Box;
+      object->x2 = coordinate() / 10;
+      object->y2 = coordinate() / 10;
+      object->SetJustification("cc");
+    } else if (kind < 70) {
+      object->kind = ObjectKind::Text;
+      object->SetText("label");
+      object->SetJustification("lb");
+    } else if (kind < 85) {
+      object->kind = ObjectKind::Circle;
+      object->radius = coordinate() * 0.15L;  // up to 60 units across
+    } else {
+      object->kind = ObjectKind::Bezier;
+      object->x2 = coordinate();
+      object->y2 = coordinate();
+      object->x3 = coordinate();
+      object->y3 = coordinate();
+      object->pointCount = 40;
+    }
+    AppendObject(objects, std::move(object));
+  }
+}
+
+// A folder holding the picture and the options file; removed at the end.
+class Workspace {
+ public:
+  explicit Workspace(int objects) {
+    char name[] = "/tmp/pondra_recompile_bench_XXXXXX";
+    if (mkdtemp(name) == nullptr) return;
+    folder_ = name;
+    WriteOptionsFile(folder_ + "/plain.opt", PlainLatex());
+    // Written a part at a time, so that the benchmark itself stays small.
+    std::mt19937 random(7);
+    std::ostringstream body;
+    std::string text;
+    for (int done = 0; done < objects; done += 10000) {
+      ObjectList part;
+      AppendMixed(part, std::min(10000, objects - done), random);
+      const std::string whole = PictureFileText(part, PlainLatex(), false);
+      const std::size_t begin = whole.find("\\begin{picture}");
+      const std::size_t from = whole.find('\n', begin) + 1;
+      const std::size_t to = whole.rfind("\\end{picture}");
+      if (text.empty()) text = whole.substr(0, from);
+      text.append(whole, from, to - from);
+    }
+    text += "\\end{picture}\r\n";
+    WritePictureFile(picture(), text);
+    bytes_ = text.size();
+  }
+  ~Workspace() {
+    if (!folder_.empty()) std::filesystem::remove_all(folder_);
+  }
+  std::string picture() const { return folder_ + "/mixed.pic"; }
+  std::string options() const { return folder_ + "/plain.opt"; }
+  std::size_t bytes() const { return bytes_; }
+
+ private:
+  std::string folder_;
+  std::size_t bytes_ = 0;
+};
+
+void Recompile(benchmark::State& state) {
+  const Workspace workspace(static_cast<int>(state.range(0)));
+  long peakKilobytes = 0;
+  for (auto _ : state) {
+    const pid_t child = fork();
+    if (child == 0) {
+      std::ostringstream out, errors;
+      _exit(RunBatchRecompile({"--options", workspace.options(), workspace.picture()}, "", out, errors));
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the recompile failed");
+    peakKilobytes = std::max(peakKilobytes, usage.ru_maxrss);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * workspace.bytes()));
+  state.counters["peak_MB"] = static_cast<double>(peakKilobytes) / 1024.0;
+  state.counters["peak_bytes_per_object"] = static_cast<double>(peakKilobytes) * 1024.0 / state.range(0);
+}
+
+BENCHMARK(Recompile)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+}  // namespace
+}  // namespace pondra
