@@ -2,10 +2,13 @@
 // rewrite, and the peak memory of the process doing it, per object.
 //
 // The picture: 40 % free-slope lines, 15 % each framed boxes, texts, circles up to 60
-// units across and Bezier curves, in a 200 x 200 unit area. Each rewrite runs in a child
-// process, so that its peak memory is its own and not the benchmark's.
+// units across and Bezier curves, in a 200 x 200 unit area. Each rewrite is the program
+// itself, run afresh, so that its peak memory is its own and not the benchmark's; set
+// PONDRA_RECOMPILE_PROGRAM to measure another build of it.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,8 +18,8 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
-#include "files/batch_recompile.h"
 #include "files/picture_writer.h"
 #include "options/options_file.h"
 
@@ -76,9 +79,28 @@ class Workspace {
     if (mkdtemp(name) == nullptr) return;
     folder_ = name;
     WriteOptionsFile(folder_ + "/plain.opt", PlainLatex());
-    // Written a part at a time, so that the benchmark itself stays small.
+    // Made by a child of its own: the benchmark stays small, so that it cannot count in
+    // the peak memory of the programs it starts.
+    const pid_t child = fork();
+    if (child == 0) {
+      WritePicture(objects);
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    bytes_ = std::filesystem::file_size(picture());
+  }
+  ~Workspace() {
+    if (!folder_.empty()) std::filesystem::remove_all(folder_);
+  }
+  std::string picture() const { return folder_ + "/mixed.pic"; }
+  std::string options() const { return folder_ + "/plain.opt"; }
+  std::size_t bytes() const { return bytes_; }
+
+ private:
+  // Written a part at a time.
+  void WritePicture(int objects) const {
     std::mt19937 random(7);
-    std::ostringstream body;
     std::string text;
     for (int done = 0; done < objects; done += 10000) {
       ObjectList part;
@@ -92,28 +114,32 @@ class Workspace {
     }
     text += "\\end{picture}\r\n";
     WritePictureFile(picture(), text);
-    bytes_ = text.size();
   }
-  ~Workspace() {
-    if (!folder_.empty()) std::filesystem::remove_all(folder_);
-  }
-  std::string picture() const { return folder_ + "/mixed.pic"; }
-  std::string options() const { return folder_ + "/plain.opt"; }
-  std::size_t bytes() const { return bytes_; }
 
- private:
   std::string folder_;
   std::size_t bytes_ = 0;
 };
 
 void Recompile(benchmark::State& state) {
   const Workspace workspace(static_cast<int>(state.range(0)));
+  const char* other = std::getenv("PONDRA_RECOMPILE_PROGRAM");
+  const std::string program = other != nullptr ? other : PONDRA_PROGRAM;
+  const std::string options = workspace.options();
+  const std::string picture = workspace.picture();
   long peakKilobytes = 0;
+  // Spawned, not forked: a forked copy of the benchmark would count in the child's peak.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  std::vector<std::string> words = {program, "--recompile", "--options", options, picture};
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
   for (auto _ : state) {
-    const pid_t child = fork();
-    if (child == 0) {
-      std::ostringstream out, errors;
-      _exit(RunBatchRecompile({"--options", workspace.options(), workspace.picture()}, "", out, errors));
+    pid_t child = 0;
+    if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
+      state.SkipWithError("the program did not start");
+      break;
     }
     int status = 0;
     rusage usage{};
@@ -121,13 +147,14 @@ void Recompile(benchmark::State& state) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the recompile failed");
     peakKilobytes = std::max(peakKilobytes, usage.ru_maxrss);
   }
+  posix_spawn_file_actions_destroy(&actions);
   state.SetItemsProcessed(state.iterations() * state.range(0));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * workspace.bytes()));
   state.counters["peak_MB"] = static_cast<double>(peakKilobytes) / 1024.0;
   state.counters["peak_bytes_per_object"] = static_cast<double>(peakKilobytes) * 1024.0 / state.range(0);
 }
 
-BENCHMARK(Recompile)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(Recompile)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 }  // namespace
 }  // namespace pondra

@@ -23,16 +23,17 @@ std::int16_t NextPoint(std::int16_t& counter) {
 
 void WriteEmLine(SegmentWriter& writer, Extended x, Extended y) {
   PictureText& out = writer.out;
+  NumberText number;
   out.Write("\\emline{");
-  out.Write(FormatR(writer.curX));
+  out.Write(FormatR(writer.curX, number));
   out.Write("}{");
-  out.Write(FormatR(writer.curY));
+  out.Write(FormatR(writer.curY, number));
   out.Write("}{");
   out.Write(FormatI(NextPoint(writer.counter)));
   out.Write("}{");
-  out.Write(FormatR(x));
+  out.Write(FormatR(x, number));
   out.Write("}{");
-  out.Write(FormatR(y));
+  out.Write(FormatR(y, number));
   out.Write("}{");
   out.Write(FormatI(NextPoint(writer.counter)));
   out.WriteLine("}");
@@ -40,10 +41,11 @@ void WriteEmLine(SegmentWriter& writer, Extended x, Extended y) {
 
 // The start of a \put or \multiput: the current point.
 void WritePosition(SegmentWriter& writer, const char* command) {
+  NumberText number;
   writer.out.Write(command);
-  writer.out.Write(FormatR(writer.curX));
+  writer.out.Write(FormatR(writer.curX, number));
   writer.out.Write(",");
-  writer.out.Write(FormatR(writer.curY));
+  writer.out.Write(FormatR(writer.curY, number));
   writer.out.Write(")");
 }
 
@@ -52,8 +54,9 @@ void WritePosition(SegmentWriter& writer, const char* command) {
 void WriteLinePiece(PictureText& out, bool horizontal, int sx, int sy, Extended length) {
   out.Write("{\\line(");
   out.Write(horizontal ? FormatI(sx) + ",0" : "0," + FormatI(sy));
+  NumberText number;
   out.Write("){");
-  out.Write(FormatR(length));
+  out.Write(FormatR(length, number));
   out.WriteLine("}}");
 }
 
@@ -71,15 +74,18 @@ void WriteLatexSegment(SegmentWriter& writer, Extended x, Extended y) {
     return;
   }
   // e > 0.12, so k is at least 2 and never divides by zero.
-  const Extended k = std::min(std::nearbyint(e / kStepLimit + 0.5L), kLargestPieceCount);
+  const Extended pieces = e / kStepLimit + 0.5L;
+  const Extended k =
+      pieces >= kLargestPieceCount ? kLargestPieceCount : static_cast<Extended>(RoundHalfEven(pieces));
   const Extended stepX = dx / k;
   const Extended stepY = dy / k;
   const bool horizontal = std::fabs(stepY) < std::fabs(stepX);
   WritePosition(writer, "\\multiput(");
+  NumberText number;
   writer.out.Write("(");
-  writer.out.Write(FormatR(stepX));
+  writer.out.Write(FormatR(stepX, number));
   writer.out.Write(",");
-  writer.out.Write(FormatR(stepY));
+  writer.out.Write(FormatR(stepY, number));
   writer.out.Write("){");
   writer.out.Write(FormatI(static_cast<long long>(k)));
   writer.out.Write("}");

@@ -39,19 +39,10 @@ std::uint64_t RoundScaled(Extended magnitude, std::uint64_t multiplier) {
   return static_cast<std::uint64_t>(whole + (up ? 1 : 0));
 }
 
-// Appends the digits of the value, at least minimum of them (with leading zeros).
-void AppendDigits(std::string& text, std::uint64_t value, int minimum) {
-  char digits[24];
-  int count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value != 0 || count < minimum);
-  while (count > 0) text.push_back(digits[--count]);
-}
+constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
 
-// Fixed-point notation with the given decimals (at most 6).
-std::string Fixed(Extended value, int decimals) {
+// Fixed-point notation with the given decimals (at most 6), at the end of the buffer.
+std::string_view Fixed(Extended value, int decimals, NumberText& buffer) {
   // Every file must read back, so what is no number becomes zero. Magnitudes beyond any
   // drawing (an infinity, or a number of thousands of digits read from a damaged file)
   // are written as the largest coordinate, so that a curve of such a size cannot swell
@@ -59,24 +50,33 @@ std::string Fixed(Extended value, int decimals) {
   if (std::isnan(value)) value = 0;
   Extended magnitude = std::fabs(value);
   if (magnitude > kLargestWrittenCoordinate) magnitude = kLargestWrittenCoordinate;
-  std::uint64_t unit = 1;
-  for (int i = 0; i < decimals; ++i) unit *= 10;
-  const std::uint64_t scaled = RoundScaled(magnitude, unit);
-  std::string text;
+  std::uint64_t scaled = RoundScaled(magnitude, kPowersOfTen[decimals]);
   // A tiny negative value would otherwise carry a minus sign in front of nothing.
-  if (value < 0 && scaled != 0) text.push_back('-');
-  AppendDigits(text, scaled / unit, 1);
-  text.push_back('.');
-  AppendDigits(text, scaled % unit, decimals);
-  return text;
+  const bool negative = value < 0 && scaled != 0;
+  char* const end = buffer.data() + buffer.size();
+  char* first = end;
+  for (int i = 0; i < decimals; ++i, scaled /= 10) *--first = static_cast<char>('0' + scaled % 10);
+  *--first = '.';
+  do {
+    *--first = static_cast<char>('0' + scaled % 10);
+    scaled /= 10;
+  } while (scaled != 0);
+  if (negative) *--first = '-';
+  return std::string_view(first, static_cast<std::size_t>(end - first));
 }
 
 }  // namespace
 
-std::string FormatR(Extended value) { return Fixed(value, 2); }
+std::string_view FormatR(Extended value, NumberText& buffer) { return Fixed(value, 2, buffer); }
+
+std::string FormatR(Extended value) {
+  NumberText buffer;
+  return std::string(FormatR(value, buffer));
+}
 
 std::string FormatFineR(Extended value) {
-  std::string text = Fixed(value, 6);
+  NumberText buffer;
+  std::string text(Fixed(value, 6, buffer));
   const std::size_t shortest = text.find('.') + 3;
   while (text.size() > shortest && text.back() == '0') text.pop_back();
   return text;

@@ -1,6 +1,7 @@
 #pragma once
 // The number formats of picture files, and the text of a file being written.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ inline constexpr Extended kLargestWrittenCoordinate = 2147483647.0L;
 // not a number is written "0.00", and one beyond +-2147483647 as +-2147483647.00, so
 // that every file reads back and stays of a sensible size.
 std::string FormatR(Extended value);
+// The same into a buffer of the caller's, for the many numbers of a file.
+using NumberText = std::array<char, 32>;
+std::string_view FormatR(Extended value, NumberText& buffer);
 // R with up to six decimals, the zeros behind the second dropped: 0.005 gives "0.005",
 // 0.5 gives "0.50". For a setting whose usual values R would round away.
 std::string FormatFineR(Extended value);

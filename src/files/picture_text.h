@@ -14,8 +14,8 @@ class PictureText {
  public:
   // The text gathered in memory, for Text().
   PictureText() = default;
-  // The text passed on to the file, a block at a time.
-  explicit PictureText(TextFileWriter& file) : file_(&file) {}
+  // The text passed on to the file a block at a time.
+  explicit PictureText(TextFileWriter& file) : file_(&file) { text_.reserve(2 * kBlock); }
   PictureText(const PictureText&) = delete;
   PictureText& operator=(const PictureText&) = delete;
   ~PictureText() { Flush(); }
@@ -33,7 +33,7 @@ class PictureText {
   const std::string& Text() const { return text_; }
   // Passes what is gathered on to the file, if there is one.
   void Flush() {
-    if (file_ == nullptr) return;
+    if (file_ == nullptr || text_.empty()) return;
     file_->Write(text_);
     text_.clear();
   }

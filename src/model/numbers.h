@@ -10,15 +10,27 @@ namespace pondra {
 // Picture coordinates, sizes and the settings' reals.
 using Extended = long double;
 
+// The nearest whole number of a magnitude below 2^62, a value exactly halfway going to
+// the even neighbour: nearbyint under the default rounding mode, without a call into the
+// library (the difference to the truncated value is exact at these magnitudes).
+inline long long RoundHalfEven(Extended value) {
+  const auto truncated = static_cast<long long>(value);
+  const Extended rest = value - static_cast<Extended>(truncated);
+  if (rest > 0.5L || (rest == 0.5L && (truncated & 1) != 0)) return truncated + 1;
+  if (rest < -0.5L || (rest == -0.5L && (truncated & 1) != 0)) return truncated - 1;
+  return truncated;
+}
+
 // The nearest whole number, a value exactly halfway going to the even neighbour; saturated
 // to the 16-bit range (NaN gives 0), so that no real ever converts with undefined
 // behaviour. Pixels are signed 16-bit numbers.
 inline std::int16_t NintInt16(Extended value) {
+  constexpr long lowest = std::numeric_limits<std::int16_t>::min();
+  constexpr long highest = std::numeric_limits<std::int16_t>::max();
   if (std::isnan(value)) return 0;
-  const Extended rounded = std::nearbyint(value);
-  if (rounded <= std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
-  if (rounded >= std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
-  return static_cast<std::int16_t>(rounded);
+  if (value <= lowest) return static_cast<std::int16_t>(lowest);
+  if (value >= highest) return static_cast<std::int16_t>(highest);
+  return static_cast<std::int16_t>(RoundHalfEven(value));
 }
 
 // A whole number as a 16-bit value, saturated.

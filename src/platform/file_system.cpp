@@ -390,9 +390,15 @@ std::string TextFileWriter::Create(const std::string& path) {
 
 void TextFileWriter::Write(std::string_view text) {
   if (!error_.empty() || descriptor_ < 0) return;
-  buffer_ += text;
-  if (buffer_.size() < 65536) return;
-  if (!WriteAll(descriptor_, buffer_.data(), buffer_.size())) {
+  constexpr std::size_t kBlock = 65536;
+  // A block of its own goes straight to the file, without a copy into the buffer.
+  const bool direct = buffer_.empty() && text.size() >= kBlock;
+  if (!direct) {
+    buffer_ += text;
+    if (buffer_.size() < kBlock) return;
+  }
+  const std::string_view block = direct ? text : std::string_view(buffer_);
+  if (!WriteAll(descriptor_, block.data(), block.size())) {
     const int error = errno;
     close(descriptor_);
     unlink(temporary_.c_str());
