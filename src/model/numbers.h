@@ -11,15 +11,9 @@ namespace pondra {
 using Extended = long double;
 
 // The nearest whole number of a magnitude below 2^62, a value exactly halfway going to
-// the even neighbour: nearbyint under the default rounding mode, without a call into the
-// library (the difference to the truncated value is exact at these magnitudes).
-inline long long RoundHalfEven(Extended value) {
-  const auto truncated = static_cast<long long>(value);
-  const Extended rest = value - static_cast<Extended>(truncated);
-  if (rest > 0.5L || (rest == 0.5L && (truncated & 1) != 0)) return truncated + 1;
-  if (rest < -0.5L || (rest == -0.5L && (truncated & 1) != 0)) return truncated - 1;
-  return truncated;
-}
+// the even neighbour: llrint under the default rounding mode, which compilers turn into
+// a single instruction where nearbyint is a call into the library.
+inline long long RoundHalfEven(Extended value) { return std::llrint(value); }
 
 // The nearest whole number, a value exactly halfway going to the even neighbour; saturated
 // to the 16-bit range (NaN gives 0), so that no real ever converts with undefined

@@ -39,6 +39,7 @@ void Raster::Reset() {
   std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
   ++version_;
   viewport_ = Viewport{0, 0, MaxX(), MaxY(), true};
+  UpdateClip();
   colour_ = maxColour_;
   linePattern_ = kSolidPattern;
   fillPattern_ = FillPattern::Solid;
@@ -56,6 +57,16 @@ void Raster::SetColour(int colour) {
 
 void Raster::SetViewport(int x1, int y1, int x2, int y2, bool clip) {
   viewport_ = Viewport{x1, y1, x2, y2, clip};
+  UpdateClip();
+}
+
+void Raster::UpdateClip() {
+  clip_ = ClipBox{0, 0, MaxX(), MaxY()};
+  if (!viewport_.clip) return;
+  clip_.left = std::max<long>(clip_.left, viewport_.x1);
+  clip_.top = std::max<long>(clip_.top, viewport_.y1);
+  clip_.right = std::min<long>(clip_.right, viewport_.x2);
+  clip_.bottom = std::min<long>(clip_.bottom, viewport_.y2);
 }
 
 void Raster::ClearViewport() {
@@ -98,27 +109,59 @@ void Raster::SetTextJustify(HorizontalJustify horizontal, VerticalJustify vertic
   vertical_ = vertical;
 }
 
-bool Raster::Visible(long x, long y) const {
-  if (x < 0 || y < 0 || x > MaxX() || y > MaxY()) return false;
-  if (!viewport_.clip) return true;
-  return x >= viewport_.x1 && x <= viewport_.x2 && y >= viewport_.y1 && y <= viewport_.y2;
-}
-
-void Raster::Plot(long x, long y, int colour, WriteMode mode) {
-  if (!Visible(x, y)) return;
-  auto& pixel = pixels_[static_cast<std::size_t>(y * width_ + x)];
-  pixel = static_cast<std::uint8_t>(mode == WriteMode::Xor ? (pixel ^ colour) : colour);
+void Raster::FillSpan(long y, long left, long right) {
+  if (y < clip_.top || y > clip_.bottom) return;
+  left = std::max(left, clip_.left);
+  right = std::min(right, clip_.right);
+  if (left > right) return;
+  const auto row = pixels_.begin() + y * width_;
+  if (fillPattern_ == FillPattern::Solid) {
+    std::fill(row + left, row + right + 1, static_cast<std::uint8_t>(fillColour_));
+    return;
+  }
+  for (long x = left; x <= right; ++x) {
+    row[x] = static_cast<std::uint8_t>(FillBit(fillPattern_, x, y) ? fillColour_ : 0);
+  }
 }
 
 // Bresenham from the first to the second end point, both included. The pattern runs
 // along the drawn pixels from its most significant bit, clipped ones counting too, so a
 // clipped line shows the same dashes where it is visible.
 void Raster::PatternedLine(long x1, long y1, long x2, long y2) {
+  // A line wholly outside the clip draws nothing, however it is patterned.
+  if (std::max(x1, x2) < clip_.left || std::min(x1, x2) > clip_.right || std::max(y1, y2) < clip_.top ||
+      std::min(y1, y2) > clip_.bottom) {
+    return;
+  }
   const long dx = std::labs(x2 - x1);
   const long dy = -std::labs(y2 - y1);
   const long sx = x1 < x2 ? 1 : -1;
   const long sy = y1 < y2 ? 1 : -1;
   long error = dx + dy;
+  if (linePattern_ == kSolidPattern && std::min(x1, x2) >= clip_.left && std::max(x1, x2) <= clip_.right &&
+      std::min(y1, y2) >= clip_.top && std::max(y1, y2) <= clip_.bottom) {
+    // Solid and wholly visible: the same pixels, straight into the screen.
+    const auto colour = static_cast<std::uint8_t>(colour_);
+    const bool exclusive = writeMode_ == WriteMode::Xor;
+    std::uint8_t* pixel = pixels_.data() + y1 * width_ + x1;
+    const long stepX = sx;
+    const long stepY = sy * width_;
+    for (;;) {
+      *pixel = exclusive ? static_cast<std::uint8_t>(*pixel ^ colour) : colour;
+      if (x1 == x2 && y1 == y2) return;
+      const long twice = 2 * error;
+      if (twice >= dy) {
+        error += dy;
+        x1 += sx;
+        pixel += stepX;
+      }
+      if (twice <= dx) {
+        error += dx;
+        y1 += sy;
+        pixel += stepY;
+      }
+    }
+  }
   unsigned step = 0;
   for (;;) {
     if ((linePattern_ >> (15 - (step & 15))) & 1) Plot(x1, y1, colour_, writeMode_);
@@ -162,11 +205,7 @@ void Raster::Bar(int x1, int y1, int x2, int y2) {
   const long right = long{viewport_.x1} + std::max(x1, x2);
   const long top = long{viewport_.y1} + std::min(y1, y2);
   const long bottom = long{viewport_.y1} + std::max(y1, y2);
-  for (long y = std::max(top, 0L); y <= std::min(bottom, long{MaxY()}); ++y) {
-    for (long x = std::max(left, 0L); x <= std::min(right, long{MaxX()}); ++x) {
-      Plot(x, y, FillBit(fillPattern_, x, y) ? fillColour_ : 0, WriteMode::Copy);
-    }
-  }
+  for (long y = std::max(top, clip_.top); y <= std::min(bottom, clip_.bottom); ++y) FillSpan(y, left, right);
   ++version_;
 }
 
@@ -174,21 +213,15 @@ int Raster::AspectRadius(int radius) const {
   return static_cast<int>(std::nearbyint(static_cast<double>(radius) * xAspect_ / yAspect_));
 }
 
-// The midpoint algorithm over the first quadrant, mirrored into the other three; the
-// arithmetic is scaled by 4 to stay in integers.
-void Raster::EllipsePoints(long cx, long cy, long rx, long ry,
-                           const std::function<void(long, long)>& plot) const {
+// The midpoint algorithm over the first quadrant, as offsets (x, y) with y upwards;
+// the arithmetic is scaled by 4 to stay in integers.
+template <typename VisitOffset>
+void Raster::EllipseOffsets(long rx, long ry, VisitOffset visit) {
   rx = std::labs(rx);
   ry = std::labs(ry);
-  auto plot4 = [&](long x, long y) {
-    plot(cx + x, cy - y);
-    plot(cx - x, cy - y);
-    plot(cx + x, cy + y);
-    plot(cx - x, cy + y);
-  };
   if (rx == 0 || ry == 0) {
-    for (long x = 0; x <= rx; ++x) plot4(x, 0);
-    for (long y = 0; y <= ry; ++y) plot4(0, y);
+    for (long x = 0; x <= rx; ++x) visit(x, 0L);
+    for (long y = 0; y <= ry; ++y) visit(0L, y);
     return;
   }
   const long long rx2 = static_cast<long long>(rx) * rx;
@@ -199,7 +232,7 @@ void Raster::EllipsePoints(long cx, long cy, long rx, long ry,
   long long dy = 2 * rx2 * y;
   long long d = 4 * ry2 - 4 * rx2 * ry + rx2;  // 4 * (ry² − rx²·ry + rx²/4)
   while (dx < dy) {
-    plot4(x, y);
+    visit(x, y);
     ++x;
     dx += 2 * ry2;
     if (d < 0) {
@@ -213,7 +246,7 @@ void Raster::EllipsePoints(long cx, long cy, long rx, long ry,
   // 4 * (ry²(x + ½)² + rx²(y − 1)² − rx²ry²)
   d = ry2 * (2 * x + 1) * (2 * x + 1) + 4 * rx2 * (y - 1) * (y - 1) - 4 * rx2 * ry2;
   while (y >= 0) {
-    plot4(x, y);
+    visit(x, y);
     --y;
     dy -= 2 * rx2;
     if (d > 0) {
@@ -226,15 +259,54 @@ void Raster::EllipsePoints(long cx, long cy, long rx, long ry,
   }
 }
 
+// Every offset mirrored into the four quadrants.
+template <typename PlotPoint>
+void Raster::EllipsePoints(long cx, long cy, long rx, long ry, PlotPoint plot) const {
+  EllipseOffsets(rx, ry, [&](long x, long y) {
+    plot(cx + x, cy - y);
+    plot(cx - x, cy - y);
+    plot(cx + x, cy + y);
+    plot(cx - x, cy + y);
+  });
+}
+
 void Raster::Circle(int x, int y, int radius) {
   const long cx = long{viewport_.x1} + x;
   const long cy = long{viewport_.y1} + y;
-  EllipsePoints(cx, cy, radius, AspectRadius(radius),
-                [&](long px, long py) { Plot(px, py, colour_, WriteMode::Copy); });
+  const long rx = std::labs(long{radius});
+  const long ry = std::labs(long{AspectRadius(radius)});
+  if (cx - rx >= clip_.left && cx + rx <= clip_.right && cy - ry >= clip_.top && cy + ry <= clip_.bottom) {
+    // Wholly visible: straight into the screen.
+    const auto colour = static_cast<std::uint8_t>(colour_);
+    std::uint8_t* const centre = pixels_.data() + cy * width_ + cx;
+    EllipseOffsets(rx, ry, [&](long dx, long dy) {
+      centre[-dy * width_ + dx] = colour;
+      centre[-dy * width_ - dx] = colour;
+      centre[dy * width_ + dx] = colour;
+      centre[dy * width_ - dx] = colour;
+    });
+  } else {
+    EllipsePoints(cx, cy, rx, ry, [&](long px, long py) { Plot(px, py, colour_, WriteMode::Copy); });
+  }
   ++version_;
 }
 
 void Raster::ArcOfEllipse(long cx, long cy, long rx, long ry, double start, double end) {
+  // A quarter between two axes, as the corners of ovals are: a point belongs to it by the
+  // signs of its offsets, the points on both axes included, and the centre counting as a
+  // point on the right, as its angle of 0 makes it below. No angle need be computed.
+  const double quarter = std::fmod(std::fmod(start, 360.0) + 360.0, 360.0);
+  if (end - start == 90.0 && (quarter == 0.0 || quarter == 90.0 || quarter == 180.0 || quarter == 270.0)) {
+    const long sideX = quarter == 0.0 || quarter == 270.0 ? 1 : -1;
+    const long sideY = quarter == 0.0 || quarter == 90.0 ? -1 : 1;
+    // Only the quarter's own mirror of each offset: the other mirrors fall into it only
+    // on the axes, where they are the same pixels.
+    EllipseOffsets(rx, ry, [&](long x, long y) {
+      if (sideX < 0 && x == 0 && y == 0) return;
+      Plot(cx + sideX * x, cy + sideY * y, colour_, WriteMode::Copy);
+    });
+    return;
+  }
   constexpr double kDegrees = 180.0 / 3.14159265358979323846;
   double span = end - start;
   const bool whole = span >= 360.0 || span <= -360.0;
@@ -271,11 +343,7 @@ void Raster::FillEllipse(int x, int y, int xRadius, int yRadius) {
       const double ratio = 1.0 - static_cast<double>(dy * dy) / static_cast<double>(ry * ry);
       half = static_cast<long long>(std::sqrt(std::max(0.0, ratio)) * static_cast<double>(rx));
     }
-    const long from = std::max(cx - static_cast<long>(half), 0L);
-    const long to = std::min(cx + static_cast<long>(half), long{MaxX()});
-    for (long px = from; px <= to; ++px) {
-      Plot(px, row, FillBit(fillPattern_, px, row) ? fillColour_ : 0, WriteMode::Copy);
-    }
+    FillSpan(row, cx - static_cast<long>(half), cx + static_cast<long>(half));
   }
   EllipsePoints(cx, cy, static_cast<long>(rx), static_cast<long>(ry),
                 [&](long px, long py) { Plot(px, py, colour_, WriteMode::Copy); });
@@ -315,6 +383,24 @@ void Raster::DrawGlyph(int x, int y, const Glyph& glyph) {
 }
 
 void Raster::PlotGlyph(long left, long top, const Glyph& glyph) {
+  if (left > clip_.right || left + kCharSize - 1 < clip_.left || top > clip_.bottom ||
+      top + kCharSize - 1 < clip_.top) {
+    return;
+  }
+  const auto colour = static_cast<std::uint8_t>(colour_);
+  if (left >= clip_.left && left + kCharSize - 1 <= clip_.right && top >= clip_.top &&
+      top + kCharSize - 1 <= clip_.bottom) {
+    // Wholly visible: straight into the rows.
+    for (int row = 0; row < kCharSize; ++row) {
+      const std::uint8_t bits = glyph[static_cast<std::size_t>(row)];
+      if (bits == 0) continue;
+      std::uint8_t* pixel = pixels_.data() + (top + row) * width_ + left;
+      for (int column = 0; column < kCharSize; ++column) {
+        if ((bits >> (7 - column)) & 1) pixel[column] = colour;
+      }
+    }
+    return;
+  }
   for (int row = 0; row < kCharSize; ++row) {
     for (int column = 0; column < kCharSize; ++column) {
       if ((glyph[static_cast<std::size_t>(row)] >> (7 - column)) & 1) {

@@ -102,12 +102,33 @@ class Raster {
   static constexpr int kCharSize = 8;
 
  private:
+  // The pixels drawing may touch, in absolute coordinates: the screen, and within it the
+  // viewport when that clips. Kept up to date with the viewport.
+  struct ClipBox {
+    long left = 0;
+    long top = 0;
+    long right = -1;
+    long bottom = -1;
+  };
+  void UpdateClip();
+
   // Absolute-coordinate pixel writes, clipped; every primitive goes through these.
-  void Plot(long x, long y, int colour, WriteMode mode);
-  bool Visible(long x, long y) const;
+  bool Visible(long x, long y) const {
+    return x >= clip_.left && x <= clip_.right && y >= clip_.top && y <= clip_.bottom;
+  }
+  void Plot(long x, long y, int colour, WriteMode mode) {
+    if (!Visible(x, y)) return;
+    auto& pixel = pixels_[static_cast<std::size_t>(y * width_ + x)];
+    pixel = static_cast<std::uint8_t>(mode == WriteMode::Xor ? (pixel ^ colour) : colour);
+  }
+  // The pixels from left to right of one row, clipped, in the fill pattern and colour.
+  void FillSpan(long y, long left, long right);
   void PatternedLine(long x1, long y1, long x2, long y2);
   void PlotGlyph(long left, long top, const Glyph& glyph);
-  void EllipsePoints(long cx, long cy, long rx, long ry, const std::function<void(long, long)>& plot) const;
+  template <typename VisitOffset>
+  static void EllipseOffsets(long rx, long ry, VisitOffset visit);
+  template <typename PlotPoint>
+  void EllipsePoints(long cx, long cy, long rx, long ry, PlotPoint plot) const;
   void ArcOfEllipse(long cx, long cy, long rx, long ry, double start, double end);
   int AspectRadius(int radius) const;
 
@@ -120,6 +141,7 @@ class Raster {
   std::uint64_t version_ = 0;
 
   Viewport viewport_;
+  ClipBox clip_;
   int colour_ = 0;
   std::uint16_t linePattern_ = kSolidPattern;
   FillPattern fillPattern_ = FillPattern::Solid;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pondra {
@@ -314,6 +316,41 @@ TEST_F(RasterTest, ExtremeCoordinatesAreClippedNotWrapped) {
   screen.FillEllipse(32767, 32767, 32767, 32767);
   screen.OutText(32767, -32768, "far away");
   EXPECT_EQ(screen.GetPixel(10, 10), 15);  // the diagonal passes the visible screen
+}
+
+
+// The corners of ovals are quarter arcs, drawn by the signs of the offsets rather than by
+// angles; they must be the very pixels the angle rule gives: of the whole circle, those
+// whose angle (on the circle undistorted by the aspect) lies in the quarter, its ends
+// included, the centre counting as angle 0.
+TEST(RasterArcTest, QuarterArcsAreThePixelsOfTheirAngles) {
+  constexpr double kDegrees = 180.0 / 3.14159265358979323846;
+  for (const auto& [xAspect, yAspect] : {std::pair{10000, 10000}, std::pair{4167, 10000}, std::pair{7292, 10000}}) {
+    for (int radius = 0; radius <= 40; ++radius) {
+      Raster circle(200, 200, 15, xAspect, yAspect);
+      circle.Circle(100, 100, radius);
+      const int ry = static_cast<int>(std::nearbyint(static_cast<double>(radius) * xAspect / yAspect));
+      for (int start = 0; start < 360; start += 90) {
+        Raster arc(200, 200, 15, xAspect, yAspect);
+        arc.Arc(100, 100, start, start + 90, radius);
+        for (int y = 0; y < 200; ++y) {
+          for (int x = 0; x < 200; ++x) {
+            bool expected = false;
+            if (circle.GetPixel(x, y) != 0) {
+              const double fx = radius == 0 ? 1.0 : radius;
+              const double fy = ry == 0 ? 1.0 : ry;
+              const double angle = std::atan2((100.0 - y) / fy, (x - 100.0) / fx) * kDegrees;
+              const double offset = std::fmod(angle - start + 720.0, 360.0);
+              expected = offset <= 90 + 1e-9 || offset >= 360.0 - 1e-9;
+            }
+            ASSERT_EQ(arc.GetPixel(x, y) != 0, expected)
+                << "radius " << radius << ", aspect " << xAspect << ", quarter from " << start << " at " << x << ","
+                << y;
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
