@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <spawn.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,7 +18,6 @@
 #include <random>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "files/picture_writer.h"
 #include "options/options_file.h"
@@ -127,19 +126,19 @@ void Recompile(benchmark::State& state) {
   const std::string options = workspace.options();
   const std::string picture = workspace.picture();
   long peakKilobytes = 0;
-  // Spawned, not forked: a forked copy of the benchmark would count in the child's peak.
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  std::vector<std::string> words = {program, "--recompile", "--options", options, picture};
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
+  // A forked child starts with the benchmark's resident memory, which counts in the
+  // program's peak; what earlier benchmarks freed goes back to the system first. (A
+  // spawned child shares the benchmark's memory until it runs the program, and would
+  // count the benchmark's own peak instead.)
+  malloc_trim(0);
   for (auto _ : state) {
-    pid_t child = 0;
-    if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
-      state.SkipWithError("the program did not start");
-      break;
+    const pid_t child = fork();
+    if (child == 0) {
+      const int quiet = open("/dev/null", O_WRONLY);
+      dup2(quiet, STDOUT_FILENO);
+      execl(program.c_str(), program.c_str(), "--recompile", "--options", options.c_str(), picture.c_str(),
+            static_cast<char*>(nullptr));
+      _exit(127);
     }
     int status = 0;
     rusage usage{};
@@ -147,7 +146,6 @@ void Recompile(benchmark::State& state) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the recompile failed");
     peakKilobytes = std::max(peakKilobytes, usage.ru_maxrss);
   }
-  posix_spawn_file_actions_destroy(&actions);
   state.SetItemsProcessed(state.iterations() * state.range(0));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * workspace.bytes()));
   state.counters["peak_MB"] = static_cast<double>(peakKilobytes) / 1024.0;
