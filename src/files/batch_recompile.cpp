@@ -84,19 +84,29 @@ bool Rewrite(const std::string& path, Settings& settings, OffscreenView& view, s
 
 }  // namespace
 
-const char* BatchRecompileUsage() { return "       pondra --recompile [--options FILE] PATTERN...\n"; }
+const char* BatchRecompileUsage() {
+  return "       pondra --recompile [--options FILE] [--mode emtex|latex|pict2e] PATTERN...\n";
+}
 
 int RunBatchRecompile(const std::vector<std::string>& arguments, const std::string& programPath, std::ostream& out,
                       std::ostream& errors) {
   std::string optionsFile;
+  std::string mode;
   std::vector<std::string> patterns;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const bool named = arguments[i] == "--options" || arguments[i] == "--mode";
+    if (named && i + 1 >= arguments.size()) {
+      errors << "pondra: " << arguments[i] << " needs a value\n";
+      return kUsageError;
+    }
     if (arguments[i] == "--options") {
-      if (i + 1 >= arguments.size()) {
-        errors << "pondra: --options needs a file name\n";
+      optionsFile = arguments[++i];
+    } else if (arguments[i] == "--mode") {
+      mode = arguments[++i];
+      if (mode != "emtex" && mode != "latex" && mode != "pict2e") {
+        errors << "pondra: --mode takes emtex, latex or pict2e, not " << mode << '\n';
         return kUsageError;
       }
-      optionsFile = arguments[++i];
     } else {
       patterns.push_back(arguments[i]);
     }
@@ -111,6 +121,10 @@ int RunBatchRecompile(const std::vector<std::string>& arguments, const std::stri
   } else if (!ReadOptionsFile(optionsFile, settings)) {
     errors << "pondra: cannot read the options file " << optionsFile << " (it must hold one whole settings record)\n";
     return kUsageError;
+  }
+  if (!mode.empty()) {
+    settings.EmTexCompatible = mode == "emtex";
+    settings.Pict2e = mode == "pict2e";
   }
   OffscreenView view(settings);
   int result = kAllRewritten;

@@ -27,7 +27,8 @@ void WriteCircle(SegmentWriter& writer, const PictureObject& circle, Extended or
   const Extended y = circle.y - originY;
   const Extended r = circle.radius;
   const std::string centre = FormatR(x) + "," + FormatR(y);
-  if (circle.filled || r < kCircleLimit) {
+  // pict2e draws circles of any size.
+  if (circle.filled || r < kCircleLimit || writer.settings.Pict2e) {
     writer.out.WriteLine("\\put(" + centre + "){\\circle" + (circle.filled ? "*" : "") + "{" + FormatR(2 * r) + "}}");
     return;
   }

@@ -62,6 +62,12 @@ enum KeywordIndex : int {
 
 const std::array<Keyword, 35>& KeywordTable();
 
+// pict2e's words, outside the table whose layout older files fix: its straight lines and
+// vectors, and the value of %\emlines that names the mode.
+inline constexpr std::string_view kPict2eLine = "\\Line";
+inline constexpr std::string_view kPict2eVector = "\\Vector";
+inline constexpr std::string_view kPict2eMode = "\\pict";
+
 struct KeywordMatch {
   int index;
   std::uint8_t kind;

@@ -98,6 +98,7 @@ class PictureReader {
         break;
       case kEmlines:
         settings_.EmTexCompatible = on;
+        settings_.Pict2e = scan_.Token() == kPict2eMode;
         break;
       case kBeziermacro:
         settings_.UseBezierSty = on;
@@ -123,6 +124,12 @@ class PictureReader {
       const KeywordMatch match = LookupKeyword(scan_.Token(), false);
       object->kind = static_cast<ObjectKind>(match.kind);
       object->picked = request_.macro;
+      if (const std::optional<ObjectKind> kind = Pict2eStraight(scan_.Token())) {
+        object->kind = *kind;
+        Pict2eLine(*object);
+        if (!scan_.Failed()) AppendObject(objects_, std::move(object));
+        continue;
+      }
       switch (match.index) {
         case kEmline:
           Emline(*object);
@@ -184,6 +191,22 @@ class PictureReader {
       }
       if (!finished && !scan_.Failed()) AppendObject(objects_, std::move(object));
     }
+  }
+
+  // pict2e's \Line and \Vector: any slope, the end points in the command.
+  static std::optional<ObjectKind> Pict2eStraight(const std::string& token) {
+    if (token == kPict2eLine) return ObjectKind::Line;
+    if (token == kPict2eVector) return ObjectKind::Vector;
+    return std::nullopt;
+  }
+
+  void Pict2eLine(PictureObject& object) {
+    object.anySlope = true;
+    scan_.ReadPair(object.x, object.y);
+    scan_.ReadPair(object.x2, object.y2);
+    Shift(object.x, object.y);
+    Shift(object.x2, object.y2);
+    Draw(object);
   }
 
   void Emline(PictureObject& object) {

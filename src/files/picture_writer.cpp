@@ -20,6 +20,12 @@ std::string_view Name(KeywordIndex index) { return KeywordTable()[static_cast<st
 
 std::string_view Switch(bool on) { return on ? "{\\on}" : "{\\off}"; }
 
+// The output mode: emTeX on, off, or pict2e, which a reader that knows only on and off
+// takes for off, plain LaTeX.
+std::string OutputMode(const Settings& settings) {
+  return settings.Pict2e ? Join("{", kPict2eMode, "}") : std::string(Switch(settings.EmTexCompatible));
+}
+
 std::string Pair(Extended a, Extended b) { return Join("(", FormatR(a), ",", FormatR(b), ")"); }
 
 // The head of an arrow written as a tiny LaTeX vector at the end point.
@@ -96,7 +102,7 @@ class FileWriter {
   void Header() {
     out_.WriteLine("%Pondra Options");
     out_.WriteLine(Join(Name(kGrade), Switch(settings_.AnyLines)));
-    out_.WriteLine(Join(Name(kEmlines), Switch(settings_.EmTexCompatible)));
+    out_.WriteLine(Join(Name(kEmlines), OutputMode(settings_)));
     out_.WriteLine(Join(Name(kBeziermacro), Switch(settings_.UseBezierSty)));
     out_.WriteLine(Join(Name(kReduce), Switch(settings_.Reduce)));
     out_.WriteLine(Join(Name(kSnapping), Switch(settings_.SnapOn)));
@@ -104,7 +110,7 @@ class FileWriter {
     out_.WriteLine(Join(Name(kGraddiff), "{", FormatFineR(settings_.GradeDifference), "}"));
     out_.WriteLine(Join(Name(kSnapasp), "{", FormatI(settings_.SnapAspect), "}"));
     out_.WriteLine(Join(Name(kZoom), "{", FormatR(settings_.ZoomFactor), "}"));
-    if (settings_.EmTexCompatible) out_.WriteLine(Join("\\special{em:linewidth ", settings_.LineThickness, "}"));
+    if (Emtex()) out_.WriteLine(Join("\\special{em:linewidth ", settings_.LineThickness, "}"));
   }
 
   void Preamble(Extended width, Extended height) {
@@ -144,7 +150,13 @@ class FileWriter {
         out_.WriteLine(Join(at, text, "}"));
         break;
       case ObjectKind::Bezier:
-        if (settings_.UseBezierSty) {
+        if (settings_.Pict2e) {
+          // The count is kept in the comment: given one, pict2e would fall back to
+          // LaTeX's dotted curves, which fill TeX's memory.
+          out_.WriteLine(Join("%", BezierLine(o)));
+          out_.WriteLine(Join("\\qbezier", Points(o)));
+          out_.WriteLine("%\\end");
+        } else if (settings_.UseBezierSty) {
           out_.WriteLine(BezierLine(o));
         } else {
           out_.WriteLine(Join("%", BezierLine(o)));
@@ -154,8 +166,8 @@ class FileWriter {
       case ObjectKind::BezierVector:
         out_.WriteLine(Join("%\\bezvec{", FormatN(o.pointCount), "}", Points(o)));
         out_.WriteLine(Arrowhead(o.x3 - originX_, o.y3 - originY_, o.arrowSlopeX, o.arrowSlopeY));
-        if (settings_.UseBezierSty) {
-          out_.WriteLine(BezierLine(o));
+        if (settings_.Pict2e || settings_.UseBezierSty) {
+          out_.WriteLine(settings_.Pict2e ? Join("\\qbezier", Points(o)) : BezierLine(o));
           out_.WriteLine("%\\end");
         } else {
           Approximate(o);
@@ -168,6 +180,7 @@ class FileWriter {
 
  private:
   SegmentWriter Segments() { return SegmentWriter{out_, settings_, counter_}; }
+  bool Emtex() const { return settings_.EmTexCompatible && !settings_.Pict2e; }
 
   void WriteBox(const PictureObject& o, const std::string& at) {
     if (o.filled) {
@@ -196,19 +209,27 @@ class FileWriter {
     }
     const Extended x = o.x - originX_, y = o.y - originY_, x2 = o.x2 - originX_, y2 = o.y2 - originY_;
     if (vector) {
+      // The arrowhead keeps the slope a load gives it, whichever mode writes the file.
       const LatexSlope head = NearestLatexSlope(x2 - x, y2 - y, true);
       o.slopeX = head.x;
       o.slopeY = head.y;
+    }
+    if (settings_.Pict2e) {
+      // pict2e draws any slope, arrowhead and all: no comment line, no approximation.
+      out_.WriteLine(Join(vector ? kPict2eVector : kPict2eLine, Pair(x, y), Pair(x2, y2)));
+      return;
+    }
+    if (vector) {
       out_.WriteLine(Join("%\\vector", Pair(x, y), Pair(x2, y2)));
       out_.WriteLine(Arrowhead(x2, y2, o.slopeX, o.slopeY));
-    } else if (!settings_.EmTexCompatible) {
+    } else if (!Emtex()) {
       out_.WriteLine(Join("%\\emline", Pair(x, y), Pair(x2, y2)));
     }
     SegmentWriter segments = Segments();
     segments.curX = x;
     segments.curY = y;
     WriteSegment(segments, x2, y2);
-    if (vector || !settings_.EmTexCompatible) out_.WriteLine("%\\end");
+    if (vector || !Emtex()) out_.WriteLine("%\\end");
   }
 
   std::string Points(const PictureObject& o) const {

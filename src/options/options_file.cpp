@@ -18,6 +18,7 @@ constexpr std::size_t kMacroDirectory = 243;
 constexpr std::size_t kMacroSuffix = 324;
 constexpr std::size_t kAnyLines = 405;
 constexpr std::size_t kEmTexCompatible = 406;
+constexpr std::uint8_t kPict2eByte = 2;
 constexpr std::size_t kUseBezierSty = 407;
 constexpr std::size_t kQuality = 408;
 constexpr std::size_t kReduce = 418;
@@ -39,6 +40,7 @@ class RecordWriter {
     for (std::size_t i = 0; i < cut.size(); ++i) record_[offset + 1 + i] = static_cast<std::uint8_t>(cut[i]);
   }
   void Boolean(std::size_t offset, bool value) { record_[offset] = value ? 1 : 0; }
+  void Byte(std::size_t offset, std::uint8_t value) { record_[offset] = value; }
   void Real(std::size_t offset, Extended value) {
     const ExtendedBytes bytes = EncodeExtended(value);
     for (std::size_t i = 0; i < bytes.size(); ++i) record_[offset + i] = bytes[i];
@@ -62,6 +64,7 @@ class RecordReader {
     return std::string(reinterpret_cast<const char*>(record_.data() + offset + 1), length);
   }
   bool Boolean(std::size_t offset) const { return record_[offset] != 0; }
+  std::uint8_t Byte(std::size_t offset) const { return record_[offset]; }
   Extended Real(std::size_t offset) const {
     ExtendedBytes bytes{};
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = record_[offset + i];
@@ -87,7 +90,9 @@ OptionsRecord EncodeSettings(const Settings& settings) {
   out.String(kMacroDirectory, kDirectoryLength, settings.MacroDirectory);
   out.String(kMacroSuffix, kDirectoryLength, settings.MacroSuffix);
   out.Boolean(kAnyLines, settings.AnyLines);
-  out.Boolean(kEmTexCompatible, settings.EmTexCompatible);
+  // One byte for the output mode: 0 plain LaTeX, 1 emTeX, 2 pict2e (which a reader
+  // that knows only the first two takes for emTeX, as for any other byte but 0).
+  out.Byte(kEmTexCompatible, settings.Pict2e ? kPict2eByte : settings.EmTexCompatible ? 1 : 0);
   out.Boolean(kUseBezierSty, settings.UseBezierSty);
   out.Real(kQuality, settings.Quality);
   out.Boolean(kReduce, settings.Reduce);
@@ -109,7 +114,8 @@ Settings DecodeSettings(const OptionsRecord& record) {
   settings.MacroDirectory = in.String(kMacroDirectory, kDirectoryLength);
   settings.MacroSuffix = in.String(kMacroSuffix, kDirectoryLength);
   settings.AnyLines = in.Boolean(kAnyLines);
-  settings.EmTexCompatible = in.Boolean(kEmTexCompatible);
+  settings.Pict2e = in.Byte(kEmTexCompatible) == kPict2eByte;
+  settings.EmTexCompatible = in.Boolean(kEmTexCompatible) && !settings.Pict2e;
   settings.UseBezierSty = in.Boolean(kUseBezierSty);
   settings.Quality = in.Real(kQuality);
   settings.Reduce = in.Boolean(kReduce);

@@ -54,7 +54,9 @@ void ShowLinesStatus(Editor& editor) {
 
 void ShowCompatibleStatus(Editor& editor) {
   const Settings& settings = editor.settings;
-  ShowMessage(editor, settings.EmTexCompatible ? "Compatible: EmTex" : "Compatible: LaTex");
+  ShowMessage(editor, settings.Pict2e            ? "Compatible: pict2e"
+                      : settings.EmTexCompatible ? "Compatible: EmTex"
+                                                 : "Compatible: LaTex");
   ShowMessage(editor, settings.UseBezierSty ? "Bezier.sty: ON" : "Bezier.sty: OFF");
   ShowMessage(editor, "Quality   : " + FormatReal(settings.Quality));
   AdvanceMessageRow(editor, kStatusGap);
@@ -153,21 +155,23 @@ void LinesMenu(Editor& editor) {
 void CompatibleMenu(Editor& editor) {
   Settings& settings = editor.settings;
   RunOptionMenu(
-      editor, 4,
+      editor, 5,
       [&] {
         ShowCompatibleStatus(editor);
-        Labels(editor, {"COMPATIBLE", "Only EmTeX ", "Any LaTeX", "Use Bezier.sty", "Quality"});
+        Labels(editor, {"COMPATIBLE", "Only EmTeX ", "Any LaTeX", "Use Bezier.sty", "Quality", "pict2e"});
       },
       [&](int choice) {
         bool cancelled = false;
         switch (choice) {
           case 1:
             settings.EmTexCompatible = true;
+            settings.Pict2e = false;
             settings.AnyLines = true;
             settings.UseBezierSty = false;
             break;
           case 2:
             settings.EmTexCompatible = false;
+            settings.Pict2e = false;
             break;
           case 3:
             settings.UseBezierSty = !settings.UseBezierSty;
@@ -175,6 +179,12 @@ void CompatibleMenu(Editor& editor) {
           case 4:
             EditReal(editor, "Quality(0.2-6.0)", settings.Quality, cancelled);
             if (settings.Quality < 0.2L || settings.Quality > 6.0L) settings.Quality = 2.0L;
+            break;
+          case 5:
+            // pict2e draws lines of any slope, as emTeX does, for latex and pdflatex alike.
+            settings.Pict2e = true;
+            settings.EmTexCompatible = false;
+            settings.AnyLines = true;
             break;
           default:
             break;

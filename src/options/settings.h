@@ -19,6 +19,10 @@ struct Settings {
   std::string MacroSuffix = ".mac";
   bool AnyLines = true;
   bool EmTexCompatible = true;
+  // Output for pict2e: \Line, \Vector, \circle of any size and \qbezier, which pdflatex
+  // and latex both draw. Never together with EmTexCompatible; kept in the options file as
+  // the value 2 of EmTexCompatible's byte.
+  bool Pict2e = false;
   bool UseBezierSty = false;
   Extended Quality = 2.0L;
   bool Reduce = true;

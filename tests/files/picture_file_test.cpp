@@ -33,13 +33,19 @@ struct Fixture {
   bool emTex;
   bool bezierSty;
   bool reduce;
+  bool pict2e = false;
 };
 constexpr Fixture kFixtures[] = {
     {"plain.pic", false, false, false, true},
     {"bezier.pic", false, false, true, true},
     {"emtex.pic", false, true, false, false},
     {"macro.mac", true, false, false, false},
+    {"pict2e.pic", false, false, false, true, true},
 };
+
+Settings SettingsOf(const Fixture& fixture) {
+  return FileSettings(fixture.emTex, fixture.bezierSty, fixture.reduce, fixture.pict2e);
+}
 
 std::string FixturePath(const Fixture& fixture) {
   return std::string(PONDRA_TEST_DATA) + "/files/fixtures/" + fixture.name;
@@ -74,7 +80,7 @@ TEST(PictureFileTest, CheckedInFilesAreWhatTheWriterWrites) {
     ObjectList objects;
     AppendFixtureObjects(fixture, objects);
     const std::string text =
-        PictureFileText(objects, FileSettings(fixture.emTex, fixture.bezierSty, fixture.reduce), fixture.macro);
+        PictureFileText(objects, SettingsOf(fixture), fixture.macro);
     if (update != nullptr && std::string(update) == "1") {
       ASSERT_EQ(WritePictureFile(FixturePath(fixture), text), "");
       continue;
@@ -95,7 +101,7 @@ TEST(PictureFileTest, CheckedInFilesReadBackToTheirObjectsAndBytes) {
     const auto error = ReadPictureText(text, ReadRequest{.macro = fixture.macro}, settings, objects, kAim);
     ASSERT_FALSE(error.has_value()) << error->message << " in line " << error->lineNumber;
 
-    ExpectSameFileSettings(FileSettings(fixture.emTex, fixture.bezierSty, fixture.reduce), settings);
+    ExpectSameFileSettings(SettingsOf(fixture), settings);
     ObjectList expected;
     AppendFixtureObjects(fixture, expected);
     if (fixture.macro) {
@@ -200,18 +206,20 @@ void Load(const std::string& text, bool macro, Loaded& loaded) {
 }
 
 TEST(PictureFileTest, FromTheSecondSaveOnNothingChanges) {
+  enum Mode { kPlain, kEmTex, kPict2e };
   for (const bool macro : {false, true}) {
-    for (const bool emTex : {false, true}) {
+    for (const Mode mode : {kPlain, kEmTex, kPict2e}) {
       for (const bool bezierSty : {false, true}) {
         for (const bool reduce : {false, true}) {
-          SCOPED_TRACE(::testing::Message() << "macro " << macro << ", emTeX " << emTex << ", bezier.sty " << bezierSty
+          SCOPED_TRACE(::testing::Message() << "macro " << macro << ", mode " << mode << ", bezier.sty " << bezierSty
                                             << ", reduce " << reduce);
           Settings settings;
-          settings.EmTexCompatible = emTex;
+          settings.EmTexCompatible = mode == kEmTex;
+          settings.Pict2e = mode == kPict2e;
           settings.UseBezierSty = bezierSty;
           settings.Reduce = reduce;
           ObjectList original;
-          RandomPicture(20240611u + 8 * macro + 4 * emTex + 2 * bezierSty + reduce).Append(original, 60);
+          RandomPicture(20240611u + 12 * macro + 4 * mode + 2 * bezierSty + reduce).Append(original, 60);
           for (PictureObject* o = original.head; o != nullptr; o = o->next) {
             o->picked = macro && o->kind != ObjectKind::Verbatim;
           }

@@ -62,14 +62,23 @@ void ExpectError(const Reading& reading, const ScanError& expected) {
 }
 
 TEST(PictureReaderTest, WrittenPictureLoadsBackWithItsSettings) {
-  for (const bool emTex : {false, true}) {
+  struct Mode {
+    bool emTex;
+    bool pict2e;
+  };
+  for (const Mode mode : {Mode{false, false}, Mode{true, false}, Mode{false, true}}) {
     for (const bool bezierSty : {false, true}) {
-      SCOPED_TRACE(::testing::Message() << "emTeX " << emTex << ", bezier.sty " << bezierSty);
-      Settings written = FileSettings(emTex, bezierSty, true);
+      SCOPED_TRACE(::testing::Message() << "emTeX " << mode.emTex << ", pict2e " << mode.pict2e << ", bezier.sty "
+                                        << bezierSty);
+      Settings written = FileSettings(mode.emTex, bezierSty, true, mode.pict2e);
       written.UnitLength = "1mm";
       ObjectList objects;
       AppendEveryKind(objects);
-      const Reading reading(PictureFileText(objects, written, false));
+      // The header's mode replaces whichever mode was on before the load.
+      Settings before;
+      before.EmTexCompatible = !mode.emTex;
+      before.Pict2e = !mode.pict2e;
+      const Reading reading(PictureFileText(objects, written, false), ReadRequest{}, before);
       ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));
       Settings expected = written;
       expected.UnitLength = "1.00mm";
@@ -108,6 +117,19 @@ TEST(PictureReaderTest, FreeSlopeObjectsAreReadFromTheirCommentLines) {
     AppendObject(expected, TextObject(3, 4, "after"));
     ExpectSameObjects(expected, reading.objects, 0);
   }
+}
+
+// pict2e's commands carry their end points themselves; no comment line is needed.
+TEST(PictureReaderTest, Pict2eLinesAndVectorsAreReadFromTheirCommands) {
+  const Reading reading(Picture("\\Line(1.5,2)(11,7.25)\r\n\\Vector(11, 7.25) (1.50,2.00)\r\n"
+                                "\\put(3,4){\\makebox(0,0)[cc]{after}}\r\n"));
+  ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));
+  ObjectList expected;
+  AppendObject(expected, FreeObject(ObjectKind::Line, 1.5L, 2, 11, 7.25L));
+  AppendObject(expected, FreeObject(ObjectKind::Vector, 11, 7.25L, 1.5L, 2));
+  AppendObject(expected, TextObject(3, 4, "after"));
+  ExpectSameObjects(expected, reading.objects, 0);
+  EXPECT_EQ(reading.drawn, 3);
 }
 
 TEST(PictureReaderTest, PutArguments) {
@@ -277,14 +299,23 @@ TEST(PictureReaderTest, PlainTextHeaderLineFailsExceptInRecompile) {
 // A macro written by the writer, loaded at an offset: every point moves by it, sizes
 // do not, and everything but the Verbatim line is picked.
 TEST(PictureReaderTest, MacroLoadShiftsEveryPointAndPicks) {
-  for (const bool emTex : {false, true}) {
-    SCOPED_TRACE(emTex ? "emTeX" : "LaTeX");
+  struct Mode {
+    const char* name;
+    bool emTex;
+    bool pict2e;
+    const char* freeLine;  // how the file holds a free-slope line
+    const char* bigCircle;  // and a circle larger than LaTeX's fonts draw
+  };
+  for (const Mode mode : {Mode{"LaTeX", false, false, "%\\emline(", "%\\circle("},
+                          Mode{"emTeX", true, false, "\\emline{", "%\\circle("},
+                          Mode{"pict2e", false, true, "\\Line(", "\\circle{16.00}"}}) {
+    SCOPED_TRACE(mode.name);
     ObjectList objects;
     AppendEveryKind(objects);
     for (PictureObject* o = objects.head; o != nullptr; o = o->next) o->picked = true;
-    const std::string text = PictureFileText(objects, FileSettings(emTex, false, false), true);
-    ASSERT_NE(text.find("%\\circle("), std::string::npos);
-    ASSERT_NE(text.find(emTex ? "\\emline{" : "%\\emline("), std::string::npos);
+    const std::string text = PictureFileText(objects, FileSettings(mode.emTex, false, false, mode.pict2e), true);
+    ASSERT_NE(text.find(mode.freeLine), std::string::npos);
+    ASSERT_NE(text.find(mode.bigCircle), std::string::npos);
 
     const Reading reading(text, ReadRequest{.macro = true, .offsetX = 100, .offsetY = -50});
     ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));

@@ -46,6 +46,7 @@ void ExpectSame(const Settings& a, const Settings& b) {
   EXPECT_EQ(a.MacroSuffix, b.MacroSuffix);
   EXPECT_EQ(a.AnyLines, b.AnyLines);
   EXPECT_EQ(a.EmTexCompatible, b.EmTexCompatible);
+  EXPECT_EQ(a.Pict2e, b.Pict2e);
   EXPECT_EQ(a.UseBezierSty, b.UseBezierSty);
   EXPECT_EQ(EncodeExtended(a.Quality), EncodeExtended(b.Quality));
   EXPECT_EQ(a.Reduce, b.Reduce);
@@ -109,6 +110,31 @@ TEST_F(OptionsFileTest, SaveThenLoadReproducesEverySettingBitExactly) {
   Settings loaded;
   ASSERT_TRUE(ReadOptionsFile("saved.opt", loaded));
   ExpectSame(loaded, unusual);
+}
+
+// The output mode shares one byte with older records: 0 and 1 keep their meaning, every
+// other old value stays emTeX, and pict2e is 2.
+TEST_F(OptionsFileTest, TheOutputModeByte) {
+  struct Case {
+    std::uint8_t byte;
+    bool emTex;
+    bool pict2e;
+  };
+  for (const Case c : {Case{0, false, false}, Case{1, true, false}, Case{2, false, true}, Case{3, true, false},
+                       Case{0xFF, true, false}}) {
+    OptionsRecord record = EncodeSettings(Unusual());
+    record[406] = c.byte;
+    const Settings decoded = DecodeSettings(record);
+    EXPECT_EQ(decoded.EmTexCompatible, c.emTex) << int{c.byte};
+    EXPECT_EQ(decoded.Pict2e, c.pict2e) << int{c.byte};
+    if (c.byte <= 2) {
+      EXPECT_EQ(EncodeSettings(decoded)[406], c.byte);
+    }
+    // Nothing else in the record moves with the mode.
+    OptionsRecord reencoded = EncodeSettings(decoded);
+    reencoded[406] = c.byte;
+    EXPECT_EQ(reencoded, record) << int{c.byte};
+  }
 }
 
 TEST_F(OptionsFileTest, OnlyAWholeRecordIsRead) {

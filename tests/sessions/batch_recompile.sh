@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# pondra --recompile [--options FILE] PATTERN...: every picture it can read is written
-# anew with the current settings, one line on standard output each; anything else is
-# reported on standard error and left exactly as it was. Exit 0 when every file was
-# rewritten, 1 when one failed or a pattern matched nothing, 2 for a usage error.
+# pondra --recompile [--options FILE] [--mode emtex|latex|pict2e] PATTERN...: every
+# picture it can read is written anew with the current settings, one line on standard
+# output each; anything else is reported on standard error and left exactly as it was.
+# Exit 0 when every file was rewritten, 1 when one failed or a pattern matched nothing,
+# 2 for a usage error.
 set -u
 source "$(dirname "$0")/lib.bash"
 options=$(cd "$(dirname "$0")/inputs" && pwd)/latex_mode.opt
@@ -137,6 +138,22 @@ grep -qF "short.opt" "$scratch/err" || fail "short options file: not named in '$
 same_bytes work/good.pic <(good_picture) "short options file: good.pic was changed"
 [ -s "$scratch/out" ] && fail "short options file: stdout '$(cat "$scratch/out")'"
 
+# --mode overrides the options file's output mode, and only that.
+setup
+recompile "mode over options" 0 --options "$options" --mode pict2e work/good.pic
+grep -qxF $'%\\emlines{\\pict}\r' work/good.pic || fail "mode over options: not written in pict2e mode"
+grep -qxF $'%\\beziermacro{\\on}\r' work/good.pic || fail "mode over options: bezier.sty setting not taken"
+grep -qF '\special' work/good.pic && fail "mode over options: an emTeX special in a pict2e-mode file"
+setup
+recompile "mode without options" 0 --mode latex work/good.pic
+grep -qxF $'%\\emlines{\\off}\r' work/good.pic || fail "mode without options: not written in LaTeX mode"
+setup
+recompile "unknown mode" 2 --mode pdf work/good.pic
+expect_stderr_line "unknown mode" "pondra: --mode takes emtex, latex or pict2e, not pdf"
+recompile "mode without a value" 2 work/good.pic --mode
+expect_stderr_line "mode without a value" "pondra: --mode needs a value"
+same_bytes work/good.pic <(good_picture) "mode errors: good.pic was changed"
+
 recompile "no patterns" 2
 grep -qF "usage:" "$scratch/err" || fail "no patterns: no usage line"
 recompile "options without patterns" 2 --options "$options"
@@ -144,6 +161,6 @@ recompile "options without a name" 2 work/good.pic --options
 same_bytes work/good.pic <(good_picture) "usage errors: good.pic was changed"
 
 expect_run "help" 0 "" -- "$program" --help
-grep -qF -- "--recompile [--options FILE] PATTERN..." "$scratch/out" || fail "--help does not show --recompile"
+grep -qF -- "--recompile [--options FILE] [--mode emtex|latex|pict2e] PATTERN..." "$scratch/out" || fail "--help does not show --recompile"
 
 finish

@@ -123,6 +123,22 @@ Session StartZoomed(const std::string& name, Extended factor) {
   };
 }
 
+// The unit length is the loaded picture's.
+Settings Pict2eChosen() {
+  Settings settings;
+  settings.UnitLength = "1.00mm";
+  settings.EmTexCompatible = false;
+  settings.Pict2e = true;
+  return settings;
+}
+
+Settings LatexChosen() {
+  Settings settings;
+  settings.UnitLength = "1.00mm";
+  settings.EmTexCompatible = false;
+  return settings;
+}
+
 std::vector<Session> Sessions() {
   const Settings defaults;
   return {
@@ -166,6 +182,19 @@ std::vector<Session> Sessions() {
       Entry("snap aspect zero", Menu(2) + Menu(3) + Replace("1", "0") + "key Enter\n" + kLeave, defaults, 28),
       Entry("snap aspect beyond 16 bits", Menu(2) + Menu(3) + Replace("1", "40000") + "key Enter\n" + kLeave,
             defaults),
+      // pict2e chosen in the Compatible menu: the options file and the picture saved
+      // afterwards hold it, until Any LaTeX is chosen again.
+      {.name = "compatible pict2e",
+       .arguments = {"every_kind.pic"},
+       .files = {kDefaults, kEveryKind},
+       .script = "key Enter\n" + kOptions + Menu(6) + Menu(5) + kLeave + Menu(7) +
+                 Replace("{folder}/every_kind.opt", "pict2e.opt") + kLeave + testing::kChooseSave +
+                 Replace("{folder}/every_kind.pic", "out.pic") + kOptions + Menu(6) + Menu(2) + kLeave +
+                 SaveOptionsAndQuit("latex.opt", "{folder}/pict2e.opt"),
+       .expected = {{"pict2e.opt", OptionsFileBytes(Pict2eChosen())},
+                    {"latex.opt", OptionsFileBytes(LatexChosen())},
+                    {"out.pic", "@sessions/expected/options_pict2e.pic"}},
+       .logLines = {"text 491 10 15 Compatible: pict2e", "text 491 10 15 Compatible: LaTex"}},
       // Below the four status lines of the Lines menu.
       Entry("grade difference with a comma", Menu(5) + Menu(5) + Replace("0.005", "1,5") + "key Enter\n" + kLeave,
             defaults, 106),

@@ -148,11 +148,12 @@ inline void AppendEveryKind(ObjectList& list, Extended dx = 0, Extended dy = 0) 
 }
 
 // Settings whose reals have at most two decimals, so that a file's header gives them
-// back exactly.
-inline Settings FileSettings(bool emTex, bool bezierSty, bool reduce) {
+// back exactly; pict2e overrides emTeX.
+inline Settings FileSettings(bool emTex, bool bezierSty, bool reduce, bool pict2e = false) {
   Settings settings;
   settings.AnyLines = false;
-  settings.EmTexCompatible = emTex;
+  settings.EmTexCompatible = emTex && !pict2e;
+  settings.Pict2e = pict2e;
   settings.UseBezierSty = bezierSty;
   settings.Reduce = reduce;
   settings.SnapOn = true;
@@ -258,6 +259,7 @@ inline void ExpectSameObjects(const ObjectList& expected, const ObjectList& actu
 inline void ExpectSameFileSettings(const Settings& expected, const Settings& actual) {
   EXPECT_EQ(actual.AnyLines, expected.AnyLines);
   EXPECT_EQ(actual.EmTexCompatible, expected.EmTexCompatible);
+  EXPECT_EQ(actual.Pict2e, expected.Pict2e);
   EXPECT_EQ(actual.UseBezierSty, expected.UseBezierSty);
   EXPECT_EQ(actual.Reduce, expected.Reduce);
   EXPECT_EQ(actual.SnapOn, expected.SnapOn);
