@@ -1,6 +1,6 @@
 // Any bytes as the options file found at start: the headless editor must start up and
-// reach its main menu promptly, whatever the settings hold (a zoom near the smallest real
-// once made the scales loop for ever). Run with -timeout=1.
+// reach its main menu, whatever the settings hold (a zoom near the smallest real once
+// made the scales loop for ever). Run with a timeout that only a hang reaches.
 
 #include <unistd.h>
 

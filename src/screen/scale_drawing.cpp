@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -177,8 +178,11 @@ void DrawScale(Raster& screen, const ScaleAxis& axis, const TickDrawer& tick, co
     return;
   }
 
-  // Pixel by pixel: the units whose position rounds to a pixel form one run.
-  const Extended last = std::ceil(axis.origin + axis.direction * (axis.limit - axis.base) / axis.scale) - 1;
+  // Pixel by pixel: the units whose position rounds to a pixel form one run. At the
+  // smallest scales the units run past the largest real before the edge; the last one
+  // is then the largest real, and the pixel that reaches it ends the walk.
+  const Extended last = std::min(
+      std::ceil(axis.origin + axis.direction * (axis.limit - axis.base) / axis.scale) - 1, LDBL_MAX);
   Extended low = first;
   int pixel = NintInt16(position);
   // Beyond 2^64 the units of neighbouring pixels may not tell apart, so the walk ends at

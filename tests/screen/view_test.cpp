@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+
 #include <cmath>
 #include <limits>
 
@@ -155,6 +157,21 @@ TEST_F(ViewTest, TinyZoomsDrawTheScalesAtOnce) {
     const std::vector<int> columns = TickColumns();
     EXPECT_EQ(columns.size(), static_cast<std::size_t>(editor().layout.areaRight + 1)) << static_cast<double>(zoom);
     EXPECT_NE(stage.platform->Graphics().GetPixel(200, 6), 0);
+  }
+}
+
+// At the smallest zooms a pixel holds some 10^4931 units or more, and the units run out
+// at the largest real within the first pixels: the ticks stop there.
+TEST_F(ViewTest, AtTheSmallestZoomsTheScaleEndsWithTheReals) {
+  Start();
+  for (const Extended zoom : {LDBL_MIN, LDBL_MIN / 3, LDBL_TRUE_MIN}) {
+    SetZoom(editor(), zoom);
+    DrawScales(editor());
+    const std::vector<int> columns = TickColumns();
+    ASSERT_FALSE(columns.empty()) << static_cast<double>(zoom);
+    EXPECT_EQ(columns.front(), 0);
+    EXPECT_EQ(columns.back(), static_cast<int>(columns.size()) - 1);  // no gaps
+    EXPECT_LT(columns.size(), 20u);
   }
 }
 
