@@ -1,15 +1,18 @@
-# The two commands of the README, and the benchmarks. Each installs what is missing,
-# configures, builds and runs.
+# The two commands of the README, the benchmarks, fuzzing, and installing. Each installs
+# what is missing, configures, builds and runs.
 
 BUILD_PACKAGES := build-essential cmake pkg-config libsdl2-dev libpng-dev
 FUZZ_PACKAGES := $(BUILD_PACKAGES) clang libclang-rt-dev
-TEST_PACKAGES := $(FUZZ_PACKAGES) libgtest-dev xvfb xauth xdotool texlive-latex-base texlive-pictures
+TEST_PACKAGES := $(FUZZ_PACKAGES) libgtest-dev xvfb xauth xdotool texlive-latex-base texlive-pictures \
+  desktop-file-utils groff-base man-db shared-mime-info
 BENCH_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 ARGS ?=
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-.PHONY: run test bench fuzz fuzz-run clean
+.PHONY: run test bench fuzz fuzz-run install install-build uninstall clean
 
 run:
 	@scripts/install-deps.sh $(BUILD_PACKAGES)
@@ -46,6 +49,21 @@ bench:
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DPONDRA_TESTS=OFF -DPONDRA_BENCHMARKS=ON
 	cmake --build build/bench -j $(JOBS) --target pondra_bench
 	./build/bench/bench/pondra_bench
+
+# The release build, installed in PREFIX (under DESTDIR when packaging); through sudo
+# where the prefix is not the user's to write.
+install:
+	@scripts/install-deps.sh $(BUILD_PACKAGES)
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DPONDRA_TESTS=OFF
+	cmake --build build/release -j $(JOBS) --target pondra
+	@$(MAKE) --no-print-directory install-build BUILD=build/release
+
+# Installs what the build folder BUILD holds, without building.
+install-build:
+	scripts/install.sh install "$(BUILD)" "$(DESTDIR)" "$(PREFIX)"
+
+uninstall:
+	scripts/install.sh uninstall "$(DESTDIR)" "$(PREFIX)"
 
 clean:
 	rm -rf build

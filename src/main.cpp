@@ -12,6 +12,7 @@
 
 #include "app/editor.h"
 #include "app/start_up.h"
+#include "app/version.h"
 #include "files/batch_recompile.h"
 #include "platform/file_system.h"
 #include "platform/headless/headless_platform.h"
@@ -38,6 +39,28 @@ std::string CheckWritable(const std::string& path) {
   return {};
 }
 
+std::string Usage() { return std::string(LaunchUsage()) + BatchRecompileUsage() + "       pondra --help | --version\n"; }
+
+// Every form and option in a few lines; the keys, menus and files are the manual's.
+std::string Help() {
+  return Usage() +
+         "\n"
+         "  picture               offered in the Filename: prompt (Enter loads, Esc skips)\n"
+         "  -gD[,M]               graphics driver D and mode M (0 detects: 640x480)\n"
+         "  --log FILE            write one line for every text shown on the screen\n"
+         "  --no-mouse            run as if no mouse were attached (cursor keys point)\n"
+         "  --headless            run without a window, from a script of keys and moves\n"
+         "  --script FILE|-       the headless script; standard input when - or not given\n"
+         "  --screenshot OUT.png  the screen at the end of a headless run\n"
+         "  --recompile           write every picture PATTERN names anew with the settings\n"
+         "  --options FILE        the settings for --recompile (else pondra.opt as at start)\n"
+         "  --mode MODE           the output mode for --recompile: emtex, latex or pict2e\n"
+         "  --help                show this text\n"
+         "  --version             show the version\n"
+         "\n"
+         "The screen, menus, keys, output modes and options file: man pondra\n";
+}
+
 int Main(const std::vector<std::string>& arguments) {
   if (!arguments.empty() && arguments.front() == "--recompile") {
     return RunBatchRecompile(std::vector<std::string>(arguments.begin() + 1, arguments.end()), ProgramPath(),
@@ -45,12 +68,16 @@ int Main(const std::vector<std::string>& arguments) {
   }
   const ParsedLaunch parsed = ParseLaunchOptions(arguments);
   if (!parsed.error.empty()) {
-    std::cerr << LaunchUsage() << BatchRecompileUsage();
+    std::cerr << Usage();
     return Refuse(parsed.error);
   }
   const LaunchOptions& options = parsed.options;
   if (options.help) {
-    std::cout << LaunchUsage() << BatchRecompileUsage();
+    std::cout << Help();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "pondra " << kVersion << '\n';
     return 0;
   }
   std::ofstream log;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/editor.h"
+#include "app/version.h"
 #include "draw/draw_menu.h"
 #include "edit/edit_menu.h"
 #include "files/picture_load.h"
@@ -25,7 +26,7 @@ constexpr int kRowHeight = 12;
 
 // The message area of a 640-pixel screen holds 18 characters; the credit lines stand
 // centred in it.
-constexpr const char* kTitleBlock[] = {"    Pondra 1.0", "    (Dec 2026)"};
+constexpr const char* kReleaseDate = "    (Dec 2026)";
 constexpr const char* kCredits[] = {"  A LaTeX picture", "      editor", "  Draw, edit and", "   save pictures",
                                     "  as LaTeX code"};
 
@@ -35,7 +36,8 @@ void ShowTitleBlock(Editor& editor) {
   const auto top = static_cast<std::uint16_t>(static_cast<std::uint16_t>(editor.layout.panelSplit) -
                                               kTitleRows * kRowHeight);
   editor.messageRow = static_cast<std::int16_t>(top / 2);
-  for (const char* line : kTitleBlock) ShowMessage(editor, line);
+  ShowMessage(editor, std::string("    Pondra ") + kVersion);
+  ShowMessage(editor, kReleaseDate);
   AdvanceMessageRow(editor, 9);
   for (const char* line : kCredits) ShowMessage(editor, line);
 }
@@ -104,9 +106,11 @@ void MainLoop(Editor& editor) {
   for (;;) {
     ShowTitleBlock(editor);
     FillMainMenu(editor);
-    ShowMenu(editor, kMainEntries, editor.mainChoice);
+    // Closing the window is Quit with its question. Made in a dialogue below, its Esc has
+    // already left that dialogue, and the menu does not wait for a choice it would then
+    // replace.
+    if (!editor.platform.CloseRequested()) ShowMenu(editor, kMainEntries, editor.mainChoice);
     ShowMessage(editor, "");
-    // Closing the window is Quit with its question; its Esc already left any dialogue.
     if (editor.platform.TakeCloseRequest()) editor.mainChoice = kQuitEntry;
     RunChoice(editor);
   }

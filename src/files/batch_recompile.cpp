@@ -85,7 +85,8 @@ bool Rewrite(const std::string& path, Settings& settings, OffscreenView& view, s
 }  // namespace
 
 const char* BatchRecompileUsage() {
-  return "       pondra --recompile [--options FILE] [--mode emtex|latex|pict2e] PATTERN...\n";
+  return "       pondra --recompile [--options FILE] [--mode emtex|latex|pict2e]\n"
+         "              PATTERN...\n";
 }
 
 int RunBatchRecompile(const std::vector<std::string>& arguments, const std::string& programPath, std::ostream& out,
@@ -112,7 +113,7 @@ int RunBatchRecompile(const std::vector<std::string>& arguments, const std::stri
     }
   }
   if (patterns.empty()) {
-    errors << "pondra: --recompile needs at least one file name or pattern\nusage:" << BatchRecompileUsage();
+    errors << "pondra: --recompile needs at least one file name or pattern\nusage:\n" << BatchRecompileUsage();
     return kUsageError;
   }
   Settings settings;

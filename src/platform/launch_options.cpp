@@ -4,8 +4,8 @@ namespace pondra {
 
 const char* LaunchUsage() {
   return "usage: pondra [-gD[,M]] [--log FILE] [--no-mouse] [picture ...]\n"
-         "       pondra --headless [--script FILE|-] [--screenshot OUT.png] [--log FILE] [--no-mouse]\n"
-         "              [-gD[,M]] [picture ...]\n";
+         "       pondra --headless [--script FILE|-] [--screenshot OUT.png]\n"
+         "              [--log FILE] [--no-mouse] [-gD[,M]] [picture ...]\n";
 }
 
 ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& arguments) {
@@ -43,6 +43,8 @@ ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& arguments) {
       options.noMouse = true;
     } else if (argument == "--help") {
       options.help = true;
+    } else if (argument == "--version") {
+      options.version = true;
     } else if (argument.rfind("--", 0) == 0) {
       parsed.error = "unknown option " + argument;
       return parsed;

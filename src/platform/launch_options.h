@@ -14,6 +14,7 @@ struct LaunchOptions {
   std::string log;         // one line per text written on the graphics screen
   bool noMouse = false;
   bool help = false;
+  bool version = false;
   std::vector<std::string> editorArguments;
 };
 

@@ -161,6 +161,6 @@ recompile "options without a name" 2 work/good.pic --options
 same_bytes work/good.pic <(good_picture) "usage errors: good.pic was changed"
 
 expect_run "help" 0 "" -- "$program" --help
-grep -qF -- "--recompile [--options FILE] [--mode emtex|latex|pict2e] PATTERN..." "$scratch/out" || fail "--help does not show --recompile"
+grep -qF -- "--recompile [--options FILE] [--mode emtex|latex|pict2e]" "$scratch/out" || fail "--help does not show --recompile"
 
 finish

@@ -41,6 +41,10 @@ printf 'close\n' >close.txt
 expect_run "close request" 0 "" -- "$program" --headless --script close.txt --log log.txt
 grep -qx 'text 491 58 15     Pondra 1.0' log.txt || fail "log lacks the title: $(head -3 log.txt)"
 grep -qx 'text 491 201 15 MAIN-MENU' log.txt || fail "log lacks the menu title"
+# Made in the Draw menu, the close request leaves it as Esc and quits from the main menu
+# without waiting there for another choice.
+printf 'at 0 1\nkey Enter\nclose\n' >close_in_menu.txt
+expect_run "close request in a menu" 0 "" -- "$program" --headless --script close_in_menu.txt
 expect_run "unwritable log" 2 "cannot write" -- "$program" --headless --log no/log.txt <quit.txt
 
 # On 320x200 the message area is too low for the title block: its row, computed on
