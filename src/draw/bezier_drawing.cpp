@@ -12,13 +12,6 @@
 namespace pondra {
 namespace {
 
-// Four points for every picture unit of the control polygon.
-Extended PointCount(const PictureObject& curve) {
-  const Extended polygon =
-      Distance(curve.x2 - curve.x, curve.y2 - curve.y) + Distance(curve.x3 - curve.x2, curve.y3 - curve.y2);
-  return 4 * std::nearbyint(polygon);
-}
-
 void Mark(Editor& editor, ScreenPoint pixel, int colour) {
   editor.platform.Graphics().PutPixel(pixel.x, pixel.y, colour);
 }
@@ -35,7 +28,7 @@ bool DragControlPoint(Editor& editor, PictureObject& curve, RubberShape& outline
   ToggleCrosshair(editor);
   curve.x2 = editor.cursor.cursorX;  // still the second point: a straight curve
   curve.y2 = editor.cursor.cursorY;
-  curve.pointCount = PointCount(curve);
+  curve.pointCount = BezierPointCount(curve);
   for (;;) {
     switch (NextDragEvent(editor)) {
       case DragEvent::Moved: {
@@ -48,7 +41,7 @@ bool DragControlPoint(Editor& editor, PictureObject& curve, RubberShape& outline
             ScreenToWorld(editor, 2 * pointer.crossX - middle.x, 2 * pointer.crossY - middle.y);
         curve.x2 = control.x;
         curve.y2 = control.y;
-        curve.pointCount = PointCount(curve);
+        curve.pointCount = BezierPointCount(curve);
         outline.Show();
         break;
       }

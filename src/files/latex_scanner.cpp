@@ -25,6 +25,7 @@ LatexScanner::LatexScanner(ScanInput input) : input_(std::move(input)) {}
 
 void LatexScanner::Start() {
   line_.clear();
+  previousLine_.clear();
   lineNumber_ = 0;
   col_ = 1;
   ch_ = ' ';
@@ -33,6 +34,10 @@ void LatexScanner::Start() {
   stringPos_ = 1;
   token_.clear();
   tokenLine_ = 0;
+  tokenStartLine_ = 0;
+  tokenStartColumn_ = 0;
+  blankLines_ = 0;
+  blankLinesBeforeToken_ = 0;
   error_.reset();
   NextChar();
 }
@@ -54,10 +59,12 @@ void LatexScanner::ReadLine() {
     input_.Advance();
     if (carriageReturn && !AtEndOfFile() && input_.Peek() == '\n') input_.Advance();
   }
+  std::swap(previousLine_, line_);
   line_.clear();
   input_.TakeLine(line_, kScanLineLength);
   if (lineNumber_ < INT_MAX) ++lineNumber_;
   col_ = 1;
+  if (line_.find_first_not_of(" \t") == std::string::npos) ++blankLines_;
 }
 
 void LatexScanner::NextChar() {
@@ -113,9 +120,16 @@ void LatexScanner::GetToken() {
   token_.clear();
   while (!Failed() && IsBlank()) NextChar();
   tokenLine_ = lineNumber_;
+  tokenStartLine_ = lineNumber_;
+  tokenStartColumn_ = col_ >= 2 ? col_ - 2 : 0;
+  blankLinesBeforeToken_ = blankLines_;
   if (ch_ == '%') {
     token_.assign(1, '%');
+    const int line = lineNumber_;
     NextChar();
+    // A per cent sign that ends its line is a comment of its own: a command on the next
+    // line does not join it.
+    if (lineNumber_ != line) return;
   }
   if (ch_ == '\\') ReadIdentifier();
 }
@@ -188,7 +202,7 @@ Extended LatexScanner::ReadBracedNumber() {
   return Failed() ? 0 : value;
 }
 
-std::string LatexScanner::ReadGroup(char open, char close, std::size_t maxLength) {
+std::string LatexScanner::ReadGroup(char open, char close, std::size_t maxLength, bool mayEndInput) {
   Expect(open);
   if (Failed()) return {};
   std::string text;
@@ -202,7 +216,18 @@ std::string LatexScanner::ReadGroup(char open, char close, std::size_t maxLength
       --depth;
     }
     if (depth > 0 && text.size() < maxLength) text.push_back(ch_);
+    if (depth == 0 && mayEndInput && !fromString_ && col_ > line_.size() && AtEndOfFile()) {
+      // The last line of a file without a line end after it: a blank past its end stands
+      // for the character after the bracket.
+      ch_ = ' ';
+      col_ = line_.size() + 2;
+      break;
+    }
+    const int line = lineNumber_;
     NextChar();
+    // A group that goes on to the next line keeps the line end: written back, a comment
+    // at the end of the line must not swallow what followed it.
+    if (!fromString_ && lineNumber_ != line && depth > 0 && text.size() < maxLength) text.push_back('\n');
   } while (depth != 0 && ch_ != kEndMarker);
   if (depth != 0) Fail(Expected(close));
   if (Failed()) return {};
@@ -240,6 +265,49 @@ void LatexScanner::EndString() {
   // The file's current character is the one before col; before the first line and on an
   // empty line there is none, and the blank stands in for it.
   ch_ = col_ >= 2 && col_ - 1 <= line_.size() ? line_[col_ - 2] : ' ';
+}
+
+std::string LatexScanner::TokenLineText() const {
+  const std::string* line = lineNumber_ == tokenStartLine_       ? &line_
+                            : lineNumber_ == tokenStartLine_ + 1 ? &previousLine_
+                                                                 : nullptr;
+  if (fromString_ || line == nullptr || tokenStartColumn_ > line->size()) return token_;
+  const bool first = line->find_first_not_of(" \t") >= tokenStartColumn_;
+  return first ? *line : line->substr(tokenStartColumn_);
+}
+
+std::string_view LatexScanner::RestOfLine() const {
+  if (fromString_ || Failed() || col_ < 2 || col_ - 2 >= line_.size()) return {};
+  return std::string_view(line_).substr(col_ - 2);
+}
+
+void LatexScanner::SkipBlanks() {
+  while (!Failed() && IsBlank()) NextChar();
+}
+
+void LatexScanner::TakeRestOfInput(int line, std::string& rest, std::vector<std::string>& lines) {
+  rest.clear();
+  lines.clear();
+  if (Failed() || fromString_) return;
+  if (lineNumber_ == line) {
+    rest = RestOfLine();
+  } else if (!(line_.empty() && AtEndOfFile())) {
+    // The next line is current already; an empty one at the very end is only the line
+    // end of the last line.
+    lines.push_back(line_);
+  }
+  col_ = line_.size() + 1;
+  while (!AtEndOfFile()) {
+    if (IsLineEnd(input_.Peek())) {
+      const bool carriageReturn = input_.Peek() == '\r';
+      input_.Advance();
+      if (carriageReturn && !AtEndOfFile() && input_.Peek() == '\n') input_.Advance();
+      if (AtEndOfFile()) break;
+    }
+    std::string next;
+    input_.TakeLine(next, kScanLineLength);
+    lines.push_back(std::move(next));
+  }
 }
 
 std::string LatexScanner::TakeRestOfTokenLine() {

@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "files/scan_input.h"
 #include "model/numbers.h"
@@ -21,7 +23,9 @@ namespace pondra {
 
 // The current character once the string source is used up (and after an error).
 inline constexpr char kEndMarker = '\xFF';
-inline constexpr std::size_t kScanLineLength = 255;
+// Lines longer than this are read in pieces; far beyond what any picture file holds, so
+// that a line from elsewhere is kept whole.
+inline constexpr std::size_t kScanLineLength = std::size_t{1} << 20;
 
 struct ScanError {
   std::string message;  // "Unexpected end of file", "Number expected", "')' expected"
@@ -56,8 +60,9 @@ class LatexScanner {
   std::int16_t ReadSlopeDigit();
   void ReadPair(Extended& a, Extended& b);
   Extended ReadBracedNumber();
-  // A bracketed group; at most maxLength characters of it are kept.
-  std::string ReadGroup(char open, char close, std::size_t maxLength);
+  // A bracketed group; at most maxLength characters of it are kept. With mayEndInput the
+  // input may end right after its closing bracket, without a line end.
+  std::string ReadGroup(char open, char close, std::size_t maxLength, bool mayEndInput = false);
   // After an object read from a comment line: skips its LaTeX approximation up to and
   // including the line that holds the marker.
   void SkipToEnd(std::string_view marker);
@@ -66,6 +71,23 @@ class LatexScanner {
   // current character.
   void BeginString(std::string_view text);
   void EndString();
+
+  // The line on which the last token began, whole when only blanks stand before the
+  // token, else from the token on; the token alone when that line is gone already.
+  std::string TokenLineText() const;
+  // The current character and the rest of its line, without consuming them.
+  std::string_view RestOfLine() const;
+  // Skips blanks, on to the following lines.
+  void SkipBlanks();
+  // The number of empty (or blank) lines read before the last token and since the
+  // last call.
+  int TakeBlankLinesBeforeToken() {
+    blankLines_ -= blankLinesBeforeToken_;
+    return std::exchange(blankLinesBeforeToken_, 0);
+  }
+  // After \end{picture}, which stands on the given line: the rest of that line (empty
+  // when it ended the line), and every line after it, up to the end of the input.
+  void TakeRestOfInput(int line, std::string& rest, std::vector<std::string>& lines);
 
   // A line the loader does not understand, kept as it stands: the token, the current
   // character and the rest of the line on which the token ended, after which the next
@@ -80,10 +102,12 @@ class LatexScanner {
 
  private:
   bool AtEndOfFile();
-  bool IsBlank() const { return ch_ == ' '; }
+  // A line end inside a group taken as a string reads as a blank.
+  bool IsBlank() const { return ch_ == ' ' || ch_ == '\n'; }
 
   ScanInput input_;
   std::string line_;
+  std::string previousLine_;  // the line before line_, for the token that ended it
   int lineNumber_ = 0;
   std::size_t col_ = 1;      // index (from 1) of the next character of line_
   char ch_ = ' ';
@@ -92,6 +116,10 @@ class LatexScanner {
   std::size_t stringPos_ = 1;  // index (from 1) of the next character of string_
   std::string token_;
   int tokenLine_ = 0;  // the line on which the last token ended
+  int tokenStartLine_ = 0;
+  std::size_t tokenStartColumn_ = 0;  // index of its first character in that line
+  int blankLines_ = 0;
+  int blankLinesBeforeToken_ = 0;
   std::optional<ScanError> error_;
 };
 

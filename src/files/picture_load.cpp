@@ -103,7 +103,10 @@ bool Load(Editor& editor, bool macro, bool fromCommandLine, bool noPrompt) {
     return false;
   }
   editor.settings = settings;
-  if (!macro) ClearObjectList(editor.objects);
+  if (!macro) {
+    ClearObjectList(editor.objects);
+    editor.objects.frame = std::move(objects.frame);
+  }
   AppendObjects(editor.objects, objects);
   editor.pictureSaved = !macro;
   return true;

@@ -11,9 +11,8 @@ namespace pondra {
 namespace {
 
 constexpr std::size_t kGroupLength = 255;
-// A \put argument holds a text of up to 255 characters and the command around it, so
-// that every text the editor writes also reads back.
-constexpr std::size_t kPutArgumentLength = 1024;
+// A \put argument is kept whole, however long.
+constexpr std::size_t kPutArgumentLength = kScanLineLength;
 
 class PictureReader {
  public:
@@ -24,35 +23,89 @@ class PictureReader {
   std::optional<ScanError> Read() {
     scan_.Start();
     HeaderPhase();
-    if (!scan_.Failed()) {
-      Extended width = 0, height = 0;
-      scan_.ReadPair(width, height);  // the size is computed anew when the picture is written
-    }
+    PictureBox();
     ObjectPhase();
     return scan_.Error();
   }
 
  private:
+  // Up to \begin{picture}: the settings comments and the preamble are read; every other
+  // line is kept for the frame, as it stands, blank lines included.
   void HeaderPhase() {
     for (;;) {
       scan_.GetToken();
       if (scan_.Failed()) return;
-      int index = LookupKeyword(scan_.Token(), true).index;
-      const bool kept = index == kUnitlength || index == kSpecial || index == kLinethickness;
-      if (request_.recompile && !kept) index = kUnknownObject;
+      KeepBlankLines();
+      const std::string line = scan_.TokenLineText();
+      if (UnitLengthFollows()) {
+        SetLength();
+        continue;
+      }
+      const int index = LookupKeyword(scan_.Token(), true).index;
+      const bool understood = (index != kUnknownObject && index != kUnknownOption) || line == "%Pondra Options";
       const bool begin = scan_.Token() == "\\begin";
+      const bool opensGroup = scan_.Token().empty() && scan_.Current() == '{';
+      if (!understood && !begin && (!scan_.Token().empty() || opensGroup)) {
+        // A command or comment the editor does not know, or a group that may run on past
+        // \end{picture} (closed by a kept line after it). Plain text is an error below.
+        Keep(line);
+        continue;
+      }
+      const bool kept = index == kUnitlength || index == kSpecial || index == kLinethickness;
+      if (request_.recompile && !kept && !begin) {
+        scan_.SkipRestOfTokenLine();  // the editor's own settings, which Recompile ignores
+        continue;
+      }
       if (index == kUnitlength) {
         UnitLength();
       } else if (index == kUnknownObject && !begin) {
         scan_.SkipRestOfTokenLine();
       } else {
         const std::string group = scan_.ReadGroup('{', '}', kGroupLength);
-        scan_.BeginString(group);
-        if (!begin) HeaderGroup(index, group);
-        scan_.EndString();
         if (begin && group == "picture") return;
+        if (begin || (index == kSpecial && group.find("em:linewidth") == std::string::npos)) {
+          Keep(line);  // another environment, or a \special of another kind
+          continue;
+        }
+        scan_.BeginString(group);
+        HeaderGroup(index, group);
+        scan_.EndString();
       }
     }
+  }
+
+  // A kept header line; the rest of it is not read again.
+  void Keep(const std::string& line) {
+    frame_.headerLines.push_back(line);
+    scan_.SkipRestOfTokenLine();
+  }
+
+  void KeepBlankLines() {
+    for (int blank = scan_.TakeBlankLinesBeforeToken(); blank > 0; --blank) frame_.headerLines.emplace_back();
+  }
+
+  // \setlength{\unitlength}{LENGTH} sets the unit length as \unitlength LENGTH does.
+  bool UnitLengthFollows() const {
+    if (scan_.Token() != "\\setlength") return false;
+    std::string_view rest = scan_.RestOfLine();
+    rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(' ')));
+    return rest.substr(0, 13) == "{\\unitlength}";
+  }
+
+  void SetLength() {
+    scan_.ReadGroup('{', '}', kGroupLength);
+    scan_.Expect('{');
+    UnitLength();
+    scan_.Expect('}');
+  }
+
+  // \begin{picture}(width,height), and the offset pair (x,y) where one follows.
+  void PictureBox() {
+    if (scan_.Failed()) return;
+    scan_.ReadPair(frame_.width, frame_.height);
+    scan_.SkipBlanks();
+    if (scan_.Current() == '(') scan_.ReadPair(frame_.x, frame_.y);
+    frame_.hasBox = !scan_.Failed();
   }
 
   void UnitLength() {
@@ -130,6 +183,11 @@ class PictureReader {
         if (!scan_.Failed()) AppendObject(objects_, std::move(object));
         continue;
       }
+      if (IsQuadraticBezier()) {
+        QuadraticBezier(*object);
+        if (!scan_.Failed()) AppendObject(objects_, std::move(object));
+        continue;
+      }
       switch (match.index) {
         case kEmline:
           Emline(*object);
@@ -171,9 +229,12 @@ class PictureReader {
           PutArgument(*object);
           break;
         case kEnd: {
-          const std::string group = scan_.ReadGroup('{', '}', kGroupLength);
+          const int line = scan_.LineNumber();
+          const std::string group = scan_.ReadGroup('{', '}', kGroupLength, true);
           finished = group == "picture";
-          if (!finished) {
+          if (finished) {
+            scan_.TakeRestOfInput(line, frame_.endLineRest, frame_.trailerLines);
+          } else {
             // Another environment's end has no reading here; it is kept with the rest of
             // its line, like any line the reader does not understand, so that the line
             // is written back as one.
@@ -200,6 +261,27 @@ class PictureReader {
     return std::nullopt;
   }
 
+  // \qbezier(..)(..)(..): a Bezier curve, which gets the count the editor gives a curve
+  // it draws. With a count in brackets it stays as it is: pict2e would draw its dots,
+  // and the editor writes a curve of pict2e as a line.
+  bool IsQuadraticBezier() {
+    if (scan_.Token() != "\\qbezier") return false;
+    scan_.SkipBlanks();
+    return scan_.Current() == '(';
+  }
+
+  void QuadraticBezier(PictureObject& curve) {
+    curve.kind = ObjectKind::Bezier;
+    scan_.ReadPair(curve.x, curve.y);
+    scan_.ReadPair(curve.x2, curve.y2);
+    scan_.ReadPair(curve.x3, curve.y3);
+    curve.pointCount = BezierPointCount(curve);
+    Shift(curve.x, curve.y);
+    Shift(curve.x2, curve.y2);
+    Shift(curve.x3, curve.y3);
+    Draw(curve);
+  }
+
   void Pict2eLine(PictureObject& object) {
     object.anySlope = true;
     scan_.ReadPair(object.x, object.y);
@@ -222,19 +304,26 @@ class PictureReader {
     Draw(object);
   }
 
+  // The argument of a \put. A command the editor writes becomes its object when the
+  // argument holds it exactly as the editor would write it back; anything else, and
+  // whatever would not come back the same (a \makebox of a size, a \rule in other units,
+  // a text too long to edit, more after the command), is a free \put parameter, kept
+  // as it stands.
   void PutArgument(PictureObject& object) {
     const std::string group = scan_.ReadGroup('{', '}', kPutArgumentLength);
     scan_.BeginString(group);
     scan_.GetToken();
     const KeywordMatch match = LookupKeyword(scan_.Token(), false);
     object.kind = static_cast<ObjectKind>(match.kind);
+    bool same = true;
     switch (match.index) {
       case kMakebox: {
-        Extended ignored = 0;
-        scan_.ReadPair(ignored, ignored);
+        Extended width = 0, height = 0;
+        scan_.ReadPair(width, height);
         object.justification = scan_.ReadGroup('[', ']', kJustificationLength);
-        object.SetText(scan_.ReadGroup('{', '}', kGroupLength));
-        Draw(object);
+        const std::string text = scan_.ReadGroup('{', '}', kPutArgumentLength);
+        same = width == 0 && height == 0 && text.size() <= kTextLength;
+        object.SetText(text);
         break;
       }
       case kFramebox:
@@ -244,23 +333,16 @@ class PictureReader {
         if (object.dashed) object.dashLength = scan_.ReadBracedNumber();
         scan_.ReadPair(object.x2, object.y2);
         object.justification = scan_.ReadGroup('[', ']', kJustificationLength);
-        const std::string text = scan_.ReadGroup('{', '}', kGroupLength);
+        const std::string text = scan_.ReadGroup('{', '}', kPutArgumentLength);
+        same = text.size() <= kTextLength;
         if (!text.empty()) object.SetText(text);
-        Draw(object);
         break;
       }
       case kRule:
         object.filled = true;
         object.dashed = false;
-        scan_.Expect('{');
-        object.x2 = scan_.ReadNumber();
-        scan_.ReadIdentifier();
-        scan_.Expect('}');
-        scan_.Expect('{');
-        object.y2 = scan_.ReadNumber();
-        scan_.ReadIdentifier();
-        scan_.Expect('}');
-        Draw(object);
+        object.x2 = RuleLength(same);
+        object.y2 = RuleLength(same);
         break;
       case kLine:
       case kVector:
@@ -272,30 +354,40 @@ class PictureReader {
         scan_.Expect(')');
         object.length = scan_.ReadBracedNumber();
         EndPoint(object);
-        Draw(object);
         break;
       case kCircle:
         object.filled = scan_.Current() == '*';
         if (object.filled) scan_.NextChar();
         object.radius = scan_.ReadBracedNumber() / 2;
-        Draw(object);
         break;
       case kOval:
         scan_.ReadPair(object.x2, object.y2);
         object.cornerX = object.x - object.x2 / 2;
         object.cornerY = object.y - object.y2 / 2;
-        object.part = scan_.ReadGroup('[', ']', kJustificationLength);
-        Draw(object);
+        // Without its parts an oval is whole, as the editor's "[]" says.
+        scan_.SkipBlanks();
+        if (scan_.Current() == '[') object.part = scan_.ReadGroup('[', ']', kJustificationLength);
         break;
       default:
-        // Anything else, keywords without a reading here included, is a free \put
-        // parameter, written back as it was.
         object.kind = ObjectKind::Put;
-        object.SetText(group);
-        Draw(object);
         break;
     }
+    scan_.SkipBlanks();
+    if (!same || scan_.Current() != kEndMarker) object.kind = ObjectKind::Put;
+    if (object.kind == ObjectKind::Put) object.SetWholeText(group);
     scan_.EndString();
+    Draw(object);
+  }
+
+  // {LENGTH\unitlength}; a length in other units is not the editor's.
+  Extended RuleLength(bool& same) {
+    scan_.Expect('{');
+    const Extended length = scan_.ReadNumber();
+    const std::size_t before = scan_.Token().size();
+    scan_.ReadIdentifier();  // appends the unit to the token
+    if (scan_.Token().substr(before) != "\\unitlength") same = false;
+    scan_.Expect('}');
+    return length;
   }
 
   static void EndPoint(PictureObject& line) {
@@ -312,7 +404,7 @@ class PictureReader {
   void KeepAsVerbatim(PictureObject& object, std::string text) {
     object.kind = ObjectKind::Verbatim;
     object.picked = false;
-    object.SetText(text);
+    object.SetWholeText(text);
   }
 
   void Shift(Extended& x, Extended& y) const {
@@ -329,6 +421,7 @@ class PictureReader {
   const ReadRequest& request_;
   Settings& settings_;
   ObjectList& objects_;
+  PictureFrame& frame_ = objects_.frame;
   const ObjectDrawer& draw_;
 };
 

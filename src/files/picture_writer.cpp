@@ -1,6 +1,9 @@
 #include "files/picture_writer.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "files/curve_output.h"
 #include "files/keywords.h"
@@ -33,7 +36,18 @@ std::string Arrowhead(Extended x, Extended y, int slopeX, int slopeY) {
   return Join("\\put", Pair(x, y), "{\\vector(", FormatI(slopeX), ",", FormatI(slopeY), "){0.2}}");
 }
 
-std::string TextOf(const PictureObject& object) { return object.text ? object.text->text : std::string(); }
+// A text read from more than one line keeps its line ends, written as the file's own.
+std::string TextOf(const PictureObject& object) {
+  if (!object.text) return {};
+  const std::string& text = object.text->text;
+  if (text.find('\n') == std::string::npos) return text;
+  std::string lines;
+  for (const char c : text) {
+    if (c == '\n') lines += '\r';
+    lines += c;
+  }
+  return lines;
+}
 
 // A name with a wildcard is a pattern (a folder answered at the prompt becomes
 // "folder/*.pic"), never the name of a picture.
@@ -113,10 +127,16 @@ class FileWriter {
     if (Emtex()) out_.WriteLine(Join("\\special{em:linewidth ", settings_.LineThickness, "}"));
   }
 
-  void Preamble(Extended width, Extended height) {
+  void KeptLines(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) out_.WriteLine(line);
+  }
+
+  // The size, and the lower-left corner where it is not the origin.
+  void Preamble(Extended width, Extended height, Extended x = 0, Extended y = 0) {
     out_.WriteLine(Join("\\unitlength ", settings_.UnitLength));
     out_.WriteLine(Join("\\linethickness{", settings_.LineThickness, "}"));
-    out_.WriteLine(Join("\\begin{picture}", Pair(width, height)));
+    const std::string corner = Pair(x, y);
+    out_.WriteLine(Join("\\begin{picture}", Pair(width, height), corner == "(0.00,0.00)" ? std::string() : corner));
   }
 
   void Object(PictureObject& o) {
@@ -176,7 +196,7 @@ class FileWriter {
     }
   }
 
-  void Close() { out_.WriteLine("\\end{picture}"); }
+  void Close(std::string_view rest = {}) { out_.WriteLine(Join("\\end{picture}", rest)); }
 
  private:
   SegmentWriter Segments() { return SegmentWriter{out_, settings_, counter_}; }
@@ -197,7 +217,7 @@ class FileWriter {
       return;
     }
     if (o.text->text.size() >= kLongText) out_.EndLine();
-    out_.WriteLine(Join("{", o.text->text, "}}"));
+    out_.WriteLine(Join("{", TextOf(o), "}}"));
   }
 
   void WriteStraight(PictureObject& o, const std::string& at) {
@@ -254,17 +274,50 @@ class FileWriter {
   std::int16_t counter_ = 0;
 };
 
+bool HasKeptLines(const ObjectList& objects) {
+  for (const PictureObject* o = objects.head; o != nullptr; o = o->next) {
+    if (o->kind == ObjectKind::Verbatim) return true;
+  }
+  return false;
+}
+
+// A picture's box holds every object, from the origin as far as they reach; below zero
+// it reaches down to them, so that no size is negative. Kept lines may draw anywhere, so
+// then the box the file gave is the least one.
+Box PictureBox(const ObjectList& objects) {
+  const Box reached = BoundingBox(objects, false);
+  const bool empty = reached.minX > reached.maxX;
+  const PictureFrame& frame = objects.frame;
+  Box box;
+  if (frame.hasBox && HasKeptLines(objects)) {
+    box.Take(std::min(frame.x, frame.x + frame.width), std::min(frame.y, frame.y + frame.height),
+             std::max(frame.x, frame.x + frame.width), std::max(frame.y, frame.y + frame.height));
+    if (!empty) box.Take(reached.minX, reached.minY, reached.maxX, reached.maxY);
+  } else if (empty) {
+    box.Take(0, 0, 0, 0);
+  } else {
+    box.Take(std::min<Extended>(0, reached.minX), std::min<Extended>(0, reached.minY), reached.maxX, reached.maxY);
+  }
+  return box;
+}
+
 void WritePicture(PictureText& out, ObjectList& objects, const Settings& settings, bool macro) {
-  const Box box = BoundingBox(objects, macro);
+  // A macro holds its objects relative to their lower-left corner, without the frame of
+  // the picture they came from.
+  const Box box = macro ? BoundingBox(objects, true) : PictureBox(objects);
+  const PictureFrame noFrame;
+  const PictureFrame& frame = macro ? noFrame : objects.frame;
   const Extended originX = macro ? box.minX : 0;
   const Extended originY = macro ? box.minY : 0;
   FileWriter writer(out, settings, originX, originY);
   writer.Header();
-  writer.Preamble(box.maxX - originX, box.maxY - originY);
+  writer.KeptLines(frame.headerLines);
+  writer.Preamble(box.maxX - box.minX, box.maxY - box.minY, box.minX - originX, box.minY - originY);
   for (PictureObject* object = objects.head; object != nullptr; object = object->next) {
     if (Written(*object, macro)) writer.Object(*object);
   }
-  writer.Close();
+  writer.Close(frame.endLineRest);
+  writer.KeptLines(frame.trailerLines);
 }
 
 }  // namespace

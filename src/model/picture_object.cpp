@@ -1,5 +1,7 @@
 #include "model/picture_object.h"
 
+#include <cmath>
+
 #include "model/bounded_string.h"
 
 namespace pondra {
@@ -14,6 +16,11 @@ void PictureObject::SetText(std::string_view content) {
   } else {
     text = std::make_unique<TextBlock>(content);
   }
+}
+
+void PictureObject::SetWholeText(std::string_view content) {
+  SetText({});
+  text->text = content;
 }
 
 void PictureObject::SetJustification(std::string_view letters) {
@@ -32,7 +39,7 @@ std::unique_ptr<PictureObject> CloneObject(const PictureObject& source) {
   copy->y2 = source.y2;
   copy->picked = source.picked;
   copy->kind = source.kind;
-  if (source.text) copy->text = std::make_unique<TextBlock>(source.text->text);
+  if (source.text) copy->text = std::make_unique<TextBlock>(*source.text);
   copy->justification = source.justification;
   copy->dashed = source.dashed;
   copy->filled = source.filled;
@@ -86,6 +93,14 @@ void ClearObjectList(ObjectList& list) {
   }
   list.head = nullptr;
   list.tail = nullptr;
+  list.frame = PictureFrame{};
+}
+
+Extended BezierPointCount(const PictureObject& curve) {
+  const auto distance = [](Extended a, Extended b) { return std::sqrt(a * a + b * b); };
+  const Extended polygon =
+      distance(curve.x2 - curve.x, curve.y2 - curve.y) + distance(curve.x3 - curve.x2, curve.y3 - curve.y2);
+  return 4 * std::nearbyint(polygon);
 }
 
 }  // namespace pondra

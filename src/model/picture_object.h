@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/numbers.h"
 
@@ -31,7 +32,7 @@ inline constexpr std::size_t kJustificationLength = 2;
 struct TextBlock {
   explicit TextBlock(std::string_view content);
   void Assign(std::string_view content);
-  std::string text;  // at most kTextLength characters
+  std::string text;  // at most kTextLength characters, unless read as it stands
 };
 
 // One object. The common part comes first; of the members after it each kind uses only
@@ -72,8 +73,24 @@ struct PictureObject {
 
   // Stores a text, allocating the block on first use; cut to kTextLength.
   void SetText(std::string_view content);
+  // Stores a text read from a file as it stands, however long: a line kept unchanged.
+  void SetWholeText(std::string_view content);
   void SetJustification(std::string_view letters);
   void SetPart(std::string_view letters);
+};
+
+// What a picture file held around its objects that the reader does not understand,
+// kept so that a picture from elsewhere is written back whole.
+struct PictureFrame {
+  std::vector<std::string> headerLines;  // before \begin{picture}, in order
+  std::string endLineRest;               // what followed \end{picture} on its line
+  std::vector<std::string> trailerLines;  // the lines after it
+  // The box of \begin{picture}(width,height)(x,y), when a file gave one.
+  bool hasBox = false;
+  Extended width = 0;
+  Extended height = 0;
+  Extended x = 0;
+  Extended y = 0;
 };
 
 // The picture: head to tail through next; the tail's next is always null. Owns its
@@ -86,14 +103,20 @@ struct ObjectList {
 
   PictureObject* head = nullptr;
   PictureObject* tail = nullptr;
+  PictureFrame frame;
 };
 
 // A copy of every member but next, with a text block of its own.
 std::unique_ptr<PictureObject> CloneObject(const PictureObject& source);
 
+// Four points for every picture unit of a Bezier curve's control polygon: the count a
+// curve gets when it is drawn, or read without one.
+Extended BezierPointCount(const PictureObject& curve);
+
 void AppendObject(ObjectList& list, std::unique_ptr<PictureObject> object);
 // Moves every object of from, in order, behind the list's last one; from is left empty.
 void AppendObjects(ObjectList& list, ObjectList& from);
+// Releases every object and forgets the frame: an empty new picture.
 void ClearObjectList(ObjectList& list);
 
 }  // namespace pondra

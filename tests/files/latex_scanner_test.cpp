@@ -38,7 +38,8 @@ TEST(LatexScannerTest, LineEndsAndLongLines) {
     std::string content;
     std::vector<Read> expected;
   };
-  const std::string blanks255(255, ' ');
+  const std::size_t piece = kScanLineLength;
+  const std::string blankPiece(piece, ' ');
   const Case cases[] = {
       {"LF", "1,\n2,\n3,\n", {{1, 1}, {2, 2}, {3, 3}}},
       {"CR LF", "1,\r\n2,\r\n3,\r\n", {{1, 1}, {2, 2}, {3, 3}}},
@@ -49,11 +50,12 @@ TEST(LatexScannerTest, LineEndsAndLongLines) {
       {"first line empty", "\n1,\n", {{1, 2}}},
       {"number over a line end", "12\n34,\n", {{1234, 2}}},
       {"number over a CR LF", "12\r\n34,\n", {{1234, 2}}},
-      // 255 characters are one line; the line end right after them starts no empty piece.
-      {"exactly 255", std::string(253, ' ') + "7,\n8,\n", {{7, 1}, {8, 2}}},
-      {"second piece", blanks255 + "7,\n8,\n", {{7, 2}, {8, 3}}},
-      {"third piece", blanks255 + blanks255 + "7,\n", {{7, 3}}},
-      {"number over a piece boundary", std::string(254, ' ') + "12,\n", {{12, 2}}},
+      // A line longer than a piece is read in pieces; the line end right after a whole
+      // piece starts no empty piece.
+      {"exactly a piece", std::string(piece - 2, ' ') + "7,\n8,\n", {{7, 1}, {8, 2}}},
+      {"second piece", blankPiece + "7,\n8,\n", {{7, 2}, {8, 3}}},
+      {"third piece", blankPiece + blankPiece + "7,\n", {{7, 3}}},
+      {"number over a piece boundary", std::string(piece - 1, ' ') + "12,\n", {{12, 2}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -86,7 +88,7 @@ TEST(LatexScannerTest, Tokens) {
       {"(10,10)", "", '('},              // something else is left unread
       {"\\thick\nlines x", "\\thicklines", ' '},
       {"\n\n  \n\\put(", "\\put", '('},  // empty lines between tokens do no harm
-      {"\\" + std::string(300, 'z'), "\\" + std::string(254, 'z'), ' '},  // at most 255 kept
+      {"\\" + std::string(300, 'z'), "\\" + std::string(300, 'z'), ' '},  // long names whole
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.content);
@@ -185,11 +187,11 @@ TEST(LatexScannerTest, Groups) {
       {"{a[b)c}x", '{', '}', 255, "a[b)c", 'x'},  // other brackets are ordinary characters
       {"[l{b]{x}", '[', ']', 2, "l{", '{'},
       {"  {}x", '{', '}', 255, "", 'x'},
-      {"{ab\ncd}x", '{', '}', 255, "abcd", 'x'},  // joined without separator
+      {"{ab\ncd}x", '{', '}', 255, "ab\ncd", 'x'},  // the line end kept
+      {"{ab%\ncd}x", '{', '}', 255, "ab%\ncd", 'x'},  // so that the comment ends there
       {"{picture}(", '{', '}', 255, "picture", '('},
       {"{abcdef}x", '{', '}', 3, "abc", 'x'},
-      // Over two line pieces; maxLength decides how much is kept (a \put argument holds
-      // a whole 255-character text and its command).
+      // maxLength decides how much of a long line is kept.
       {"{" + std::string(300, 'a') + "}x", '{', '}', 1000, std::string(300, 'a'), 'x'},
       {"{" + std::string(300, 'a') + "}x", '{', '}', 255, std::string(255, 'a'), 'x'},
   };

@@ -213,19 +213,21 @@ TEST(PictureReaderTest, KeywordsWithoutAReadingAreWrittenBackUnchanged) {
   EXPECT_EQ(Lines(written.end() - 1 - static_cast<long>(expectedBody.size()), written.end() - 1), expectedBody);
 }
 
-TEST(PictureReaderTest, OffsetPairOfThePictureIsKeptAfterTheBeginLine) {
+// The offset pair of \begin{picture} is read with the size, never kept as text.
+TEST(PictureReaderTest, OffsetPairOfThePictureIsRead) {
   Reading reading(
-      "\\unitlength 1mm\r\n\\begin{picture}(100,50)(10,10)\r\n\\put(1,2){\\circle{2}}\r\n"
+      "\\unitlength 1mm\r\n\\begin{picture}(100,50)(10,-10)\r\n\\put(1,2){\\circle{2}}\r\n"
       "\\end{picture}\r\n");
   ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));
   ObjectList expected;
-  AppendObject(expected, VerbatimObject("(10,10)"));
   AppendObject(expected, CircleObject(1, 2, 1));
   ExpectSameObjects(expected, reading.objects, 0);
-  const Lines written = LinesOf(PictureFileText(reading.objects, reading.settings, false));
-  const auto begin = std::find(written.begin(), written.end(), "\\begin{picture}(2.00,3.00)");
-  ASSERT_NE(begin, written.end());
-  EXPECT_EQ(Lines(begin + 1, written.end()), (Lines{"(10,10)", "\\put(1.00,2.00){\\circle{2.00}}", "\\end{picture}"}));
+  const PictureFrame& frame = reading.objects.frame;
+  EXPECT_TRUE(frame.hasBox);
+  EXPECT_EQ(frame.width, 100);
+  EXPECT_EQ(frame.height, 50);
+  EXPECT_EQ(frame.x, 10);
+  EXPECT_EQ(frame.y, -10);
 }
 
 // Recompile rewrites with the editor's settings: a file gives only its unit length and
@@ -354,9 +356,6 @@ TEST(PictureReaderTest, SyntaxErrors) {
       {"no end",
        "\\unitlength 1mm\r\n\\begin{picture}(10,10)\r\n\\put(1,2){\\circle{2}}\r\n",
        {"Unexpected end of file", 4, "", 11}},
-      {"end without line end",
-       Picture("").substr(0, Picture("").size() - 2),
-       {"Unexpected end of file", 3, "\\end{picture}", 23}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -98,7 +98,8 @@ TEST(PictureWriterTest, HeaderHasTenLinesAndAnEleventhInEmTexMode) {
   }
 }
 
-// A picture's size is its largest x and y: measured from (0, 0), whatever lies below.
+// A picture's box runs from the origin to its largest x and y; where objects reach below
+// zero, its lower-left corner goes down to them, so that no size is negative.
 TEST(PictureWriterTest, PictureIsSizedFromTheOrigin) {
   struct Case {
     const char* name;
@@ -119,12 +120,12 @@ TEST(PictureWriterTest, PictureIsSizedFromTheOrigin) {
          AppendObject(list, TextObject(-10, -20, "A"));
          AppendObject(list, OvalObject(0, 0, 10, 4));
        },
-       "\\begin{picture}(5.00,2.00)",
+       "\\begin{picture}(15.00,22.00)(-10.00,-20.00)",
        {"\\put(-10.00,-20.00){\\makebox(0,0)[cc]{A}}", "\\put(0.00,0.00){\\oval(10.00,4.00)[]}"}},
       // The box of a Bezier curve is that of its three points, control point included.
       {"all negative",
        [](ObjectList& list) { AppendObject(list, CurveObject(ObjectKind::Bezier, -30, -40, -10, -5, -20, -30, 10)); },
-       "\\begin{picture}(-10.00,-5.00)",
+       "\\begin{picture}(20.00,35.00)(-30.00,-40.00)",
        {"\\bezier{10}(-30.00,-40.00)(-10.00,-5.00)(-20.00,-30.00)"}},
   };
   for (const Case& c : cases) {
@@ -325,11 +326,11 @@ TEST(PictureWriterTest, BezierCurvesWithAndWithoutBezierSty) {
   }
 }
 
-TEST(PictureWriterTest, EmptyPictureHasTheInitialExtremesAsItsSize) {
+TEST(PictureWriterTest, EmptyPictureHasNoSize) {
   ObjectList list;
   const Lines lines = LinesOf(PictureFileText(list, WriterSettings(false), false));
   ASSERT_EQ(lines.size(), 14u);
-  EXPECT_EQ(lines[12], "\\begin{picture}(-2147483647.00,-2147483647.00)");
+  EXPECT_EQ(lines[12], "\\begin{picture}(0.00,0.00)");
   EXPECT_EQ(lines[13], "\\end{picture}");
 }
 
