@@ -4,7 +4,7 @@
 BUILD_PACKAGES := build-essential cmake pkg-config libsdl2-dev libpng-dev
 FUZZ_PACKAGES := $(BUILD_PACKAGES) clang libclang-rt-dev
 TEST_PACKAGES := $(FUZZ_PACKAGES) libgtest-dev xvfb xauth xdotool texlive-latex-base texlive-pictures \
-  desktop-file-utils groff-base man-db shared-mime-info
+  texlive-fonts-recommended fig2dev poppler-utils desktop-file-utils groff-base man-db shared-mime-info
 BENCH_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60

@@ -108,8 +108,17 @@ class PictureReader {
     frame_.hasBox = !scan_.Failed();
   }
 
+  // The number in two decimals; one with more that are not zeros (a unit of 0.00087in)
+  // keeps its digits as written, which two decimals would turn into nothing.
   void UnitLength() {
-    std::string unit = FormatR(scan_.ReadNumber());
+    scan_.SkipBlanks();
+    const std::string_view rest = scan_.RestOfLine();
+    const std::string written(rest.substr(0, rest.find_first_not_of("-0123456789.")));
+    const std::size_t point = written.find('.');
+    const bool fine = point != std::string::npos &&
+                      written.find_first_not_of('0', std::min(written.size(), point + 3)) != std::string::npos;
+    const Extended value = scan_.ReadNumber();
+    std::string unit = fine && !scan_.Failed() ? written : FormatR(value);
     while (scan_.Current() == ' ') scan_.NextChar();
     while (scan_.Current() >= 'a' && scan_.Current() <= 'z' && !scan_.Failed()) {
       unit += scan_.Current();
@@ -320,9 +329,9 @@ class PictureReader {
       case kMakebox: {
         Extended width = 0, height = 0;
         scan_.ReadPair(width, height);
-        object.justification = scan_.ReadGroup('[', ']', kJustificationLength);
+        same = Justification(object) && width == 0 && height == 0;
         const std::string text = scan_.ReadGroup('{', '}', kPutArgumentLength);
-        same = width == 0 && height == 0 && text.size() <= kTextLength;
+        same = same && text.size() <= kTextLength;
         object.SetText(text);
         break;
       }
@@ -332,9 +341,9 @@ class PictureReader {
         object.dashed = match.index == kDashbox;
         if (object.dashed) object.dashLength = scan_.ReadBracedNumber();
         scan_.ReadPair(object.x2, object.y2);
-        object.justification = scan_.ReadGroup('[', ']', kJustificationLength);
+        same = Justification(object);
         const std::string text = scan_.ReadGroup('{', '}', kPutArgumentLength);
-        same = text.size() <= kTextLength;
+        same = same && text.size() <= kTextLength;
         if (!text.empty()) object.SetText(text);
         break;
       }
@@ -377,6 +386,14 @@ class PictureReader {
     if (object.kind == ObjectKind::Put) object.SetWholeText(group);
     scan_.EndString();
     Draw(object);
+  }
+
+  // [POSITION] of a box; a box without one (centred by LaTeX) is not the editor's.
+  bool Justification(PictureObject& box) {
+    scan_.SkipBlanks();
+    if (scan_.Current() != '[') return false;
+    box.justification = scan_.ReadGroup('[', ']', kJustificationLength);
+    return true;
   }
 
   // {LENGTH\unitlength}; a length in other units is not the editor's.

@@ -85,10 +85,11 @@ TEST(ForeignPictureTest, WhatIsNotUnderstoodComesBackInItsPlace) {
       {"\\put arguments the editor does not write",
        {"\\unitlength 1mm", "\\begin{picture}(10,10)", "\\put(1,2){\\makebox(4,2)[lb]{sized}}",
         "\\put(1,2){\\makebox(0,0)[lb]{A}\\thicklines}", "\\put(1,2){\\rule{3pt}{2pt}}", "\\put(1,2){\\oval(4,2)}",
-        "\\end{picture}"},
+        "\\put(1,2){\\makebox(0,0){centred}}", "\\end{picture}"},
        {"\\unitlength 1.00mm", "\\linethickness{0.4pt}", "\\begin{picture}(4.00,3.00)(-1.00,0.00)",
         "\\put(1.00,2.00){\\makebox(4,2)[lb]{sized}}", "\\put(1.00,2.00){\\makebox(0,0)[lb]{A}\\thicklines}",
-        "\\put(1.00,2.00){\\rule{3pt}{2pt}}", "\\put(1.00,2.00){\\oval(4.00,2.00)[]}", "\\end{picture}"}},
+        "\\put(1.00,2.00){\\rule{3pt}{2pt}}", "\\put(1.00,2.00){\\oval(4.00,2.00)[]}",
+        "\\put(1.00,2.00){\\makebox(0,0){centred}}", "\\end{picture}"}},
       {"\\qbezier with and without a count",
        {"\\unitlength 1mm", "\\begin{picture}(10,10)", "\\qbezier(0,0)(5,10)(10,0)", "\\qbezier[20](0,0)(5,5)(10,0)",
         "\\end{picture}"},
@@ -114,6 +115,21 @@ TEST(ForeignPictureTest, WhatIsNotUnderstoodComesBackInItsPlace) {
     const Saved first = LoadAndSave(Joined(c.file), false, c.pict2e);
     EXPECT_EQ(AfterOwnHeader(first.text), c.written);
     EXPECT_EQ(LoadAndSave(first.text, false, c.pict2e).text, first.text) << "the second save differs";
+  }
+}
+
+// A unit length gets two decimals, unless more are needed to keep its value.
+TEST(ForeignPictureTest, UnitLengthsKeepTheirValue) {
+  struct Case {
+    const char* line;
+    const char* written;
+  };
+  for (const Case c : {Case{"\\unitlength 1mm", "\\unitlength 1.00mm"}, Case{"\\unitlength 0.500cm", "\\unitlength 0.50cm"},
+                       Case{"\\setlength{\\unitlength}{0.00087489in}", "\\unitlength 0.00087489in"},
+                       Case{"\\unitlength 4144sp", "\\unitlength 4144.00sp"}}) {
+    SCOPED_TRACE(c.line);
+    const Saved saved = LoadAndSave(Joined({c.line, "\\begin{picture}(10,10)", "\\end{picture}"}));
+    EXPECT_EQ(AfterOwnHeader(saved.text).front(), c.written);
   }
 }
 

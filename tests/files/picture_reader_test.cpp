@@ -346,12 +346,9 @@ TEST(PictureReaderTest, SyntaxErrors) {
        {"Number expected", 12, "\\put(x,20){\\circle{4}}", 16}},
       // Inside a \put argument the line shown is the argument; the scanner has moved on
       // to the next line when it finds the argument's closing brace, and counts that one.
-      {"makebox without justification",
-       Picture("\\put(1,2){\\makebox(0,0){x}}\r\n"),
-       {"'[' expected", 4, "\\makebox(0,0){x}", 24}},
-      {"framebox without justification",
-       Picture("\\put(1,2){\\framebox(3,4){x}}\r\n"),
-       {"'[' expected", 4, "\\framebox(3,4){x}", 25}},
+      {"circle without its diameter",
+       Picture("\\put(1,2){\\circle{x}}\r\n"),
+       {"Number expected", 4, "\\circle{x}", 19}},
       // The empty rest behind the last line end is a line of its own.
       {"no end",
        "\\unitlength 1mm\r\n\\begin{picture}(10,10)\r\n\\put(1,2){\\circle{2}}\r\n",

@@ -65,6 +65,13 @@ const Session kSessions[] = {
      .names = {"copy.pic", "plain.pic"},
      .logLines = {"text 491 40 15 Loading", "text 491 52 15 {folder}/plain.pic", "text 491 46 15 Saving",
                   "text 491 58 15 {folder}/copy.pic"}},
+    // A picture typed by hand, in the editor: what it understands becomes objects, every
+    // other line comes back in its place, and the file's box stays.
+    {.name = "a picture from elsewhere loaded and saved",
+     .arguments = {"hand.pic"},
+     .files = {{"hand.pic", "@sessions/inputs/foreign/hand_plain.pic"}},
+     .script = Script({"key Enter", kChooseSave, "clear {folder}/hand.pic", "type out.pic", "key Enter", kQuit}),
+     .expected = {{"out.pic", "@sessions/expected/foreign_hand_plain.pic"}}},
     // A name without a suffix gets the picture suffix; a file that cannot be read is
     // reported and the next name is still loaded.
     {.name = "command line names in turn",
