@@ -54,17 +54,20 @@ void LatexScanner::ReadLine() {
   // The line end to pass is the one that ended the line read before; a file that begins
   // with an empty line has that line as its line 1, so reports count lines as an editor
   // does.
-  if (lineNumber_ > 0 && IsLineEnd(input_.Peek())) {
-    const bool carriageReturn = input_.Peek() == '\r';
-    input_.Advance();
-    if (carriageReturn && !AtEndOfFile() && input_.Peek() == '\n') input_.Advance();
-  }
+  if (lineNumber_ > 0) PassLineEnd();
   std::swap(previousLine_, line_);
   line_.clear();
   input_.TakeLine(line_, kScanLineLength);
   if (lineNumber_ < INT_MAX) ++lineNumber_;
   col_ = 1;
   if (line_.find_first_not_of(" \t") == std::string::npos) ++blankLines_;
+}
+
+void LatexScanner::PassLineEnd() {
+  if (AtEndOfFile() || !IsLineEnd(input_.Peek())) return;
+  const bool carriageReturn = input_.Peek() == '\r';
+  input_.Advance();
+  if (carriageReturn && !AtEndOfFile() && input_.Peek() == '\n') input_.Advance();
 }
 
 void LatexScanner::NextChar() {
@@ -118,7 +121,7 @@ void LatexScanner::ReadIdentifier() {
 void LatexScanner::GetToken() {
   if (Failed()) return;
   token_.clear();
-  while (!Failed() && IsBlank()) NextChar();
+  SkipBlanks();
   tokenLine_ = lineNumber_;
   tokenStartLine_ = lineNumber_;
   tokenStartColumn_ = col_ >= 2 ? col_ - 2 : 0;
@@ -297,13 +300,7 @@ void LatexScanner::TakeRestOfInput(int line, std::string& rest, std::vector<std:
     lines.push_back(line_);
   }
   col_ = line_.size() + 1;
-  while (!AtEndOfFile()) {
-    if (IsLineEnd(input_.Peek())) {
-      const bool carriageReturn = input_.Peek() == '\r';
-      input_.Advance();
-      if (carriageReturn && !AtEndOfFile() && input_.Peek() == '\n') input_.Advance();
-      if (AtEndOfFile()) break;
-    }
+  for (PassLineEnd(); !AtEndOfFile(); PassLineEnd()) {
     std::string next;
     input_.TakeLine(next, kScanLineLength);
     lines.push_back(std::move(next));

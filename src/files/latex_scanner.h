@@ -102,6 +102,8 @@ class LatexScanner {
 
  private:
   bool AtEndOfFile();
+  // Passes the line end (CR, LF or CR LF) the input stands at, if any.
+  void PassLineEnd();
   // A line end inside a group taken as a string reads as a blank.
   bool IsBlank() const { return ch_ == ' ' || ch_ == '\n'; }
 

@@ -51,8 +51,8 @@ class PictureReader {
         Keep(line);
         continue;
       }
-      const bool kept = index == kUnitlength || index == kSpecial || index == kLinethickness;
-      if (request_.recompile && !kept && !begin) {
+      const bool recompiled = index == kUnitlength || index == kSpecial || index == kLinethickness;
+      if (request_.recompile && !recompiled && !begin) {
         scan_.SkipRestOfTokenLine();  // the editor's own settings, which Recompile ignores
         continue;
       }
@@ -112,8 +112,7 @@ class PictureReader {
   // keeps its digits as written, which two decimals would turn into nothing.
   void UnitLength() {
     scan_.SkipBlanks();
-    const std::string_view rest = scan_.RestOfLine();
-    const std::string written(rest.substr(0, rest.find_first_not_of("-0123456789.")));
+    const std::string written = NumberAhead();
     const std::size_t point = written.find('.');
     const bool fine = point != std::string::npos &&
                       written.find_first_not_of('0', std::min(written.size(), point + 3)) != std::string::npos;
@@ -125,6 +124,21 @@ class PictureReader {
       scan_.NextChar();
     }
     settings_.UnitLength = Bounded(unit, kDimensionLength);
+  }
+
+  // The characters ReadNumber is about to read: a sign, digits, a point and digits.
+  std::string NumberAhead() const {
+    const std::string_view rest = scan_.RestOfLine();
+    std::size_t end = rest.empty() || rest[0] != '-' ? 0 : 1;
+    const auto digits = [&] {
+      while (end < rest.size() && rest[end] >= '0' && rest[end] <= '9') ++end;
+    };
+    digits();
+    if (end < rest.size() && rest[end] == '.') {
+      ++end;
+      digits();
+    }
+    return std::string(rest.substr(0, end));
   }
 
   void HeaderGroup(int index, const std::string& group) {
