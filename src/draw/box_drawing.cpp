@@ -1,6 +1,7 @@
 #include "draw/box_drawing.h"
 
 #include <memory>
+#include <optional>
 
 #include "app/editor.h"
 #include "draw/drag.h"
@@ -9,6 +10,7 @@
 #include "screen/pointer.h"
 #include "screen/pointer_input.h"
 #include "screen/renderer.h"
+#include "screen/vector_input.h"
 
 namespace pondra {
 namespace {
@@ -49,16 +51,9 @@ bool DragSecondCorner(Editor& editor, PictureObject& box, RubberShape& band, Scr
 // The dash length: the distance between two points.
 bool AskDashLength(Editor& editor, PictureObject& box) {
   AdvanceMessageRow(editor, kDashPromptGap);
-  ShowMessage(editor, "Dash-length,");
-  ShowMessage(editor, "First point:");
-  SelectDrawingArea(editor);
-  const PointInput first = GetPoint(editor);
-  if (first.cancelled) return false;
-  ShowMessage(editor, "Second point:");
-  SelectDrawingArea(editor);
-  const PointInput second = GetPoint(editor);
-  if (second.cancelled) return false;
-  box.dashLength = Distance(second.point.x - first.point.x, second.point.y - first.point.y);
+  const std::optional<WorldPoint> between = AskVector(editor, "Dash-length,");
+  if (!between) return false;
+  box.dashLength = Distance(between->x, between->y);
   return true;
 }
 

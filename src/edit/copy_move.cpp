@@ -12,9 +12,8 @@
 #include "edit/picking.h"
 #include "screen/line_editor.h"
 #include "screen/message_line.h"
-#include "screen/pointer.h"
-#include "screen/pointer_input.h"
 #include "screen/renderer.h"
+#include "screen/vector_input.h"
 
 namespace pondra {
 namespace {
@@ -47,25 +46,14 @@ int CopiesOf(Editor& editor, const std::string& text) {
   return count;
 }
 
-// A point of the moving vector; false when it was cancelled.
-bool AskPoint(Editor& editor, const char* prompt, WorldPoint& point) {
-  ShowMessage(editor, prompt);
-  SelectDrawingArea(editor);
-  const PointInput input = GetPoint(editor);
-  point = input.point;
-  return !input.cancelled;
-}
 
 }  // namespace
 
 void CopyMoveCommand(Editor& editor, bool copy) {
   PickMenu(editor, copy ? "COPY" : "MOVE");
-  bool cancelled = editor.pickedCount == 0;
-  WorldPoint first, second;
-  if (!cancelled) {
-    ShowMessage(editor, "Moving-vector,");
-    cancelled = !AskPoint(editor, "First point:", first) || !AskPoint(editor, "Second point:", second);
-  }
+  std::optional<WorldPoint> moving;
+  if (editor.pickedCount != 0) moving = AskVector(editor, "Moving-vector,");
+  bool cancelled = !moving;
   int count = 1;
   if (!cancelled && copy) {
     ShowMessage(editor, "Number of Copies:");
@@ -78,7 +66,7 @@ void CopyMoveCommand(Editor& editor, bool copy) {
     ShowMessage(editor, "");
     return;
   }
-  CopyOrShiftPicked(editor.objects, second.x - first.x, second.y - first.y, copy, count);
+  CopyOrShiftPicked(editor.objects, moving->x, moving->y, copy, count);
   UnpickAll(editor);
   Redraw(editor);
   ShowMessage(editor, "");
