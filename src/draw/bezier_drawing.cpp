@@ -61,9 +61,7 @@ bool DrawCurve(Editor& editor, PictureObject& curve, ScreenPoint& start, bool is
   const int drawColour = editor.layout.drawColor;
   curve.kind = isVector ? ObjectKind::BezierVector : ObjectKind::Bezier;
   Mark(editor, start, drawColour);
-  ShowMessage(editor, "Second point:");
-  SelectDrawingArea(editor);
-  const PointInput second = GetPoint(editor);
+  const PointInput second = AskPoint(editor, "Second point:");
   curve.x3 = second.point.x;
   curve.y3 = second.point.y;
   editor.cursor.rubberObject = &curve;
@@ -95,9 +93,7 @@ bool DrawCurve(Editor& editor, PictureObject& curve, ScreenPoint& start, bool is
 void DrawBezier(Editor& editor, bool isVector) {
   Raster& screen = editor.platform.Graphics();
   auto curve = std::make_unique<PictureObject>();
-  ShowMessage(editor, "First point:");
-  SelectDrawingArea(editor);
-  const PointInput first = GetPoint(editor);
+  const PointInput first = AskPoint(editor, "First point:");
   if (!first.cancelled) {
     curve->x = first.point.x;
     curve->y = first.point.y;

@@ -21,9 +21,7 @@ void DrawCircle(Editor& editor, bool filled) {
   auto circle = std::make_unique<PictureObject>();
   circle->kind = ObjectKind::Circle;
   circle->filled = filled;
-  ShowMessage(editor, "Center-point:");
-  SelectDrawingArea(editor);
-  const PointInput centre = GetPoint(editor);
+  const PointInput centre = AskPoint(editor, "Center-point:");
   const ScreenPoint middle = centre.pixel;
   circle->x = centre.point.x;
   circle->y = centre.point.y;

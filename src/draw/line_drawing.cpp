@@ -92,9 +92,7 @@ bool DrawSegment(Editor& editor, PictureObject& segment, ScreenPoint start, Scre
 
 void DrawLineChain(Editor& editor, bool isVector) {
   auto segment = NewSegment(editor, isVector);
-  ShowMessage(editor, "First point:");
-  SelectDrawingArea(editor);
-  const PointInput first = GetPoint(editor);
+  const PointInput first = AskPoint(editor, "First point:");
   if (!first.cancelled) {
     segment->x = first.point.x;
     segment->y = first.point.y;

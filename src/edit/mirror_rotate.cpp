@@ -25,9 +25,7 @@ void TransformCommand(Editor& editor, const char* title, const char* prompt, con
   bool cancelled = editor.pickedCount == 0;
   WorldPoint fixed;
   if (!cancelled) {
-    ShowMessage(editor, prompt);
-    SelectDrawingArea(editor);
-    const PointInput point = GetPoint(editor);
+    const PointInput point = AskPoint(editor, prompt);
     fixed = point.point;
     cancelled = point.cancelled;
   }

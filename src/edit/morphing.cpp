@@ -104,9 +104,7 @@ void RedrawMarked(Editor& editor) {
 
 void EnterMorphPoints(Editor& editor, MorphPoints& points) {
   while (points.Count() < MorphPoints::kMost) {
-    ShowMessage(editor, "MorphingPoint: " + std::to_string(points.Count() + 1));
-    SelectDrawingArea(editor);
-    const PointInput point = GetPoint(editor);
+    const PointInput point = AskPoint(editor, "MorphingPoint: " + std::to_string(points.Count() + 1));
     if (point.cancelled) return;
     points.Add(point.point);
   }

@@ -82,9 +82,7 @@ void DrawMonochromeMark(Editor& editor, PictureObject& object) {
 
 void PickByPoint(Editor& editor) {
   for (;;) {
-    ShowMessage(editor, "Pick object:");
-    SelectDrawingArea(editor);
-    const PointInput point = GetPoint(editor);
+    const PointInput point = AskPoint(editor, "Pick object:");
     if (point.cancelled) {
       ShowMessage(editor, "");
       return;

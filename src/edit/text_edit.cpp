@@ -48,9 +48,7 @@ bool OfferForEditing(Editor& editor, PictureObject& object) {
 }  // namespace
 
 void TextEditCommand(Editor& editor) {
-  ShowMessage(editor, "Pick Box/Text:");
-  SelectDrawingArea(editor);
-  const PointInput point = GetPoint(editor);
+  const PointInput point = AskPoint(editor, "Pick Box/Text:");
   if (!point.cancelled) {
     editor.pickPoint = point.point;
     bool edited = false;

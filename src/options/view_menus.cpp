@@ -111,9 +111,7 @@ void WindowAction(Editor& editor, int choice) {
     return;
   }
   const bool lowerLeft = choice == 1;
-  ShowMessage(editor, lowerLeft ? "Lower left corner:" : "Upper right corner:");
-  SelectDrawingArea(editor);
-  const PointInput corner = GetPoint(editor);
+  const PointInput corner = AskPoint(editor, lowerLeft ? "Lower left corner:" : "Upper right corner:");
   if (corner.cancelled) return;
   if (lowerLeft) {
     view.originX = corner.point.x;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/editor.h"
+#include "screen/message_line.h"
 #include "screen/pointer.h"
 #include "screen/renderer.h"
 
@@ -249,6 +250,12 @@ PointInput GetPoint(Editor& editor) {
         break;
     }
   }
+}
+
+PointInput AskPoint(Editor& editor, std::string_view prompt) {
+  ShowMessage(editor, prompt);
+  SelectDrawingArea(editor);
+  return GetPoint(editor);
 }
 
 }  // namespace pondra

@@ -4,6 +4,7 @@
 // idle redraw that repairs the picture once a dragged shape rests for a second.
 
 #include <cstdint>
+#include <string_view>
 
 #include "screen/view.h"
 
@@ -40,5 +41,7 @@ struct PointInput {
 // Shows the crosshair and follows the pointer until Enter or a click (the point) or
 // Esc or the right button (cancelled, point (0, 0)); P toggles snapping, E X S D pan.
 PointInput GetPoint(Editor& editor);
+// The prompt in the message area, then a point of the drawing area.
+PointInput AskPoint(Editor& editor, std::string_view prompt);
 
 }  // namespace pondra

@@ -9,9 +9,7 @@ namespace pondra {
 
 RectangleInput GetRect(Editor& editor) {
   RectangleInput rectangle;
-  ShowMessage(editor, "Lower left corner:");
-  SelectDrawingArea(editor);
-  const PointInput first = GetPoint(editor);
+  const PointInput first = AskPoint(editor, "Lower left corner:");
   rectangle.lowerLeft = first.pixel;
   rectangle.upperRight = first.pixel;
   rectangle.cancelled = first.cancelled;
