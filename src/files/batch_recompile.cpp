@@ -20,7 +20,6 @@ constexpr int kAllRewritten = 0;
 constexpr int kSomeFailed = 1;
 constexpr int kUsageError = 2;
 
-bool HasWildcard(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
 
 // A plain name is itself, so that a missing file is reported by name.
 std::vector<std::string> Expand(const std::string& pattern) {

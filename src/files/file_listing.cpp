@@ -15,8 +15,6 @@ constexpr int kPageNames = 10;
 const std::string kUpRow(12, '\x18');
 const std::string kDownRow(12, '\x19');
 
-bool HasWildcard(std::string_view name) { return name.find_first_of("*?") != std::string_view::npos; }
-
 // The folder above one that ends with '/', keeping its final '/'; the root stays.
 std::string ParentFolder(const std::string& folder) {
   if (folder.size() < 2) return folder;
@@ -48,12 +46,19 @@ std::size_t MenuRowWidth(Editor& editor) {
 
 std::vector<DirectoryEntry> ReadListing(const std::string& pattern) {
   const PathParts parts = SplitPath(pattern);
+  const std::string names = parts.base + parts.suffix;
+  // One reading of the folder: its folders, then the regular files that match.
   std::vector<DirectoryEntry> listing;
+  std::vector<DirectoryEntry> files;
   DirectorySearch search;
-  for (auto entry = search.First(parts.directory + "*.*", kDirectoryAttribute); entry; entry = search.Next()) {
-    if ((entry->attributes & kDirectoryAttribute) != 0) listing.push_back(*entry);
+  const unsigned wanted = kDirectoryAttribute | kReadOnlyAttribute | kArchiveAttribute;
+  for (auto entry = search.First(parts.directory + "*.*", wanted); entry; entry = search.Next()) {
+    if ((entry->attributes & kDirectoryAttribute) != 0) {
+      listing.push_back(*entry);
+    } else if ((entry->attributes & kArchiveAttribute) != 0 && MatchesWildcard(names, entry->name)) {
+      files.push_back(*entry);
+    }
   }
-  const std::vector<DirectoryEntry> files = RegularFiles(pattern);
   listing.insert(listing.end(), files.begin(), files.end());
   return listing;
 }

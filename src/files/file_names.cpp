@@ -8,13 +8,6 @@
 #include "screen/message_line.h"
 
 namespace pondra {
-namespace {
-
-// The longest path the system takes. Names are never cut shorter: a cut name would read
-// or write another file than the one shown.
-constexpr std::size_t kLongestPath = 4095;
-
-}  // namespace
 
 FileNameProposal ProposeFileName(std::string_view directory, std::string_view suffix, std::string_view lastName,
                                  bool proposeWildcard) {

@@ -20,11 +20,6 @@ bool IsFile(const std::string& path) {
   return attributes && (*attributes & kArchiveAttribute) != 0;
 }
 
-bool IsReadOnly(const std::string& path) {
-  const std::optional<unsigned> attributes = ReadAttributes(path);
-  return attributes && (*attributes & kReadOnlyAttribute) != 0;
-}
-
 void WaitForEnter(Editor& editor) {
   while (!AskYesNo(editor, '\r', '\0')) {
   }

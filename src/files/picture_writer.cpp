@@ -52,7 +52,7 @@ std::string TextOf(const PictureObject& object) {
 // A name with a wildcard is a pattern (a folder answered at the prompt becomes
 // "folder/*.pic"), never the name of a picture.
 std::string RefuseWildcards(const std::string& path) {
-  if (path.find_first_of("*?") == std::string::npos) return {};
+  if (!HasWildcard(path)) return {};
   return "cannot write " + path + ": a file name cannot hold * or ?";
 }
 

@@ -7,6 +7,7 @@
 #include "options/options_file.h"
 #include "options/value_entry.h"
 #include "options/view_menus.h"
+#include "platform/file_system.h"
 #include "screen/renderer.h"
 #include "screen/view.h"
 
@@ -14,8 +15,6 @@ namespace pondra {
 namespace {
 
 constexpr int kStatusGap = 18;
-// A file name is never cut: a cut name would write another file.
-constexpr std::size_t kFileNameLength = 4095;
 
 void Labels(Editor& editor, std::initializer_list<const char*> labels) {
   std::size_t row = 0;
@@ -24,14 +23,14 @@ void Labels(Editor& editor, std::initializer_list<const char*> labels) {
 
 void SaveOptions(Editor& editor) {
   bool cancelled = false;
-  EditString(editor, "Options-filename:", editor.optionsFileName, kFileNameLength, cancelled);
+  EditString(editor, "Options-filename:", editor.optionsFileName, kLongestPath, cancelled);
   if (!cancelled && !WriteOptionsFile(editor.optionsFileName, editor.settings)) AcknowledgeError(editor);
 }
 
 // Only a whole record replaces the settings.
 void LoadOptions(Editor& editor) {
   bool cancelled = false;
-  EditString(editor, "Options-filename:", editor.optionsFileName, kFileNameLength, cancelled);
+  EditString(editor, "Options-filename:", editor.optionsFileName, kLongestPath, cancelled);
   if (cancelled) return;
   Settings loaded;
   if (!ReadOptionsFile(editor.optionsFileName, loaded)) {

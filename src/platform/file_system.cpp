@@ -78,8 +78,7 @@ mode_t ReplacementMode(const std::string& path) {
 // A read-only file is never replaced, although writing beside it and renaming over it
 // would succeed: the attribute is the owner's word that the file stays as it is.
 std::string RefuseReadOnly(const std::string& path) {
-  const std::optional<unsigned> attributes = ReadAttributes(path);
-  if (attributes && (*attributes & kReadOnlyAttribute) != 0) return "cannot write " + path + ": the file is read-only";
+  if (IsReadOnly(path)) return "cannot write " + path + ": the file is read-only";
   return {};
 }
 
@@ -156,6 +155,8 @@ std::optional<DirectoryEntry> DirectorySearch::Next() {
   if (next_ >= entries_.size()) return std::nullopt;
   return entries_[next_++];
 }
+
+bool HasWildcard(std::string_view name) { return name.find_first_of("*?") != std::string_view::npos; }
 
 bool MatchesWildcard(std::string_view pattern, std::string_view name) {
   if (pattern == "*.*") return true;
@@ -252,14 +253,12 @@ std::string ProgramPath() {
   }
 }
 
-bool CanOpenForReading(const std::string& path) {
-  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (descriptor < 0) return false;
-  struct stat status;
-  const bool regular = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-  close(descriptor);
-  return regular;
+bool IsReadOnly(const std::string& path) {
+  const std::optional<unsigned> attributes = ReadAttributes(path);
+  return attributes && (*attributes & kReadOnlyAttribute) != 0;
 }
+
+bool CanOpenForReading(const std::string& path) { return BlockReader().Open(path).empty(); }
 
 std::string DeleteFile(const std::string& path) {
   if (unlink(path.c_str()) != 0) return Reason("delete", path, errno);
@@ -335,6 +334,10 @@ bool BlockReader::ReadBlock(std::string& block) {
   }
 }
 
+namespace {
+
+// The whole content of a regular file, as it stands; an empty string on success, else
+// the reason (a pipe or a device is refused, never waited on).
 std::string ReadTextFile(const std::string& path, std::string& content) {
   content.clear();
   BlockReader reader;
@@ -344,6 +347,8 @@ std::string ReadTextFile(const std::string& path, std::string& content) {
   if (!reader.error().empty()) content.clear();
   return reader.error();
 }
+
+}  // namespace
 
 std::string TextFileReader::Open(const std::string& path) {
   position_ = 0;

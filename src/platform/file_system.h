@@ -47,6 +47,12 @@ class DirectorySearch {
 // Whether name matches a pattern of '*' (any run of characters) and '?' (one
 // character); "*.*" also matches names without a dot.
 bool MatchesWildcard(std::string_view pattern, std::string_view name);
+// Whether a name holds '*' or '?', which makes it a pattern.
+bool HasWildcard(std::string_view name);
+
+// The longest path the system takes (PATH_MAX less its terminating zero): names are
+// edited up to it, never cut shorter, for a cut name would read or write another file.
+inline constexpr std::size_t kLongestPath = 4095;
 
 struct PathParts {
   std::string directory;  // up to and including the last '/', or empty
@@ -62,9 +68,8 @@ std::string ExpandPath(std::string_view name);
 // The full path of the running program; empty when the system does not tell it.
 std::string ProgramPath();
 
-// The whole content of a regular file, as it stands; an empty string on success, else
-// the reason (a pipe or a device is refused, never waited on).
-std::string ReadTextFile(const std::string& path, std::string& content);
+// Whether the file exists and the user cannot write it, or nobody may.
+bool IsReadOnly(const std::string& path);
 // Whether the path names a regular file that opens for reading.
 bool CanOpenForReading(const std::string& path);
 
