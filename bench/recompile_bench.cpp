@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
-#include <sstream>
 #include <string>
 
 #include "files/picture_writer.h"

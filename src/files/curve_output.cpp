@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "files/number_format.h"
+
 namespace pondra {
 namespace {
 

@@ -137,29 +137,33 @@ void LatexScanner::GetToken() {
   if (ch_ == '\\') ReadIdentifier();
 }
 
-Extended LatexScanner::ReadNumber() {
-  while (!Failed() && IsBlank()) NextChar();
+Extended LatexScanner::ReadNumber(std::string* written) {
+  SkipBlanks();
   if (Failed()) return 0;
   if (ch_ != '-' && !IsDigit(ch_)) {
     Fail("Number expected");
     return 0;
   }
+  const auto next = [&] {
+    if (written != nullptr) written->push_back(ch_);
+    NextChar();
+  };
   const bool negative = ch_ == '-';
-  if (negative) NextChar();
+  if (negative) next();
   Extended value = 0;
   while (IsDigit(ch_)) {
     value = value * 10 + DigitOf(ch_);
-    NextChar();
+    next();
   }
   if (ch_ == '.') {
-    NextChar();
+    next();
     // A run of decimals too long for the scale only adds zeros: the scale becomes
     // infinite, never undefined.
     Extended scale = 1;
     while (IsDigit(ch_)) {
       scale *= 10;
       value += DigitOf(ch_) / scale;
-      NextChar();
+      next();
     }
   }
   if (Failed()) return 0;
@@ -169,7 +173,7 @@ Extended LatexScanner::ReadNumber() {
 }
 
 std::int16_t LatexScanner::ReadSlopeDigit() {
-  while (!Failed() && IsBlank()) NextChar();
+  SkipBlanks();
   if (Failed()) return 0;
   if (ch_ != '-' && !IsDigit(ch_)) {
     Fail("Number expected");

@@ -56,7 +56,8 @@ class LatexScanner {
   void Expect(char c);
   void ReadIdentifier();
   void GetToken();
-  Extended ReadNumber();
+  // With written, the characters of the number are appended to it.
+  Extended ReadNumber(std::string* written = nullptr);
   std::int16_t ReadSlopeDigit();
   void ReadPair(Extended& a, Extended& b);
   Extended ReadBracedNumber();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "files/number_format.h"
+
 namespace pondra {
 namespace {
 
@@ -37,20 +39,6 @@ void WriteEmLine(SegmentWriter& writer, Extended x, Extended y) {
   out.Write("}{");
   out.Write(FormatI(NextPoint(writer.counter)));
   out.WriteLine("}");
-}
-
-void WritePict2eLine(SegmentWriter& writer, Extended x, Extended y) {
-  NumberText number;
-  PictureText& out = writer.out;
-  out.Write("\\Line(");
-  out.Write(FormatR(writer.curX, number));
-  out.Write(",");
-  out.Write(FormatR(writer.curY, number));
-  out.Write(")(");
-  out.Write(FormatR(x, number));
-  out.Write(",");
-  out.Write(FormatR(y, number));
-  out.WriteLine(")");
 }
 
 // The start of a \put or \multiput: the current point.
@@ -127,9 +115,7 @@ bool EdgeTurns(const SegmentWriter& writer, Extended x, Extended y) {
 int Sign(Extended value) { return value < 0 ? -1 : 1; }
 
 void WriteSegment(SegmentWriter& writer, Extended x, Extended y) {
-  if (writer.settings.Pict2e) {
-    WritePict2eLine(writer, x, y);
-  } else if (writer.settings.EmTexCompatible) {
+  if (writer.settings.EmTexCompatible) {
     WriteEmLine(writer, x, y);
   } else {
     WriteLatexSegment(writer, x, y);

@@ -1,12 +1,11 @@
 #pragma once
 // Straight segments of any slope in a picture file: one \emline between two numbered
-// points for the emTeX driver, one \Line for pict2e, or a staircase of short horizontal
-// or vertical \line pieces repeated with \multiput for plain LaTeX. Polygons go edge by
-// edge through PolylineStep, which can merge edges of nearly equal slope.
+// points for the emTeX driver, or a staircase of short horizontal or vertical \line
+// pieces repeated with \multiput for plain LaTeX (pict2e draws its own). Polygons go
+// edge by edge through PolylineStep, which can merge edges of nearly equal slope.
 
 #include <cstdint>
 
-#include "files/number_format.h"
 #include "files/picture_text.h"
 #include "model/numbers.h"
 #include "options/settings.h"

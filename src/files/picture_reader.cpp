@@ -111,12 +111,11 @@ class PictureReader {
   // The number in two decimals; one with more that are not zeros (a unit of 0.00087in)
   // keeps its digits as written, which two decimals would turn into nothing.
   void UnitLength() {
-    scan_.SkipBlanks();
-    const std::string written = NumberAhead();
+    std::string written;
+    const Extended value = scan_.ReadNumber(&written);
     const std::size_t point = written.find('.');
     const bool fine = point != std::string::npos &&
                       written.find_first_not_of('0', std::min(written.size(), point + 3)) != std::string::npos;
-    const Extended value = scan_.ReadNumber();
     std::string unit = fine && !scan_.Failed() ? written : FormatR(value);
     while (scan_.Current() == ' ') scan_.NextChar();
     while (scan_.Current() >= 'a' && scan_.Current() <= 'z' && !scan_.Failed()) {
@@ -124,21 +123,6 @@ class PictureReader {
       scan_.NextChar();
     }
     settings_.UnitLength = Bounded(unit, kDimensionLength);
-  }
-
-  // The characters ReadNumber is about to read: a sign, digits, a point and digits.
-  std::string NumberAhead() const {
-    const std::string_view rest = scan_.RestOfLine();
-    std::size_t end = rest.empty() || rest[0] != '-' ? 0 : 1;
-    const auto digits = [&] {
-      while (end < rest.size() && rest[end] >= '0' && rest[end] <= '9') ++end;
-    };
-    digits();
-    if (end < rest.size() && rest[end] == '.') {
-      ++end;
-      digits();
-    }
-    return std::string(rest.substr(0, end));
   }
 
   void HeaderGroup(int index, const std::string& group) {
@@ -200,41 +184,20 @@ class PictureReader {
       const KeywordMatch match = LookupKeyword(scan_.Token(), false);
       object->kind = static_cast<ObjectKind>(match.kind);
       object->picked = request_.macro;
-      if (const std::optional<ObjectKind> kind = Pict2eStraight(scan_.Token())) {
-        object->kind = *kind;
-        Pict2eLine(*object);
-        if (!scan_.Failed()) AppendObject(objects_, std::move(object));
-        continue;
-      }
-      if (IsQuadraticBezier()) {
-        QuadraticBezier(*object);
-        if (!scan_.Failed()) AppendObject(objects_, std::move(object));
-        continue;
-      }
       switch (match.index) {
         case kEmline:
           Emline(*object);
           break;
         case kEmlineComment:
         case kVectorComment:
-          object->anySlope = true;
-          scan_.ReadPair(object->x, object->y);
-          scan_.ReadPair(object->x2, object->y2);
-          Shift(object->x, object->y);
-          Shift(object->x2, object->y2);
-          Draw(*object);
+          ReadStraight(*object);
           scan_.SkipToEnd("%\\end");
           break;
         case kBezier:
         case kBezierComment:
         case kBezvecComment:
           object->pointCount = scan_.ReadBracedNumber();
-          scan_.ReadPair(object->x, object->y);
-          scan_.ReadPair(object->x2, object->y2);
-          scan_.ReadPair(object->x3, object->y3);
-          Shift(object->x, object->y);
-          Shift(object->x2, object->y2);
-          Shift(object->x3, object->y3);
+          ReadCurvePoints(*object);
           Draw(*object);
           scan_.SkipToEnd("%\\end");
           break;
@@ -268,50 +231,52 @@ class PictureReader {
           break;
         }
         default:
-          // A line the reader does not understand, or a command that has no reading
-          // outside a \put: the line is kept as it stands.
-          KeepAsVerbatim(*object, scan_.TakeRestOfTokenLine());
+          // pict2e's commands, else a line the reader does not understand, or a command
+          // that has no reading outside a \put: the line is kept as it stands.
+          if (!Pict2eCommand(*object)) KeepAsVerbatim(*object, scan_.TakeRestOfTokenLine());
           break;
       }
       if (!finished && !scan_.Failed()) AppendObject(objects_, std::move(object));
     }
   }
 
-  // pict2e's \Line and \Vector: any slope, the end points in the command.
-  static std::optional<ObjectKind> Pict2eStraight(const std::string& token) {
-    if (token == kPict2eLine) return ObjectKind::Line;
-    if (token == kPict2eVector) return ObjectKind::Vector;
-    return std::nullopt;
-  }
-
-  // \qbezier(..)(..)(..): a Bezier curve, which gets the count the editor gives a curve
-  // it draws. With a count in brackets it stays as it is: pict2e would draw its dots,
-  // and the editor writes a curve of pict2e as a line.
-  bool IsQuadraticBezier() {
-    if (scan_.Token() != "\\qbezier") return false;
+  // pict2e's \Line and \Vector, of any slope, and its \qbezier, which gets the count
+  // the editor gives a curve it draws. A \qbezier with a count in brackets stays as it
+  // is: pict2e draws it in dots, where the editor's curves of pict2e mode are solid.
+  bool Pict2eCommand(PictureObject& object) {
+    const std::string& token = scan_.Token();
+    if (token == kPict2eLine || token == kPict2eVector) {
+      object.kind = token == kPict2eLine ? ObjectKind::Line : ObjectKind::Vector;
+      ReadStraight(object);
+      return true;
+    }
+    if (token != "\\qbezier") return false;
     scan_.SkipBlanks();
-    return scan_.Current() == '(';
+    if (scan_.Current() != '(') return false;
+    object.kind = ObjectKind::Bezier;
+    ReadCurvePoints(object);
+    object.pointCount = BezierPointCount(object);
+    Draw(object);
+    return true;
   }
 
-  void QuadraticBezier(PictureObject& curve) {
-    curve.kind = ObjectKind::Bezier;
-    scan_.ReadPair(curve.x, curve.y);
-    scan_.ReadPair(curve.x2, curve.y2);
-    scan_.ReadPair(curve.x3, curve.y3);
-    curve.pointCount = BezierPointCount(curve);
-    Shift(curve.x, curve.y);
-    Shift(curve.x2, curve.y2);
-    Shift(curve.x3, curve.y3);
-    Draw(curve);
-  }
-
-  void Pict2eLine(PictureObject& object) {
+  // The two points of an any-slope line or vector.
+  void ReadStraight(PictureObject& object) {
     object.anySlope = true;
     scan_.ReadPair(object.x, object.y);
     scan_.ReadPair(object.x2, object.y2);
     Shift(object.x, object.y);
     Shift(object.x2, object.y2);
     Draw(object);
+  }
+
+  void ReadCurvePoints(PictureObject& curve) {
+    scan_.ReadPair(curve.x, curve.y);
+    scan_.ReadPair(curve.x2, curve.y2);
+    scan_.ReadPair(curve.x3, curve.y3);
+    Shift(curve.x, curve.y);
+    Shift(curve.x2, curve.y2);
+    Shift(curve.x3, curve.y3);
   }
 
   void Emline(PictureObject& object) {

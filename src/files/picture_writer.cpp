@@ -65,6 +65,7 @@ struct Box {
   Extended minY = kBoxStart;
   Extended maxX = -kBoxStart;
   Extended maxY = -kBoxStart;
+  bool keptLines = false;  // Verbatim lines, whose extent is unknown
 
   void Take(Extended lowX, Extended lowY, Extended highX, Extended highY) {
     minX = std::min(minX, lowX);
@@ -102,6 +103,7 @@ Box BoundingBox(const ObjectList& objects, bool macro) {
                  std::max({o->y, o->y2, o->y3}));
         break;
       case ObjectKind::Verbatim:
+        box.keptLines = true;
         break;
     }
   }
@@ -132,7 +134,7 @@ class FileWriter {
   }
 
   // The size, and the lower-left corner where it is not the origin.
-  void Preamble(Extended width, Extended height, Extended x = 0, Extended y = 0) {
+  void Preamble(Extended width, Extended height, Extended x, Extended y) {
     out_.WriteLine(Join("\\unitlength ", settings_.UnitLength));
     out_.WriteLine(Join("\\linethickness{", settings_.LineThickness, "}"));
     const std::string corner = Pair(x, y);
@@ -152,7 +154,7 @@ class FileWriter {
         out_.WriteLine(Join("{", text, "}}"));
         break;
       case ObjectKind::Box:
-        WriteBox(o, at);
+        WriteBox(o, at, text);
         break;
       case ObjectKind::Line:
       case ObjectKind::Vector:
@@ -196,13 +198,13 @@ class FileWriter {
     }
   }
 
-  void Close(std::string_view rest = {}) { out_.WriteLine(Join("\\end{picture}", rest)); }
+  void Close(std::string_view rest) { out_.WriteLine(Join("\\end{picture}", rest)); }
 
  private:
   SegmentWriter Segments() { return SegmentWriter{out_, settings_, counter_}; }
   bool Emtex() const { return settings_.EmTexCompatible && !settings_.Pict2e; }
 
-  void WriteBox(const PictureObject& o, const std::string& at) {
+  void WriteBox(const PictureObject& o, const std::string& at, const std::string& text) {
     if (o.filled) {
       out_.WriteLine(Join(at, "\\rule{", FormatR(o.x2), "\\unitlength}{", FormatR(o.y2), "\\unitlength}}"));
       return;
@@ -217,7 +219,7 @@ class FileWriter {
       return;
     }
     if (o.text->text.size() >= kLongText) out_.EndLine();
-    out_.WriteLine(Join("{", TextOf(o), "}}"));
+    out_.WriteLine(Join("{", text, "}}"));
   }
 
   void WriteStraight(PictureObject& o, const std::string& at) {
@@ -274,13 +276,6 @@ class FileWriter {
   std::int16_t counter_ = 0;
 };
 
-bool HasKeptLines(const ObjectList& objects) {
-  for (const PictureObject* o = objects.head; o != nullptr; o = o->next) {
-    if (o->kind == ObjectKind::Verbatim) return true;
-  }
-  return false;
-}
-
 // A picture's box holds every object, from the origin as far as they reach; below zero
 // it reaches down to them, so that no size is negative. Kept lines may draw anywhere, so
 // then the box the file gave is the least one.
@@ -289,7 +284,7 @@ Box PictureBox(const ObjectList& objects) {
   const bool empty = reached.minX > reached.maxX;
   const PictureFrame& frame = objects.frame;
   Box box;
-  if (frame.hasBox && HasKeptLines(objects)) {
+  if (frame.hasBox && reached.keptLines) {
     box.Take(std::min(frame.x, frame.x + frame.width), std::min(frame.y, frame.y + frame.height),
              std::max(frame.x, frame.x + frame.width), std::max(frame.y, frame.y + frame.height));
     if (!empty) box.Take(reached.minX, reached.minY, reached.maxX, reached.maxY);

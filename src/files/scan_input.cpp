@@ -1,7 +1,6 @@
 #include "files/scan_input.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace pondra {
 
