@@ -34,7 +34,6 @@ class RubberShape {
 
   void Show();
   void Hide();
-  bool Shown() const { return shown_; }
 
  private:
   void Paint(int colour);

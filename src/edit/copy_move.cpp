@@ -1,15 +1,12 @@
 #include "edit/copy_move.h"
 
-#include <charconv>
-#include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "app/editor.h"
 #include "edit/list_operations.h"
 #include "edit/picking.h"
+#include "options/value_entry.h"
 #include "screen/line_editor.h"
 #include "screen/message_line.h"
 #include "screen/renderer.h"
@@ -20,32 +17,17 @@ namespace {
 
 constexpr std::size_t kCountLength = 10;
 
-// A whole number of the 16-bit range, leading blanks and a sign allowed.
-std::optional<int> ParseCount(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max()) {
-    return std::nullopt;
-  }
-  return value;
-}
-
 // The number of copies typed; an empty text is one copy. Anything that makes no copies
 // is reported.
 int CopiesOf(Editor& editor, const std::string& text) {
   if (text.empty()) return 1;
-  const std::optional<int> parsed = ParseCount(text);
-  int count = parsed.value_or(0);
+  int count = ParseInteger(text).value_or(0);
   const bool tooMany =
       count >= 1 && CountObjects(editor.objects) + CountPicked(editor.objects) * count > kMostObjects;
   if (tooMany) count = 0;
   if (count < 1) AcknowledgeError(editor);
   return count;
 }
-
 
 }  // namespace
 
@@ -67,7 +49,7 @@ void CopyMoveCommand(Editor& editor, bool copy) {
     return;
   }
   CopyOrShiftPicked(editor.objects, moving->x, moving->y, copy, count);
-  UnpickAll(editor);
+  ForgetPicks(editor);
   Redraw(editor);
   ShowMessage(editor, "");
 }

@@ -142,9 +142,9 @@ void Interact(Editor& editor, MorphPoints& points, bool copy) {
         ScaleStep(editor.objects, points, factors->first, factors->second);
         RedrawMarked(editor);
       } else if (key == 27 || key == 13) {
+        // The command redraws the picture once it ends.
         stop = true;
         if (key == 27 && copy) DeletePicked(editor.objects);
-        RedrawMarked(editor);
       }
       continue;
     }
@@ -159,7 +159,6 @@ void Interact(Editor& editor, MorphPoints& points, bool copy) {
     } else if (polled == kRightRelease || polled == 27) {
       stop = true;
       if (copy) DeletePicked(editor.objects);
-      Redraw(editor);
     } else if (polled == 'P') {
       ToggleSnap(editor);
     }

@@ -106,8 +106,7 @@ void PickByPoint(Editor& editor) {
     }
     if (!accepted) {
       ShowMessage(editor, "Not found, ENTER!");
-      while (!AskYesNo(editor, '\r', '\0')) {
-      }
+      WaitForEnter(editor);
     }
     ShowMessage(editor, "");
   }
@@ -127,12 +126,7 @@ void PickByArea(Editor& editor) {
       DrawPickMark(editor, *object);
     }
   }
-  if (rectangle.bandShown) {
-    Raster& screen = editor.platform.Graphics();
-    screen.SetWriteMode(WriteMode::Xor);
-    screen.Rectangle(rectangle.lowerLeft.x, rectangle.lowerLeft.y, rectangle.upperRight.x, rectangle.upperRight.y);
-    screen.SetWriteMode(WriteMode::Copy);
-  }
+  EraseBand(editor, rectangle);
   ShowMessage(editor, "");
 }
 
@@ -167,6 +161,11 @@ void UnpickAll(Editor& editor) {
   editor.pickedCount = 0;
   SelectDrawingArea(editor);
   RemarkPicked(editor, false);
+}
+
+void ForgetPicks(Editor& editor) {
+  editor.pickedCount = 0;
+  for (PictureObject* object = editor.objects.head; object != nullptr; object = object->next) object->picked = false;
 }
 
 void PickMenu(Editor& editor, std::string_view title) {

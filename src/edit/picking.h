@@ -17,6 +17,8 @@ void RemarkPicked(Editor& editor, bool newState);
 // Unpicks everything and removes the marks, when anything was picked since the picking
 // menu opened.
 void UnpickAll(Editor& editor);
+// Unpicks everything without drawing, for a command that redraws the picture next.
+void ForgetPicks(Editor& editor);
 // The picking menu under the command's title: pick objects by point, pick an area,
 // unpick; Esc ends it, with the picked objects as the command's operands.
 void PickMenu(Editor& editor, std::string_view title);

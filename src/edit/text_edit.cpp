@@ -59,8 +59,7 @@ void TextEditCommand(Editor& editor) {
     }
     if (!edited) {
       ShowMessage(editor, "Not found, ENTER!");
-      while (!AskYesNo(editor, '\r', '\0')) {
-      }
+      WaitForEnter(editor);
     }
   }
   ShowMessage(editor, "");

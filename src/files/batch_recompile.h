@@ -16,6 +16,7 @@ namespace pondra {
 int RunBatchRecompile(const std::vector<std::string>& arguments, const std::string& programPath, std::ostream& out,
                       std::ostream& errors);
 
+// The usage lines of the batch command.
 const char* BatchRecompileUsage();
 
 }  // namespace pondra

@@ -21,9 +21,12 @@ FileNameProposal ProposeFileName(std::string_view directory, std::string_view su
   return proposal;
 }
 
-void EnterFileName(Editor& editor, std::string_view directory, std::string_view suffix, std::string& lastName,
-                   bool proposeWildcard) {
-  const FileNameProposal proposal = ProposeFileName(directory, suffix, lastName, proposeWildcard);
+void EnterFileName(Editor& editor, bool macro, bool proposeWildcard) {
+  const Settings& settings = editor.settings;
+  std::string& lastName = macro ? editor.macroFileName : editor.pictureFileName;
+  const FileNameProposal proposal =
+      macro ? ProposeFileName(settings.MacroDirectory, settings.MacroSuffix, lastName, proposeWildcard)
+            : ProposeFileName(settings.PictureDirectory, settings.PictureSuffix, lastName, proposeWildcard);
   lastName = proposal.name;
   ShowMessage(editor, "Filename:");
   bool cancelled = false;

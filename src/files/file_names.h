@@ -21,11 +21,11 @@ struct FileNameProposal {
 FileNameProposal ProposeFileName(std::string_view directory, std::string_view suffix, std::string_view lastName,
                                  bool proposeWildcard);
 
-// Shows "Filename:" and lets the user edit the proposal, which becomes lastName. Sets
+// Shows "Filename:" and lets the user edit the proposal made from the macro or picture
+// directory, suffix and last name; the answer becomes that last name. Sets
 // editor.currentFileName to the answer as a full path, or to the empty string when the
 // user cancelled or left the text empty; the name of an existing folder becomes the
 // folder with "/*" and the proposed suffix, so that it is listed.
-void EnterFileName(Editor& editor, std::string_view directory, std::string_view suffix, std::string& lastName,
-                   bool proposeWildcard);
+void EnterFileName(Editor& editor, bool macro, bool proposeWildcard);
 
 }  // namespace pondra

@@ -49,13 +49,7 @@ struct BeforeLoad {
 // declined or cancelled.
 bool ChooseFile(Editor& editor, bool macro, bool fromCommandLine) {
   if (!macro && !ConfirmUnsavedChanges(editor, "Load anyway [y/n]?")) return false;
-  const Settings& settings = editor.settings;
-  if (macro) {
-    EnterFileName(editor, settings.MacroDirectory, settings.MacroSuffix, editor.macroFileName, !fromCommandLine);
-  } else {
-    EnterFileName(editor, settings.PictureDirectory, settings.PictureSuffix, editor.pictureFileName,
-                  !fromCommandLine);
-  }
+  EnterFileName(editor, macro, !fromCommandLine);
   editor.currentFileName = ChooseFromListing(editor, editor.currentFileName);
   return !editor.currentFileName.empty();
 }

@@ -20,11 +20,6 @@ bool IsFile(const std::string& path) {
   return attributes && (*attributes & kArchiveAttribute) != 0;
 }
 
-void WaitForEnter(Editor& editor) {
-  while (!AskYesNo(editor, '\r', '\0')) {
-  }
-}
-
 // The old file under the backup name while the new one is written. The writer leaves
 // the old file in place until the new one is whole, so a second name for it serves;
 // where the file system has no such names, the bytes are copied.
@@ -74,12 +69,7 @@ bool Save(Editor& editor, bool macro, bool noPrompt) {
       WaitForEnter(editor);
       return false;
     }
-    const Settings& settings = editor.settings;
-    if (macro) {
-      EnterFileName(editor, settings.MacroDirectory, settings.MacroSuffix, editor.macroFileName, false);
-    } else {
-      EnterFileName(editor, settings.PictureDirectory, settings.PictureSuffix, editor.pictureFileName, false);
-    }
+    EnterFileName(editor, macro, false);
     if (editor.currentFileName.empty()) return false;
     AdvanceMessageRow(editor, kReportGap);
   }

@@ -14,8 +14,7 @@ namespace pondra {
 void Recompile(Editor& editor) {
   // Each file loaded replaces the picture in memory.
   if (!ConfirmUnsavedChanges(editor, "Recompile anyway [y/n]?")) return;
-  const Settings& settings = editor.settings;
-  EnterFileName(editor, settings.PictureDirectory, settings.PictureSuffix, editor.pictureFileName, false);
+  EnterFileName(editor, false, false);
   // The answer as a full path: a folder answered has become its pictures' pattern.
   const std::string pattern = editor.currentFileName;
   if (pattern.empty()) {

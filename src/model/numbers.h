@@ -34,4 +34,7 @@ inline std::int16_t SaturateInt16(long value) {
   return static_cast<std::int16_t>(value);
 }
 
+// The length of the vector (a, b).
+inline Extended Distance(Extended a, Extended b) { return std::sqrt(a * a + b * b); }
+
 }  // namespace pondra

@@ -97,9 +97,8 @@ void ClearObjectList(ObjectList& list) {
 }
 
 Extended BezierPointCount(const PictureObject& curve) {
-  const auto distance = [](Extended a, Extended b) { return std::sqrt(a * a + b * b); };
   const Extended polygon =
-      distance(curve.x2 - curve.x, curve.y2 - curve.y) + distance(curve.x3 - curve.x2, curve.y3 - curve.y2);
+      Distance(curve.x2 - curve.x, curve.y2 - curve.y) + Distance(curve.x3 - curve.x2, curve.y3 - curve.y2);
   return 4 * std::nearbyint(polygon);
 }
 

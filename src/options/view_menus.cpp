@@ -8,7 +8,6 @@
 #include "model/bounded_string.h"
 #include "options/menu_loop.h"
 #include "options/value_entry.h"
-#include "platform/raster.h"
 #include "screen/pointer.h"
 #include "screen/pointer_input.h"
 #include "screen/rectangle_input.h"
@@ -43,12 +42,7 @@ void ZoomToArea(Editor& editor) {
   ShowMessage(editor, "Zoom area,");
   const RectangleInput area = GetRect(editor);
   const ScreenPoint low = area.lowerLeft, high = area.upperRight;
-  if (area.bandShown) {
-    Raster& screen = editor.platform.Graphics();
-    screen.SetWriteMode(WriteMode::Xor);
-    screen.Rectangle(low.x, low.y, high.x, high.y);
-    screen.SetWriteMode(WriteMode::Copy);
-  }
+  EraseBand(editor, area);
   if (area.cancelled) return;
   if (low.x == high.x || low.y == high.y) {
     AcknowledgeError(editor);

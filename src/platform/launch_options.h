@@ -25,7 +25,8 @@ struct ParsedLaunch {
 
 ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& arguments);
 
-// The usage text shown for --help and after a bad command line.
+// The usage lines of the window and headless forms; the program's usage adds the batch
+// command's and --help | --version to them.
 const char* LaunchUsage();
 
 }  // namespace pondra

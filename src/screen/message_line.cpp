@@ -49,11 +49,15 @@ bool ConfirmUnsavedChanges(Editor& editor, std::string_view question) {
   return false;
 }
 
+void WaitForEnter(Editor& editor) {
+  while (!AskYesNo(editor, '\r', '\0')) {
+  }
+}
+
 void AcknowledgeError(Editor& editor) {
   AdvanceMessageRow(editor, kErrorGap);
   ShowMessage(editor, "Error, ENTER !");
-  while (!AskYesNo(editor, '\r', '\0')) {
-  }
+  WaitForEnter(editor);
 }
 
 }  // namespace pondra

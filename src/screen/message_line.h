@@ -17,6 +17,8 @@ bool AskYesNo(Editor& editor, char yes, char no);
 // saved!" and the question ("Quit anyway [y/n]?") and returns the answer, clearing the
 // message area on no.
 bool ConfirmUnsavedChanges(Editor& editor, std::string_view question);
+// Waits for Enter or the left button (the answer to "... ENTER !").
+void WaitForEnter(Editor& editor);
 // Shows "Error, ENTER !" and waits for Enter or the left button.
 void AcknowledgeError(Editor& editor);
 // Raises the row of the next message, wrapping as a 16-bit number would.

@@ -61,4 +61,12 @@ RectangleInput GetRect(Editor& editor) {
   return rectangle;
 }
 
+void EraseBand(Editor& editor, const RectangleInput& rectangle) {
+  if (!rectangle.bandShown) return;
+  Raster& screen = editor.platform.Graphics();
+  screen.SetWriteMode(WriteMode::Xor);
+  screen.Rectangle(rectangle.lowerLeft.x, rectangle.lowerLeft.y, rectangle.upperRight.x, rectangle.upperRight.y);
+  screen.SetWriteMode(WriteMode::Copy);
+}
+
 }  // namespace pondra

@@ -19,5 +19,7 @@ struct RectangleInput {
 // pixel when the pointer never left the first corner) for the caller to remove; nothing
 // is left when the first corner was cancelled, and bandShown says which.
 RectangleInput GetRect(Editor& editor);
+// Removes the rectangle GetRect left on the screen, if it left one.
+void EraseBand(Editor& editor, const RectangleInput& rectangle);
 
 }  // namespace pondra

@@ -23,8 +23,6 @@ WorldPoint ScreenToWorld(const Editor& editor, int px, int py) {
   return WorldPoint{px / view.scaleX + view.originX, (editor.layout.areaBottom - py) / view.scaleY + view.originY};
 }
 
-Extended Distance(Extended a, Extended b) { return std::sqrt(a * a + b * b); }
-
 void InitView(Editor& editor) {
   editor.view.originX = 0;
   editor.view.originY = 0;

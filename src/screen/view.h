@@ -35,7 +35,6 @@ enum class PanDirection { Up, Down, Left, Right };
 // Pixels are rounded to the nearest, halves to even, and saturate at the 16-bit range.
 ScreenPoint WorldToScreen(const Editor& editor, Extended x, Extended y);
 WorldPoint ScreenToWorld(const Editor& editor, int px, int py);
-Extended Distance(Extended a, Extended b);
 
 // Whether the view can be scaled by the factor: it is positive and finite, and so is the
 // scale it gives.
