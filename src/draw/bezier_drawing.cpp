@@ -23,36 +23,21 @@ bool DragControlPoint(Editor& editor, PictureObject& curve, RubberShape& outline
   PointerState& pointer = editor.pointer;
   pointer.crossX = middle.x;
   pointer.crossY = middle.y;
-  ShowMessage(editor, "Third point:");
-  SelectDrawingArea(editor);
-  ToggleCrosshair(editor);
   curve.x2 = editor.cursor.cursorX;  // still the second point: a straight curve
   curve.y2 = editor.cursor.cursorY;
   curve.pointCount = BezierPointCount(curve);
-  for (;;) {
-    switch (NextDragEvent(editor)) {
-      case DragEvent::Moved: {
-        ToggleCrosshair(editor);
-        outline.Hide();
-        pointer.crossX = pointer.pointerX;
-        pointer.crossY = pointer.pointerY;
-        ToggleCrosshair(editor);
-        const WorldPoint control =
-            ScreenToWorld(editor, 2 * pointer.crossX - middle.x, 2 * pointer.crossY - middle.y);
-        curve.x2 = control.x;
-        curve.y2 = control.y;
-        curve.pointCount = BezierPointCount(curve);
-        outline.Show();
-        break;
-      }
-      case DragEvent::Confirmed:
-        ToggleCrosshair(editor);
-        return true;
-      case DragEvent::Cancelled:
-        ToggleCrosshair(editor);
-        return false;
-    }
-  }
+  return FollowPointer(editor, "Third point:", [&] {
+    ToggleCrosshair(editor);
+    outline.Hide();
+    pointer.crossX = pointer.pointerX;
+    pointer.crossY = pointer.pointerY;
+    ToggleCrosshair(editor);
+    const WorldPoint control = ScreenToWorld(editor, 2 * pointer.crossX - middle.x, 2 * pointer.crossY - middle.y);
+    curve.x2 = control.x;
+    curve.y2 = control.y;
+    curve.pointCount = BezierPointCount(curve);
+    outline.Show();
+  });
 }
 
 // One curve from the first point; false when it was cancelled, which erases what it

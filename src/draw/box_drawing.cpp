@@ -21,31 +21,21 @@ constexpr int kDashPromptGap = 6;
 // the corner it collapses onto it, while the box takes the cursor as it is.
 bool DragSecondCorner(Editor& editor, PictureObject& box, RubberShape& band, ScreenPoint corner, int& width,
                       int& height) {
-  ShowMessage(editor, "Upper right corner:");
-  SelectDrawingArea(editor);
-  ToggleCrosshair(editor);
-  for (;;) {
-    switch (NextDragEvent(editor)) {
-      case DragEvent::Moved:
-        ToggleCrosshair(editor);
-        band.Hide();
-        editor.pointer.crossX = editor.pointer.pointerX;
-        editor.pointer.crossY = editor.pointer.pointerY;
-        width = std::max(editor.pointer.crossX - corner.x, 0);
-        height = std::max(corner.y - editor.pointer.crossY, 0);
-        ToggleCrosshair(editor);
-        band.Show();
-        break;
-      case DragEvent::Confirmed:
-        box.x2 = editor.cursor.cursorX - box.x;
-        box.y2 = editor.cursor.cursorY - box.y;
-        ToggleCrosshair(editor);
-        return true;
-      case DragEvent::Cancelled:
-        ToggleCrosshair(editor);
-        return false;
-    }
+  const bool confirmed = FollowPointer(editor, "Upper right corner:", [&] {
+    ToggleCrosshair(editor);
+    band.Hide();
+    editor.pointer.crossX = editor.pointer.pointerX;
+    editor.pointer.crossY = editor.pointer.pointerY;
+    width = std::max(editor.pointer.crossX - corner.x, 0);
+    height = std::max(corner.y - editor.pointer.crossY, 0);
+    ToggleCrosshair(editor);
+    band.Show();
+  });
+  if (confirmed) {
+    box.x2 = editor.cursor.cursorX - box.x;
+    box.y2 = editor.cursor.cursorY - box.y;
   }
+  return confirmed;
 }
 
 // The dash length: the distance between two points.

@@ -33,31 +33,16 @@ void DrawCircle(Editor& editor, bool filled) {
   bool confirmed = false;
   if (!centre.cancelled) {
     editor.cursor.rubberObject = circle.get();
-    ShowMessage(editor, "Radius:");
-    SelectDrawingArea(editor);
-    ToggleCrosshair(editor);
-    for (bool done = false; !done;) {
-      switch (NextDragEvent(editor)) {
-        case DragEvent::Moved:
-          ToggleCrosshair(editor);
-          editor.pointer.crossX = editor.pointer.pointerX;
-          editor.pointer.crossY = editor.pointer.pointerY;
-          outline.Hide();
-          circle->radius = Distance(circle->x - editor.cursor.cursorX, circle->y - editor.cursor.cursorY);
-          if (filled && circle->radius > kMaxDiscRadius) circle->radius = kMaxDiscRadius;
-          outline.Show();
-          ToggleCrosshair(editor);
-          break;
-        case DragEvent::Confirmed:
-          ToggleCrosshair(editor);
-          confirmed = done = true;
-          break;
-        case DragEvent::Cancelled:
-          ToggleCrosshair(editor);
-          done = true;
-          break;
-      }
-    }
+    confirmed = FollowPointer(editor, "Radius:", [&] {
+      ToggleCrosshair(editor);
+      editor.pointer.crossX = editor.pointer.pointerX;
+      editor.pointer.crossY = editor.pointer.pointerY;
+      outline.Hide();
+      circle->radius = Distance(circle->x - editor.cursor.cursorX, circle->y - editor.cursor.cursorY);
+      if (filled && circle->radius > kMaxDiscRadius) circle->radius = kMaxDiscRadius;
+      outline.Show();
+      ToggleCrosshair(editor);
+    });
   }
   if (confirmed) {
     outline.Show();  // a circle confirmed at once has not been drawn yet

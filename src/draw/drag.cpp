@@ -1,6 +1,7 @@
 #include "draw/drag.h"
 
 #include "app/editor.h"
+#include "screen/message_line.h"
 #include "screen/pointer.h"
 #include "screen/pointer_input.h"
 
@@ -25,6 +26,21 @@ DragEvent NextDragEvent(Editor& editor) {
       default:
         break;
     }
+  }
+}
+
+bool FollowPointer(Editor& editor, std::string_view prompt, const std::function<void()>& moved) {
+  ShowMessage(editor, prompt);
+  SelectDrawingArea(editor);
+  ToggleCrosshair(editor);
+  for (;;) {
+    const DragEvent event = NextDragEvent(editor);
+    if (event == DragEvent::Moved) {
+      moved();
+      continue;
+    }
+    ToggleCrosshair(editor);
+    return event == DragEvent::Confirmed;
   }
 }
 

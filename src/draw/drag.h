@@ -3,6 +3,7 @@
 // rubber shape that is drawn, removed and drawn again as the pointer moves.
 
 #include <functional>
+#include <string_view>
 
 namespace pondra {
 
@@ -17,6 +18,11 @@ enum class DragEvent {
 // Polls until one of the events happens; P switches snapping on the way, and every other
 // key or event is ignored.
 DragEvent NextDragEvent(Editor& editor);
+
+// Shows the prompt and the crosshair, and calls moved each time the pointer moves (it
+// moves the crosshair itself, in the order its shape needs), until the point is
+// confirmed (true) or cancelled (false); the crosshair is gone then.
+bool FollowPointer(Editor& editor, std::string_view prompt, const std::function<void()>& moved);
 
 // Moves the crosshair to the pointer: hidden at the old pixel, shown at the new one.
 void CrosshairToPointer(Editor& editor);

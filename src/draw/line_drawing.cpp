@@ -57,35 +57,25 @@ void ConfirmEnd(const Editor& editor, PictureObject& segment) {
 bool DrawSegment(Editor& editor, PictureObject& segment, ScreenPoint start, ScreenPoint& end, bool isVector) {
   Raster& screen = editor.platform.Graphics();
   RubberShape band(editor, RubberShape::Removal::Xor, [&] { screen.Line(start.x, start.y, end.x, end.y); });
-  ShowMessage(editor, "Second point:");
-  SelectDrawingArea(editor);
-  ToggleCrosshair(editor);
   screen.SetWriteMode(WriteMode::Xor);
-  for (;;) {
-    switch (NextDragEvent(editor)) {
-      case DragEvent::Moved: {
-        CrosshairToPointer(editor);
-        const ScreenPoint moved = segment.anySlope ? ScreenPoint{editor.pointer.crossX, editor.pointer.crossY}
-                                                   : LatexEnd(editor, segment, start, isVector);
-        if (segment.anySlope || !(moved == end)) {
-          band.Hide();
-          end = moved;
-          band.Show();
-        }
-        break;
-      }
-      case DragEvent::Confirmed:
-        ToggleCrosshair(editor);
-        band.Show();  // a segment confirmed where it started has not been drawn yet
-        ConfirmEnd(editor, segment);
-        if (isVector) screen.Circle(end.x, end.y, kHeadMarkRadius);
-        return true;
-      case DragEvent::Cancelled:
-        ToggleCrosshair(editor);
-        band.Hide();
-        return false;
+  const bool confirmed = FollowPointer(editor, "Second point:", [&] {
+    CrosshairToPointer(editor);
+    const ScreenPoint moved = segment.anySlope ? ScreenPoint{editor.pointer.crossX, editor.pointer.crossY}
+                                               : LatexEnd(editor, segment, start, isVector);
+    if (segment.anySlope || !(moved == end)) {
+      band.Hide();
+      end = moved;
+      band.Show();
     }
+  });
+  if (!confirmed) {
+    band.Hide();
+    return false;
   }
+  band.Show();  // a segment confirmed where it started has not been drawn yet
+  ConfirmEnd(editor, segment);
+  if (isVector) screen.Circle(end.x, end.y, kHeadMarkRadius);
+  return true;
 }
 
 }  // namespace

@@ -40,32 +40,18 @@ bool ChoosePart(Editor& editor, PictureObject& oval) {
 // The upper-right corner, dragged; width and height stay 0 on the wrong side of the
 // lower-left corner.
 bool DragSecondCorner(Editor& editor, PictureObject& oval, RubberShape& outline, ScreenPoint corner) {
-  ShowMessage(editor, "Upper right corner:");
-  SelectDrawingArea(editor);
-  ToggleCrosshair(editor);
   editor.cursor.rubberObject = &oval;
-  for (;;) {
-    switch (NextDragEvent(editor)) {
-      case DragEvent::Moved: {
-        ToggleCrosshair(editor);
-        PointerState& pointer = editor.pointer;
-        pointer.crossX = pointer.pointerX;
-        pointer.crossY = pointer.pointerY;
-        outline.Hide();
-        oval.x2 = pointer.crossX > corner.x ? editor.cursor.cursorX - oval.cornerX : 0;
-        oval.y2 = pointer.crossY < corner.y ? editor.cursor.cursorY - oval.cornerY : 0;
-        outline.Show();
-        ToggleCrosshair(editor);
-        break;
-      }
-      case DragEvent::Confirmed:
-        ToggleCrosshair(editor);
-        return true;
-      case DragEvent::Cancelled:
-        ToggleCrosshair(editor);
-        return false;
-    }
-  }
+  return FollowPointer(editor, "Upper right corner:", [&] {
+    ToggleCrosshair(editor);
+    PointerState& pointer = editor.pointer;
+    pointer.crossX = pointer.pointerX;
+    pointer.crossY = pointer.pointerY;
+    outline.Hide();
+    oval.x2 = pointer.crossX > corner.x ? editor.cursor.cursorX - oval.cornerX : 0;
+    oval.y2 = pointer.crossY < corner.y ? editor.cursor.cursorY - oval.cornerY : 0;
+    outline.Show();
+    ToggleCrosshair(editor);
+  });
 }
 
 }  // namespace
