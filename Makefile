@@ -12,13 +12,16 @@ ARGS ?=
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: run test bench fuzz fuzz-run install install-build uninstall clean
+.PHONY: run release test bench fuzz fuzz-run fuzz-reader fuzz-startup install install-build uninstall clean
 
-run:
+run: release
+	./build/release/pondra $(ARGS)
+
+# The optimised program, for run and install.
+release:
 	@scripts/install-deps.sh $(BUILD_PACKAGES)
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DPONDRA_TESTS=OFF
 	cmake --build build/release -j $(JOBS) --target pondra
-	./build/release/pondra $(ARGS)
 
 test:
 	@scripts/install-deps.sh $(TEST_PACKAGES)
@@ -27,9 +30,9 @@ test:
 	@$(MAKE) --no-print-directory fuzz-run
 	cd build/test && ctest --output-on-failure -j $(JOBS)
 
-# Under libFuzzer for FUZZ_SECONDS each: the picture reader, seeded from the test
-# pictures, and the start-up with any options file, seeded with edge values of its
-# reals, which must reach the main menu; any crash, undefined behaviour, leak or hang
+# Under libFuzzer for FUZZ_SECONDS each, side by side: the picture reader, seeded from
+# the test pictures, and the start-up with any options file, seeded with edge values of
+# its reals, which must reach the main menu; any crash, undefined behaviour, leak or hang
 # (a run of ten seconds, where a release build takes milliseconds) fails.
 fuzz:
 	@scripts/install-deps.sh $(FUZZ_PACKAGES)
@@ -38,9 +41,15 @@ fuzz:
 fuzz-run:
 	CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPONDRA_FUZZ=ON -DPONDRA_TESTS=OFF
 	cmake --build build/fuzz -j $(JOBS) --target pondra_reader_fuzz pondra_startup_fuzz
-	rm -rf build/fuzz/corpus build/fuzz/startup_corpus && mkdir -p build/fuzz/corpus build/fuzz/startup_corpus
+	@$(MAKE) --no-print-directory -j 2 fuzz-reader fuzz-startup
+
+fuzz-reader:
+	rm -rf build/fuzz/corpus && mkdir -p build/fuzz/corpus
 	./build/fuzz/fuzz/pondra_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
 	  -max_len=16384 -print_final_stats=1 build/fuzz/corpus tests/files/fixtures
+
+fuzz-startup:
+	rm -rf build/fuzz/startup_corpus && mkdir -p build/fuzz/startup_corpus
 	./build/fuzz/fuzz/pondra_startup_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
 	  -max_len=484 -print_final_stats=1 build/fuzz/startup_corpus fuzz/startup_seeds
 
@@ -52,10 +61,7 @@ bench:
 
 # The release build, installed in PREFIX (under DESTDIR when packaging); through sudo
 # where the prefix is not the user's to write.
-install:
-	@scripts/install-deps.sh $(BUILD_PACKAGES)
-	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DPONDRA_TESTS=OFF
-	cmake --build build/release -j $(JOBS) --target pondra
+install: release
 	@$(MAKE) --no-print-directory install-build BUILD=build/release
 
 # Installs what the build folder BUILD holds, without building.

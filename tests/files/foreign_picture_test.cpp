@@ -22,20 +22,15 @@ using Lines = std::vector<std::string>;
 // writes.
 constexpr std::size_t kOwnHeader = 10;
 
-struct Saved {
-  std::string text;
-  Settings settings;
-};
-
 // In plain LaTeX mode, or in pict2e mode.
-Saved LoadAndSave(const std::string& text, bool recompile = false, bool pict2e = false) {
+std::string LoadAndSave(const std::string& text, bool recompile = false, bool pict2e = false) {
   Settings settings;
   settings.EmTexCompatible = false;
   settings.Pict2e = pict2e;
   ObjectList objects;
   const auto error = ReadPictureText(text, ReadRequest{.recompile = recompile}, settings, objects, nullptr);
   EXPECT_FALSE(error.has_value()) << (error ? ScanErrorReport(*error, "foreign.pic") : "");
-  return {PictureFileText(objects, settings, false), settings};
+  return PictureFileText(objects, settings, false);
 }
 
 Lines AfterOwnHeader(const std::string& text) {
@@ -43,9 +38,9 @@ Lines AfterOwnHeader(const std::string& text) {
   return lines.size() > kOwnHeader ? Lines(lines.begin() + kOwnHeader, lines.end()) : Lines{};
 }
 
-std::string Joined(const Lines& lines, const char* end = "\n") {
+std::string Joined(const Lines& lines) {
   std::string text;
-  for (const std::string& line : lines) text += line + end;
+  for (const std::string& line : lines) text += line + "\n";
   return text;
 }
 
@@ -112,9 +107,9 @@ TEST(ForeignPictureTest, WhatIsNotUnderstoodComesBackInItsPlace) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Saved first = LoadAndSave(Joined(c.file), false, c.pict2e);
-    EXPECT_EQ(AfterOwnHeader(first.text), c.written);
-    EXPECT_EQ(LoadAndSave(first.text, false, c.pict2e).text, first.text) << "the second save differs";
+    const std::string first = LoadAndSave(Joined(c.file), false, c.pict2e);
+    EXPECT_EQ(AfterOwnHeader(first), c.written);
+    EXPECT_EQ(LoadAndSave(first, false, c.pict2e), first) << "the second save differs";
   }
 }
 
@@ -128,25 +123,25 @@ TEST(ForeignPictureTest, UnitLengthsKeepTheirValue) {
                        Case{"\\setlength{\\unitlength}{0.00087489in}", "\\unitlength 0.00087489in"},
                        Case{"\\unitlength 4144sp", "\\unitlength 4144.00sp"}}) {
     SCOPED_TRACE(c.line);
-    const Saved saved = LoadAndSave(Joined({c.line, "\\begin{picture}(10,10)", "\\end{picture}"}));
-    EXPECT_EQ(AfterOwnHeader(saved.text).front(), c.written);
+    const std::string saved = LoadAndSave(Joined({c.line, "\\begin{picture}(10,10)", "\\end{picture}"}));
+    EXPECT_EQ(AfterOwnHeader(saved).front(), c.written);
   }
 }
 
 // The last line may end without a line end, and its file still reads.
 TEST(ForeignPictureTest, TheLastLineMayLackItsLineEnd) {
-  const Saved saved = LoadAndSave("\\unitlength 1mm\n\\begin{picture}(10,10)\n\\put(1,1){\\circle{2}}\n\\end{picture}");
-  EXPECT_EQ(AfterOwnHeader(saved.text).back(), "\\end{picture}");
+  const std::string saved = LoadAndSave("\\unitlength 1mm\n\\begin{picture}(10,10)\n\\put(1,1){\\circle{2}}\n\\end{picture}");
+  EXPECT_EQ(AfterOwnHeader(saved).back(), "\\end{picture}");
 }
 
 // Recompile takes no setting but the unit length and line thickness from a file; the
 // lines it does not understand it keeps all the same.
 TEST(ForeignPictureTest, RecompileKeepsTheLinesToo) {
-  const Saved saved = LoadAndSave(
+  const std::string saved = LoadAndSave(
       Joined({"%\\grade{\\off}", "\\newcommand{\\label}{A}", "\\setlength{\\unitlength}{2pt}", "\\begin{picture}(10,10)",
               "\\end{picture}"}),
       true);
-  EXPECT_EQ(AfterOwnHeader(saved.text),
+  EXPECT_EQ(AfterOwnHeader(saved),
             (Lines{"\\newcommand{\\label}{A}", "\\unitlength 2.00pt", "\\linethickness{0.4pt}",
                    "\\begin{picture}(0.00,0.00)", "\\end{picture}"}));
 }
@@ -155,8 +150,8 @@ TEST(ForeignPictureTest, RecompileKeepsTheLinesToo) {
 TEST(ForeignPictureTest, LongLinesStayWhole) {
   const std::string comment = "%" + std::string(3000, 'c');
   const std::string put = "\\put(1,2){\\makebox(0,0)[lb]{" + std::string(600, 't') + "}}";
-  const Saved saved = LoadAndSave(Joined({"\\unitlength 1mm", "\\begin{picture}(10,10)", comment, put, "\\end{picture}"}));
-  const Lines written = AfterOwnHeader(saved.text);
+  const std::string saved = LoadAndSave(Joined({"\\unitlength 1mm", "\\begin{picture}(10,10)", comment, put, "\\end{picture}"}));
+  const Lines written = AfterOwnHeader(saved);
   ASSERT_EQ(written.size(), 6u);
   EXPECT_EQ(written[3], comment);
   EXPECT_EQ(written[4], "\\put(1.00,2.00){\\makebox(0,0)[lb]{" + std::string(600, 't') + "}}");

@@ -15,6 +15,7 @@ namespace {
 
 using testing::At;
 using testing::Click;
+using testing::kLeaveMenu;
 using testing::Enter;
 using testing::ExpectSession;
 using testing::kChooseDraw;
@@ -26,7 +27,6 @@ using testing::Session;
 using testing::SessionFile;
 
 const std::string kDraw = kChooseDraw;
-const std::string kLeaveMenu = "key Esc\n";
 
 // Draw entries.
 constexpr int kText = 1, kFramebox = 2, kDashbox = 3, kFilledBox = 4, kLine = 5, kVector = 6, kCircle = 7,

@@ -14,6 +14,7 @@ namespace {
 
 using testing::At;
 using testing::Click;
+using testing::kLeaveMenu;
 using testing::Enter;
 using testing::ExpectSession;
 using testing::kChooseEdit;
@@ -27,7 +28,6 @@ constexpr int kTextEdit = 1, kCopy = 2, kMove = 3, kMirror = 4, kRotate = 5, kMo
               kDelete = 8, kDeleteAll = 9, kSaveMacro = 10, kLoadMacro = 11;
 constexpr int kPickObjects = 1, kPickArea = 2;
 
-const std::string kLeaveMenu = "key Esc\n";
 
 // A picture of every kind between (5, 5) and (96, 95): LaTeX lines, an any-slope line,
 // an oval part stored vertical letter first, a Bezier curve and vector.

@@ -18,6 +18,7 @@ using testing::kChooseLoad;
 using testing::kChooseRecompile;
 using testing::kChooseSave;
 using testing::kQuit;
+using testing::SaveAndQuit;
 using testing::Session;
 using testing::SessionFile;
 
@@ -60,7 +61,7 @@ const Session kSessions[] = {
     {.name = "command line load then save under a new name",
      .arguments = {"plain.pic"},
      .files = {kPlain},
-     .script = Script({"key Enter", kChooseSave, "clear {folder}/plain.pic", "type copy.pic", "key Enter", kQuit}),
+     .script = Script({"key Enter", SaveAndQuit("copy.pic", "{folder}/plain.pic")}),
      .expected = {Saved("copy.pic"), kPlain},
      .names = {"copy.pic", "plain.pic"},
      .logLines = {"text 491 40 15 Loading", "text 491 52 15 {folder}/plain.pic", "text 491 46 15 Saving",
@@ -70,15 +71,15 @@ const Session kSessions[] = {
     {.name = "a picture from elsewhere loaded and saved",
      .arguments = {"hand.pic"},
      .files = {{"hand.pic", "@sessions/inputs/foreign/hand_plain.pic"}},
-     .script = Script({"key Enter", kChooseSave, "clear {folder}/hand.pic", "type out.pic", "key Enter", kQuit}),
+     .script = Script({"key Enter", SaveAndQuit("out.pic", "{folder}/hand.pic")}),
      .expected = {{"out.pic", "@sessions/expected/foreign_hand_plain.pic"}}},
     // A name without a suffix gets the picture suffix; a file that cannot be read is
     // reported and the next name is still loaded.
     {.name = "command line names in turn",
      .arguments = {"missing", "-G9", "plain"},
      .files = {kPlain},
-     .script = Script({"key Enter", "key Enter", "key Enter", "key Enter", "key Enter", kChooseSave,
-                       "clear {folder}/plain.pic", "type out.pic", "key Enter", kQuit}),
+     .script = Script({"key Enter", "key Enter", "key Enter", "key Enter", "key Enter",
+                       SaveAndQuit("out.pic", "{folder}/plain.pic")}),
      .expected = {Saved("out.pic")},
      .names = {"out.pic", "plain.pic"},
      .logLines = {"text 491 52 15 {folder}/missing.pic", "text 491 82 15 Error, ENTER !",
@@ -87,7 +88,7 @@ const Session kSessions[] = {
     {.name = "companion options file",
      .arguments = {"hand.pic"},
      .files = {{"hand.pic", "@sessions/inputs/hand.pic"}, {"hand.opt", "@sessions/inputs/latex_mode.opt"}},
-     .script = Script({"key Enter", kChooseSave, "clear {folder}/hand.pic", "type out.pic", "key Enter", kQuit}),
+     .script = Script({"key Enter", SaveAndQuit("out.pic", "{folder}/hand.pic")}),
      .expected = {{"out.pic", "@sessions/expected/hand_with_options.pic"}}},
 
     // Save over an existing file, without and with a backup file, each answer.
@@ -182,8 +183,7 @@ const Session kSessions[] = {
      .files = ListingTree(),
      .script = Script({kChooseLoad, "key Enter", "at 0 12", "key Enter", "key Enter", "at 0 1", "key Enter",
                        "at 0 4", "key Enter", "at 0 3", "key Enter", "at 0 4", "key Enter", "at 0 4", "key Enter",
-                       kChooseSave, "clear {folder}/sub/a-very-long-name-of-a-picture.pic", "type out.pic",
-                       "key Enter", kQuit}),
+                       SaveAndQuit("out.pic", "{folder}/sub/a-very-long-name-of-a-picture.pic")}),
      .expected = {{"out.pic", "@sessions/expected/hand_saved.pic"}},
      .logLines = {"text 491 201 15 /tmp/pondra_session_", "text 492 224 15 \x18\x18\x18\x18\x18\x18\x18\x18\x18\x18\x18\x18",
                   "text 492 246 15 .", "text 492 268 15 ..", "text 492 290 15 sub", "text 492 312 15 a01.pic",

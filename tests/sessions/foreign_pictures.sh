@@ -8,9 +8,7 @@ source "$(dirname "$0")/lib.bash"
 inputs=$(cd "$(dirname "$0")/inputs/foreign" && pwd)
 cd "$scratch"
 
-for tool in fig2dev pdflatex latex dvipdfmx pdftoppm; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing; make test installs it" >&2; exit 1; }
-done
+require_tools fig2dev pdflatex latex dvipdfmx pdftoppm
 
 # fig_drawing SEED CIRCLES: a drawing in xfig's format, the same on every machine: lines,
 # arrows, boxes, texts and splines, with circles and ellipses when CIRCLES is 1.
@@ -91,8 +89,7 @@ check "by hand, pict2e" "$inputs/hand_pict2e.pic" pdflatex pict2e,color pict2e
 
 # The checks above must be able to fail: a picture moved by a unit is not the same page.
 sed 's/\\put(20,10)/\\put(21,10)/' "$inputs/hand_plain.pic" >moved.pic
-renders moved.original "$inputs/hand_plain.pic" pdflatex color && renders moved.changed moved.pic pdflatex color ||
-  fail "moved: $why"
-cmp -s moved.original/page.pgm moved.changed/page.pgm && fail "a moved box renders the same page"
+renders moved moved.pic pdflatex color || fail "moved: $why"
+cmp -s "by hand, plain LaTeX.original/page.pgm" moved/page.pgm && fail "a moved box renders the same page"
 
 finish

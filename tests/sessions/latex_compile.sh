@@ -9,13 +9,8 @@
 set -u
 source "$(dirname "$0")/lib.bash"
 fixtures=$(cd "$(dirname "$0")/../files/fixtures" && pwd)
-drawn=$(cd "$(dirname "$0")/expected" && pwd)
 cd "$scratch"
-
-if ! command -v latex >/dev/null; then
-  echo "FAIL: latex is not installed; install texlive-latex-base and texlive-pictures (make test does)" >&2
-  exit 1
-fi
+require_tools latex pdflatex
 
 plain_preamble=''
 bezier_preamble='\usepackage{bezier}'
@@ -46,8 +41,8 @@ compile plain "$fixtures/plain.pic" "$plain_preamble"
 compile bezier "$fixtures/bezier.pic" "$bezier_preamble"
 compile emtex "$fixtures/emtex.pic" "$emtex_preamble"
 compile macro "$fixtures/macro.mac" "$plain_preamble"
-compile drawn_emtex "$drawn/draw_every_kind.pic" "$emtex_preamble"
-compile drawn_plain "$drawn/draw_every_kind_latex.pic" "$plain_preamble"
+compile drawn_emtex "$expected_dir/draw_every_kind.pic" "$emtex_preamble"
+compile drawn_plain "$expected_dir/draw_every_kind_latex.pic" "$plain_preamble"
 compile pict2e_latex "$fixtures/pict2e.pic" "$pict2e_preamble" latex
 compile pict2e_pdflatex "$fixtures/pict2e.pic" "$pict2e_preamble" pdflatex
 

@@ -8,6 +8,14 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
 
+# require_tools TOOL...: ends the script when a tool is missing (make test installs them).
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed; make test installs it" >&2; exit 1; }
+  done
+}
+
 fail() {
   echo "FAIL: $*" >&2
   failures=$((failures + 1))

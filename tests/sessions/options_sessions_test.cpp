@@ -16,14 +16,14 @@ namespace pondra {
 namespace {
 
 using testing::Click;
+using testing::kLeaveMenu;
 using testing::ExpectSession;
 using testing::Menu;
 using testing::OptionsFileBytes;
 using testing::Session;
 using testing::SessionFile;
 
-const std::string kOptions = Menu(7), kSnap = Menu(4), kZoom = Menu(5), kWindow = Menu(6);
-const std::string kLeave = "key Esc\n";
+const std::string kOptions = Menu(7), kZoom = Menu(5), kWindow = Menu(6);
 
 // A field's proposal replaced by a new text.
 std::string Replace(const std::string& shown, const std::string& typed) {
@@ -35,7 +35,7 @@ const SessionFile kDefaults{"pondra.opt", OptionsFileBytes(Settings{})};
 
 // From the Options menu: saves the options as name, leaves the menu and quits.
 std::string SaveOptionsAndQuit(const std::string& name, const std::string& proposal = "{folder}/pondra.opt") {
-  return Menu(7) + Replace(proposal, name) + kLeave + testing::kQuit;
+  return Menu(7) + Replace(proposal, name) + kLeaveMenu + testing::kQuit;
 }
 
 Settings EverySettingChanged() {
@@ -63,14 +63,14 @@ std::string ChangeEverySetting() {
   return kOptions +
          // Directories and suffixes, stored as typed.
          Menu(1) + Menu(1) + Replace("", "pics") + Menu(2) + Replace(".pic", ".tex") + Menu(3) + Replace("", "macros") +
-         Menu(4) + Replace(".mac", ".mc") + Menu(5) + Replace("", "bgi") + kLeave +
+         Menu(4) + Replace(".mac", ".mc") + Menu(5) + Replace("", "bgi") + kLeaveMenu +
          // Snapping on a grid of five, zoom two, unit length 2mm.
-         Menu(2) + Menu(1) + Menu(3) + Replace("1", "5") + kLeave + Menu(3) + Menu(1) + Replace("1.000", "2") + kLeave +
+         Menu(2) + Menu(1) + Menu(3) + Replace("1", "5") + kLeaveMenu + Menu(3) + Menu(1) + Replace("1.000", "2") + kLeaveMenu +
          Menu(4) + Replace("1mm", "2mm") +
          // Lines: LaTeX slopes, a line width, Reduce off, a grade difference.
-         Menu(5) + Menu(2) + Menu(3) + Replace("0.4pt", "1pt") + Menu(4) + Menu(5) + Replace("0.005", "0.01") + kLeave +
+         Menu(5) + Menu(2) + Menu(3) + Replace("0.4pt", "1pt") + Menu(4) + Menu(5) + Replace("0.005", "0.01") + kLeaveMenu +
          // Compatible: the quality.
-         Menu(6) + Menu(4) + Replace("2.000", "3.5") + kLeave;
+         Menu(6) + Menu(4) + Replace("2.000", "3.5") + kLeaveMenu;
 }
 
 // A refused or corrected entry: the options saved afterwards hold expected. A refusal says
@@ -150,8 +150,8 @@ std::vector<Session> Sessions() {
       // zoomed view.
       {.name = "every setting changed",
        .files = {kDefaults},
-       .script = ChangeEverySetting() + Menu(7) + Replace("{folder}/pondra.opt", "my.opt") + kLeave +
-                 testing::kChooseDraw + Menu(9) + "at 60 416\nclick left\ntype x\nkey Enter\n" + kLeave +
+       .script = ChangeEverySetting() + Menu(7) + Replace("{folder}/pondra.opt", "my.opt") + kLeaveMenu +
+                 testing::kChooseDraw + Menu(9) + "at 60 416\nclick left\ntype x\nkey Enter\n" + kLeaveMenu +
                  testing::kChooseSave + Replace("{folder}/pics/*.tex", "pic.pic") + testing::kQuit,
        .expected = {{"my.opt", OptionsFileBytes(EverySettingChanged())},
                     {"pic.pic", "@sessions/expected/options_every_setting.pic"}},
@@ -162,8 +162,8 @@ std::vector<Session> Sessions() {
       // Saved, changed, and loaded again: the settings as saved.
       {.name = "save and load options",
        .files = {kDefaults},
-       .script = kOptions + Menu(7) + Replace("{folder}/pondra.opt", "a.opt") + Menu(2) + Menu(1) + kLeave + Menu(3) +
-                 Menu(1) + Replace("1.000", "3") + kLeave + Menu(8) + "key Enter\n" +
+       .script = kOptions + Menu(7) + Replace("{folder}/pondra.opt", "a.opt") + Menu(2) + Menu(1) + kLeaveMenu + Menu(3) +
+                 Menu(1) + Replace("1.000", "3") + kLeaveMenu + Menu(8) + "key Enter\n" +
                  SaveOptionsAndQuit("b.opt", "{folder}/a.opt"),
        .expected = {{"a.opt", OptionsFileBytes(defaults)}, {"b.opt", OptionsFileBytes(defaults)}}},
       {.name = "load options of a file too short",
@@ -172,33 +172,33 @@ std::vector<Session> Sessions() {
                  SaveOptionsAndQuit("out.opt", "{folder}/short.opt"),
        .expected = {{"out.opt", OptionsFileBytes(defaults)}},
        .logLines = {"text 491 40 15 Error, ENTER !"}},
-      Entry("zoom factor not a number", Menu(3) + Menu(1) + Replace("1.000", "abc") + "key Enter\n" + kLeave, defaults),
-      Entry("zoom factor zero", Menu(3) + Menu(1) + Replace("1.000", "0") + "key Enter\n" + kLeave, defaults, 28),
-      Entry("zoom factor negative", Menu(3) + Menu(1) + Replace("1.000", "-2") + "key Enter\n" + kLeave, defaults, 28),
-      Entry("zoom factor without a leading digit", Menu(3) + Menu(1) + Replace("1.000", ".5") + "key Enter\n" + kLeave,
+      Entry("zoom factor not a number", Menu(3) + Menu(1) + Replace("1.000", "abc") + "key Enter\n" + kLeaveMenu, defaults),
+      Entry("zoom factor zero", Menu(3) + Menu(1) + Replace("1.000", "0") + "key Enter\n" + kLeaveMenu, defaults, 28),
+      Entry("zoom factor negative", Menu(3) + Menu(1) + Replace("1.000", "-2") + "key Enter\n" + kLeaveMenu, defaults, 28),
+      Entry("zoom factor without a leading digit", Menu(3) + Menu(1) + Replace("1.000", ".5") + "key Enter\n" + kLeaveMenu,
             defaults),
-      Entry("zoom factor with an exponent", Menu(3) + Menu(1) + Replace("1.000", "1e3") + "key Enter\n" + kLeave,
+      Entry("zoom factor with an exponent", Menu(3) + Menu(1) + Replace("1.000", "1e3") + "key Enter\n" + kLeaveMenu,
             defaults),
-      Entry("snap aspect zero", Menu(2) + Menu(3) + Replace("1", "0") + "key Enter\n" + kLeave, defaults, 28),
-      Entry("snap aspect beyond 16 bits", Menu(2) + Menu(3) + Replace("1", "40000") + "key Enter\n" + kLeave,
+      Entry("snap aspect zero", Menu(2) + Menu(3) + Replace("1", "0") + "key Enter\n" + kLeaveMenu, defaults, 28),
+      Entry("snap aspect beyond 16 bits", Menu(2) + Menu(3) + Replace("1", "40000") + "key Enter\n" + kLeaveMenu,
             defaults),
       // pict2e chosen in the Compatible menu: the options file and the picture saved
       // afterwards hold it, until Any LaTeX is chosen again.
       {.name = "compatible pict2e",
        .arguments = {"every_kind.pic"},
        .files = {kDefaults, kEveryKind},
-       .script = "key Enter\n" + kOptions + Menu(6) + Menu(5) + kLeave + Menu(7) +
-                 Replace("{folder}/every_kind.opt", "pict2e.opt") + kLeave + testing::kChooseSave +
-                 Replace("{folder}/every_kind.pic", "out.pic") + kOptions + Menu(6) + Menu(2) + kLeave +
+       .script = "key Enter\n" + kOptions + Menu(6) + Menu(5) + kLeaveMenu + Menu(7) +
+                 Replace("{folder}/every_kind.opt", "pict2e.opt") + kLeaveMenu + testing::kChooseSave +
+                 Replace("{folder}/every_kind.pic", "out.pic") + kOptions + Menu(6) + Menu(2) + kLeaveMenu +
                  SaveOptionsAndQuit("latex.opt", "{folder}/pict2e.opt"),
        .expected = {{"pict2e.opt", OptionsFileBytes(Pict2eChosen())},
                     {"latex.opt", OptionsFileBytes(LatexChosen())},
                     {"out.pic", "@sessions/expected/options_pict2e.pic"}},
        .logLines = {"text 491 10 15 Compatible: pict2e", "text 491 10 15 Compatible: LaTex"}},
       // Below the four status lines of the Lines menu.
-      Entry("grade difference with a comma", Menu(5) + Menu(5) + Replace("0.005", "1,5") + "key Enter\n" + kLeave,
+      Entry("grade difference with a comma", Menu(5) + Menu(5) + Replace("0.005", "1,5") + "key Enter\n" + kLeaveMenu,
             defaults, 106),
-      Entry("quality out of range", Menu(6) + Menu(4) + Replace("2.000", "6.01") + kLeave, QualityOutOfRange(), 0),
+      Entry("quality out of range", Menu(6) + Menu(4) + Replace("2.000", "6.01") + kLeaveMenu, QualityOutOfRange(), 0),
       Entry("unit length too long", Menu(4) + Replace("1mm", "abcdefghijklmnopqrstuvwxyz"), CutUnitLength(), 0),
       // Zoom by a factor, to an area (a degenerate one refused), to all and back to the
       // last view; the scales show each.
@@ -208,7 +208,7 @@ std::vector<Session> Sessions() {
        .script = "key Enter\n" + kZoom + Menu(1) + Replace("1.000", "2") + "screenshot {scratch}/factor.png\n" + Menu(2) +
                  "at 30 447\nkey Enter\nat 150 387\nkey Enter\nscreenshot {scratch}/area.png\n" + Menu(2) +
                  "at 30 447\nkey Enter\nat 20 387\nkey Enter\nkey Enter\n" + Menu(3) + "screenshot {scratch}/all.png\n" +
-                 Menu(4) + "screenshot {scratch}/last.png\n" + kLeave + testing::kQuit,
+                 Menu(4) + "screenshot {scratch}/last.png\n" + kLeaveMenu + testing::kQuit,
        .logLines = {"text 491 64 15 Error, ENTER !"},
        .goldenScreens = {{"factor.png", "options_zoom_factor.png"},
                          {"area.png", "options_zoom_area.png"},
@@ -221,7 +221,7 @@ std::vector<Session> Sessions() {
        .files = {kEveryKind},
        .script = "key Enter\n" + kWindow + Menu(1) + Click(20, 10) + "screenshot {scratch}/lower_left.png\n" + Menu(2) +
                  Click(100, 100) + "screenshot {scratch}/upper_right.png\n" + Menu(3) +
-                 "screenshot {scratch}/origin.png\n" + kLeave + testing::kQuit,
+                 "screenshot {scratch}/origin.png\n" + kLeaveMenu + testing::kQuit,
        .goldenScreens = {{"lower_left.png", "options_window_lower_left.png"},
                          {"upper_right.png", "options_window_upper_right.png"},
                          {"origin.png", "options_window_origin.png"}}},

@@ -10,9 +10,7 @@ source "$(dirname "$0")/lib.bash"
 # the headless runs and the unit tests.
 export ASAN_OPTIONS="detect_leaks=0"
 
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
-done
+require_tools Xvfb xdotool
 
 # Without any window system the program must say so and stop, not wait in a window that
 # nobody can see.

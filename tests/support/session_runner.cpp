@@ -106,7 +106,7 @@ std::string SameTextElsewhere(const std::vector<std::string>& logLines, const st
   const std::string text = wanted.substr(at);
   std::string found;
   for (const std::string& line : logLines) {
-    if (line.size() >= text.size() && line.compare(line.size() - text.size(), text.size(), text) == 0) {
+    if (line.ends_with(text)) {
       found += "\n  the text stands at: " + line;
     }
   }
@@ -183,6 +183,14 @@ class Scratch {
   std::string base_;
 };
 
+// What one run gave.
+struct SessionRun {
+  int exitCode = -1;
+  std::string folder{};
+  std::string errors{};
+  std::string log{};
+};
+
 }  // namespace
 
 void PrintTo(const Session& session, std::ostream* out) { *out << session.name; }
@@ -200,13 +208,13 @@ std::string FileBytes(const std::string& path) {
   return content.str();
 }
 
-SessionRun ExpectSession(const Session& session) {
+void ExpectSession(const Session& session) {
   SCOPED_TRACE(session.name);
   SessionRun run;
   const Scratch scratch;
   if (scratch.base().empty()) {
     ADD_FAILURE() << "no scratch folder";
-    return run;
+    return;
   }
   const std::string& base = scratch.base();
   run.folder = base + "/work";
@@ -234,12 +242,11 @@ SessionRun ExpectSession(const Session& session) {
   close(errors);
   int status = 0;
   waitpid(child, &status, 0);
-  run.out = FileBytes(base + "/out.txt");
   run.errors = FileBytes(base + "/errors.txt");
   run.log = FileBytes(base + "/log.txt");
   if (!WIFEXITED(status)) {
     ADD_FAILURE() << "the session did not end normally (signal " << WTERMSIG(status) << "); stderr: " << run.errors;
-    return run;
+    return;
   }
   run.exitCode = WEXITSTATUS(status);
   EXPECT_EQ(run.exitCode, session.exitCode) << "stderr: " << run.errors;
@@ -247,9 +254,6 @@ SessionRun ExpectSession(const Session& session) {
   for (const SessionFile& file : session.expected) ExpectFile(file, run.folder);
   if (!session.names.empty()) {
     EXPECT_EQ(Names(run.folder), session.names);
-  }
-  for (const std::string& name : session.absent) {
-    EXPECT_FALSE(fs::exists(fs::symlink_status(run.folder + "/" + name))) << name << " should not be there";
   }
   std::istringstream logged(run.log);
   std::vector<std::string> logLines;
@@ -261,8 +265,7 @@ SessionRun ExpectSession(const Session& session) {
   }
   for (const std::string& text : session.logLacks) {
     for (const std::string& line : logLines) {
-      EXPECT_FALSE(line.size() >= text.size() && line.compare(line.size() - text.size(), text.size(), text) == 0)
-          << "the log shows: " << line;
+      EXPECT_FALSE(line.ends_with(text)) << "the log shows: " << line;
     }
   }
   if (!session.screenshot.empty()) ExpectScreen(base + "/end.png", session.screenshot);
@@ -270,7 +273,6 @@ SessionRun ExpectSession(const Session& session) {
   for (const auto& [first, second] : session.sameScreens) {
     EXPECT_EQ(ScreenDifference(base + "/" + second, base + "/" + first), "") << second << " against " << first;
   }
-  return run;
 }
 
 }  // namespace pondra::testing

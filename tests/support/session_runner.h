@@ -34,7 +34,6 @@ struct Session {
   std::string script{};
   int exitCode = 0;
   std::vector<SessionFile> expected{};  // files the folder must hold afterwards (their mode is not compared)
-  std::vector<std::string> absent{};    // names the folder must not hold afterwards
   std::vector<std::string> names{};     // if given, every name the folder holds afterwards, sorted
   std::vector<std::string> logLines{};  // lines the text log (UTF-8) must hold, {folder} replaced
   std::vector<std::string> logLacks{};  // texts no line of the log may show
@@ -47,21 +46,12 @@ struct Session {
   long fileSizeLimit = 0;             // bytes any file written may reach; 0: no limit
 };
 
-struct SessionRun {
-  int exitCode = -1;
-  std::string folder{};  // already removed when the run is returned
-  std::string out{};
-  std::string errors{};
-  std::string log{};
-};
-
 void PrintTo(const Session& session, std::ostream* out);
 // The session's name as a test's name: letters and digits, the rest '_'.
 std::string TestNameOf(const Session& session);
 
-// Runs the session in a fresh folder and checks everything the row expects; the run is
-// returned for further checks.
-SessionRun ExpectSession(const Session& session);
+// Runs the session in a fresh folder and checks everything the row expects.
+void ExpectSession(const Session& session);
 
 // The bytes of a file; empty when it cannot be read.
 std::string FileBytes(const std::string& path);

@@ -27,6 +27,9 @@ inline std::string At(int x, int y) {
 inline std::string Click(int x, int y) { return At(x, y) + "click left\n"; }
 inline std::string Enter(int x, int y) { return At(x, y) + "key Enter\n"; }
 
+// Leaves the menu shown (Esc).
+inline const std::string kLeaveMenu = "key Esc\n";
+
 // Main menu entries.
 inline const std::string kChooseDraw = Menu(1);
 inline const std::string kChooseEdit = Menu(2);
