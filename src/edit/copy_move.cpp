@@ -48,7 +48,11 @@ void CopyMoveCommand(Editor& editor, bool copy) {
     ShowMessage(editor, "");
     return;
   }
-  CopyOrShiftPicked(editor.objects, moving->x, moving->y, copy, count);
+  if (copy) {
+    CopyPicked(editor.objects, moving->x, moving->y, count);
+  } else {
+    ShiftPicked(editor.objects, moving->x, moving->y);
+  }
   ForgetPicks(editor);
   Redraw(editor);
   ShowMessage(editor, "");

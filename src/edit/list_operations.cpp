@@ -36,23 +36,25 @@ PictureObject& AppendDuplicate(ObjectList& objects, const PictureObject& source)
   return *objects.tail;
 }
 
-void CopyOrShiftPicked(ObjectList& objects, Extended dx, Extended dy, bool copy, int count) {
+void ShiftPicked(ObjectList& objects, Extended dx, Extended dy) {
+  for (PictureObject* object = objects.head; object != nullptr; object = object->next) {
+    if (object->picked) MoveObject(*object, dx, dy);
+  }
+}
+
+void CopyPicked(ObjectList& objects, Extended dx, Extended dy, int count) {
   // Only the objects there at the start are visited, not the copies appended on the way.
   const PictureObject* const last = objects.tail;
   if (last == nullptr) return;
   for (PictureObject* object = objects.head;; object = object->next) {
     if (object->picked) {
-      if (!copy) {
-        MoveObject(*object, dx, dy);
-      } else {
-        const PictureObject* source = object;
-        for (int k = 0; k < count; ++k) {
-          PictureObject& duplicate = AppendDuplicate(objects, *source);
-          MoveObject(duplicate, dx, dy);
-          source = &duplicate;
-        }
-        object->picked = false;
+      const PictureObject* source = object;
+      for (int k = 0; k < count; ++k) {
+        PictureObject& duplicate = AppendDuplicate(objects, *source);
+        MoveObject(duplicate, dx, dy);
+        source = &duplicate;
       }
+      object->picked = false;
     }
     if (object == last) break;
   }

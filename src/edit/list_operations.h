@@ -14,10 +14,12 @@ struct PictureObject;
 void MoveObject(PictureObject& object, Extended dx, Extended dy);
 // A copy of the source, picked state included, appended at the tail.
 PictureObject& AppendDuplicate(ObjectList& objects, const PictureObject& source);
-// Moves every picked object by the vector, or appends count copies of each (copy k at k
-// times the vector), the copies of one source following one another behind all objects
-// that were there; the copies stay picked, their sources do not.
-void CopyOrShiftPicked(ObjectList& objects, Extended dx, Extended dy, bool copy, int count);
+// Moves every picked object by the vector.
+void ShiftPicked(ObjectList& objects, Extended dx, Extended dy);
+// Appends count copies of every picked object (copy k at k times the vector), the copies
+// of one source following one another behind all objects that were there; the copies
+// stay picked, their sources do not.
+void CopyPicked(ObjectList& objects, Extended dx, Extended dy, int count);
 // Unlinks and releases every picked object; the others keep their order.
 void DeletePicked(ObjectList& objects);
 // How many objects are picked.

@@ -154,7 +154,7 @@ void Interact(Editor& editor, MorphPoints& points, bool copy) {
       const Extended dx = pointer.pointerX - reference.x;
       const Extended dy = reference.y - pointer.pointerY;
       points.Shift(dx, dy);
-      CopyOrShiftPicked(editor.objects, dx, dy, false, 0);
+      ShiftPicked(editor.objects, dx, dy);
       RedrawMarked(editor);  // which puts the pointer back on the reference position
     } else if (polled == kRightRelease || polled == 27) {
       stop = true;
@@ -203,7 +203,7 @@ void MorphCommand(Editor& editor, bool copy) {
   EnterMorphPoints(editor, points);
   ShowMessage(editor, "");
   ShowMessage(editor, "Move and Morph !");
-  if (copy) CopyOrShiftPicked(editor.objects, 0, 0, true, 1);
+  if (copy) CopyPicked(editor.objects, 0, 0, 1);
   Interact(editor, points, copy);
   RedrawUnpicked(editor);
   RemarkPicked(editor, false);

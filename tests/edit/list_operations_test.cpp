@@ -28,7 +28,7 @@ void Fill(ObjectList& list, const std::vector<std::pair<const char*, bool>>& tex
 TEST(ListOperationsTest, CopiesOfEachSourceFollowOneAnotherBehindTheOldObjects) {
   ObjectList list;
   Fill(list, {{"A", true}, {"n", false}, {"B", true}});
-  CopyOrShiftPicked(list, 5, 0, true, 3);
+  CopyPicked(list, 5, 0, 3);
   EXPECT_EQ(Texts(list), (std::vector<std::string>{"A@0", "n@100", "B@200", "A@5*", "A@10*", "A@15*", "B@205*",
                                                     "B@210*", "B@215*"}));
   EXPECT_EQ(list.tail->x, 215);
@@ -37,9 +37,9 @@ TEST(ListOperationsTest, CopiesOfEachSourceFollowOneAnotherBehindTheOldObjects) 
 TEST(ListOperationsTest, MoveKeepsPlacesAndPicksAndACountBelowOneCopiesNothing) {
   ObjectList list;
   Fill(list, {{"A", true}, {"n", false}});
-  CopyOrShiftPicked(list, 5, 0, false, 1);
+  ShiftPicked(list, 5, 0);
   EXPECT_EQ(Texts(list), (std::vector<std::string>{"A@5*", "n@100"}));
-  CopyOrShiftPicked(list, 5, 0, true, 0);
+  CopyPicked(list, 5, 0, 0);
   EXPECT_EQ(Texts(list), (std::vector<std::string>{"A@5", "n@100"}));
 }
 
