@@ -43,25 +43,34 @@ hz=$(getconf CLK_TCK)
 echo "processor time while idle: $used of $((2 * hz)) ticks"
 [ "$used" -lt $((2 * hz / 5)) ] || fail "the waiting program used $used of $((2 * hz)) ticks: busy waiting"
 
+# main_menu_entry DOWNS: from the top entry, whatever motion did to the highlight, DOWNS
+# keys down and Enter.
+main_menu_entry() {
+  local keys=(Up Up Up Up Up Up Up Up Up Up Up)
+  for ((i = 0; i < $1; i++)); do keys+=(Down); done
+  xdotool key "${keys[@]}" Return
+  sleep 0.3
+}
+
+# save_as PROPOSAL NAME: Save, seven keys down; the proposal is emptied and the name typed.
+save_as() {
+  main_menu_entry 7
+  xdotool key --delay 5 --repeat "${#1}" Delete
+  xdotool type --delay 20 "$2"
+  xdotool key Return
+  sleep 0.5
+}
+
 # Enter confirms the proposed name and the picture is loaded.
 xdotool key Return
 sleep 0.5
 xdotool mousemove --window "$window" 100 100
 sleep 0.3
-# From the top entry, whatever the entering motion did to the highlight, seven keys
-# down choose Save; the proposal is emptied and a new name typed.
-xdotool key Up Up Up Up Up Up Up Up Up Up Up Down Down Down Down Down Down Down Return
-sleep 0.3
-proposal="$PWD/plain.pic"
-xdotool key --delay 5 --repeat "${#proposal}" Delete
-xdotool type --delay 20 saved.pic
-xdotool key Return
-sleep 0.5
+save_as "$PWD/plain.pic" saved.pic
 # Draw, Line: a click, a move of the real mouse and a click draw one line; Esc ends the
 # chain and leaves the Draw menu. The picture holds lines to LaTeX slopes (its header
 # says so): saved, it has one \line more than before.
-xdotool key Up Up Up Up Up Up Up Up Up Up Up Return
-sleep 0.3
+main_menu_entry 0
 xdotool key Down Down Down Down Return
 sleep 0.3
 xdotool click 1
@@ -74,16 +83,10 @@ xdotool key Escape
 sleep 0.2
 xdotool key Escape
 sleep 0.3
-xdotool key Up Up Up Up Up Up Up Up Up Up Up Down Down Down Down Down Down Down Return
-sleep 0.3
-proposal="$PWD/saved.pic"
-xdotool key --delay 5 --repeat "${#proposal}" Delete
-xdotool type --delay 20 drawn.pic
-xdotool key Return
-sleep 0.5
+save_as "$PWD/saved.pic" drawn.pic
 # Two keys down from the top choose Redraw; the menu comes back on it.
-xdotool key Up Up Up Up Up Up Up Up Up Up Up Down Down Return
-sleep 0.5
+main_menu_entry 2
+sleep 0.2
 # Far down with the mouse: the highlight stops on the last entry, Quit, and a click
 # chooses it; with nothing unsaved the program ends.
 xdotool mousemove_relative -- 0 200
