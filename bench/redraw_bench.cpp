@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "app/start_up.h"
 #include "platform/headless/headless_platform.h"
 #include "screen/renderer.h"

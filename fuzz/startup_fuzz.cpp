@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "app/start_up.h"
 #include "options/options_file.h"
 #include "platform/headless/headless_platform.h"

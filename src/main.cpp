@@ -10,7 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "app/start_up.h"
 #include "app/version.h"
 #include "files/batch_recompile.h"

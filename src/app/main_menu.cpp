@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "app/version.h"
 #include "draw/draw_menu.h"
 #include "edit/edit_menu.h"

@@ -1,6 +1,6 @@
 #include "app/start_up.h"
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "app/main_menu.h"
 #include "screen/graphics_screen.h"
 #include "screen/pointer.h"

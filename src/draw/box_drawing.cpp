@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "draw/drag.h"
 #include "draw/text_parameters.h"
 #include "screen/message_line.h"

@@ -1,6 +1,6 @@
 #include "draw/drag.h"
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "screen/message_line.h"
 #include "screen/pointer.h"
 #include "screen/pointer_input.h"

@@ -1,6 +1,6 @@
 #include "draw/draw_menu.h"
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "draw/bezier_drawing.h"
 #include "draw/box_drawing.h"
 #include "draw/circle_drawing.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "draw/drag.h"
 #include "model/latex_line.h"
 #include "model/latex_slopes.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "draw/drag.h"
 #include "screen/menus.h"
 #include "screen/message_line.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "draw/text_parameters.h"
 #include "screen/message_line.h"
 #include "screen/pointer.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "screen/line_editor.h"
 #include "screen/menus.h"
 #include "screen/pointer.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "edit/list_operations.h"
 #include "edit/picking.h"
 #include "options/value_entry.h"

@@ -1,6 +1,6 @@
 #include "edit/delete_commands.h"
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "edit/list_operations.h"
 #include "edit/picking.h"
 #include "screen/message_line.h"

@@ -1,6 +1,6 @@
 #include "edit/edit_menu.h"
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "edit/copy_move.h"
 #include "edit/delete_commands.h"
 #include "edit/macros.h"

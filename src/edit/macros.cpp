@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "edit/list_operations.h"
 #include "edit/picking.h"
 #include "files/picture_load.h"

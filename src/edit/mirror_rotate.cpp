@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "edit/list_operations.h"
 #include "edit/picking.h"
 #include "edit/transforms.h"

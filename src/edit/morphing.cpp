@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "edit/list_operations.h"
 #include "edit/picking.h"
 #include "model/latex_line.h"

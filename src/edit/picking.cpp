@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "edit/hit_test.h"
 #include "model/bounded_string.h"
 #include "screen/menus.h"

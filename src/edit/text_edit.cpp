@@ -1,6 +1,6 @@
 #include "edit/text_edit.h"
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "draw/text_parameters.h"
 #include "edit/hit_test.h"
 #include "edit/picking.h"

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "files/file_listing.h"
 #include "files/picture_reader.h"
 #include "files/picture_writer.h"

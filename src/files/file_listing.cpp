@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "model/bounded_string.h"
 #include "screen/menus.h"
 #include "screen/screen_layout.h"

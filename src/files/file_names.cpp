@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "platform/file_system.h"
 #include "screen/line_editor.h"
 #include "screen/message_line.h"

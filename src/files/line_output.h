@@ -8,7 +8,7 @@
 
 #include "files/picture_text.h"
 #include "model/numbers.h"
-#include "options/settings.h"
+#include "editor/settings.h"
 
 namespace pondra {
 

@@ -11,7 +11,7 @@
 
 #include "files/latex_scanner.h"
 #include "model/picture_object.h"
-#include "options/settings.h"
+#include "editor/settings.h"
 
 namespace pondra {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "files/file_names.h"
 #include "files/picture_writer.h"
 #include "platform/file_system.h"

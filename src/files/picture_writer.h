@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/picture_object.h"
-#include "options/settings.h"
+#include "editor/settings.h"
 
 namespace pondra {
 

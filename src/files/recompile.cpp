@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "files/file_listing.h"
 #include "files/file_names.h"
 #include "files/picture_load.h"

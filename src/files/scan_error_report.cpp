@@ -1,6 +1,6 @@
 #include "files/scan_error_report.h"
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "files/picture_reader.h"
 #include "screen/message_line.h"
 #include "screen/top_strip.h"

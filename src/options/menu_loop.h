@@ -2,7 +2,7 @@
 // The loop every option menu runs: shown afresh after each action, with the entry used
 // last highlighted, until Esc or the right button.
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "screen/menus.h"
 #include "screen/message_line.h"
 

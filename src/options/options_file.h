@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "options/settings.h"
+#include "editor/settings.h"
 
 namespace pondra {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "options/menu_loop.h"
 #include "options/options_file.h"
 #include "options/value_entry.h"

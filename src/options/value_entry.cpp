@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "model/bounded_string.h"
 #include "screen/line_editor.h"
 #include "screen/message_line.h"

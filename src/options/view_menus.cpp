@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "model/bounded_string.h"
 #include "options/menu_loop.h"
 #include "options/value_entry.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "options/options_file.h"
 
 namespace pondra {

@@ -1,6 +1,6 @@
 #include "screen/line_editor.h"
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "screen/pointer.h"
 
 namespace pondra {

@@ -1,6 +1,6 @@
 #include "screen/menus.h"
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "screen/pointer.h"
 #include "screen/pointer_input.h"
 

@@ -1,6 +1,6 @@
 #include "screen/message_line.h"
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "model/bounded_string.h"
 #include "screen/pointer_input.h"
 

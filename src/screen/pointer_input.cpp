@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "screen/message_line.h"
 #include "screen/pointer.h"
 #include "screen/renderer.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "model/latex_slopes.h"
 #include "screen/view.h"
 

@@ -1,6 +1,6 @@
 #include "screen/top_strip.h"
 
-#include "app/editor.h"
+#include "editor/editor.h"
 
 namespace pondra {
 namespace {

@@ -1,6 +1,6 @@
 #include "screen/vector_input.h"
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "screen/message_line.h"
 #include "screen/pointer_input.h"
 

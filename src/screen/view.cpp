@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "screen/pointer.h"
 #include "screen/scale_drawing.h"
 

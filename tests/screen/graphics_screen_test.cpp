@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "platform/headless/headless_platform.h"
 
 namespace pondra {

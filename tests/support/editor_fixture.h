@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/editor.h"
+#include "editor/editor.h"
 #include "platform/headless/headless_platform.h"
 
 namespace pondra::testing {

@@ -13,7 +13,7 @@
 
 #include "model/latex_slopes.h"
 #include "model/picture_object.h"
-#include "options/settings.h"
+#include "editor/settings.h"
 
 namespace pondra::testing {
 

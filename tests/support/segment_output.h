@@ -8,7 +8,7 @@
 
 #include "files/line_output.h"
 #include "files/number_format.h"
-#include "options/settings.h"
+#include "editor/settings.h"
 
 namespace pondra::testing {
 

@@ -9,7 +9,7 @@
 
 #include "model/numbers.h"
 #include "model/picture_object.h"
-#include "options/settings.h"
+#include "editor/settings.h"
 #include "platform/platform.h"
 #include "screen/graphics_arguments.h"
 #include "screen/pointer.h"
