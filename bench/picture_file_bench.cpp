@@ -12,6 +12,9 @@ namespace pondra {
 namespace {
 
 // Objects of every kind, coordinates with two decimals so that they survive the file.
+// As the start-up view would show the picture.
+const WriteRequest kRequest{.grid = StartUpGrid(1)};
+
 void FillPicture(ObjectList& objects, int count) {
   std::mt19937 random(11);
   std::uniform_int_distribution<int> hundredths(0, 15000);
@@ -19,22 +22,22 @@ void FillPicture(ObjectList& objects, int count) {
   const ObjectKind kinds[] = {ObjectKind::Text,   ObjectKind::Box,  ObjectKind::Line,   ObjectKind::Vector,
                               ObjectKind::Circle, ObjectKind::Oval, ObjectKind::Bezier, ObjectKind::Put};
   for (int i = 0; i < count; ++i) {
-    auto object = std::make_unique<PictureObject>();
-    object->kind = kinds[i % 8];
-    object->x = coordinate();
-    object->y = coordinate();
-    object->x2 = coordinate() / 10;
-    object->y2 = coordinate() / 10;
-    object->x3 = coordinate();
-    object->y3 = coordinate();
-    object->anySlope = true;
-    object->pointCount = 40;
-    object->radius = 1 + coordinate() / 10;
-    object->cornerX = object->x - object->x2 / 2;
-    object->cornerY = object->y - object->y2 / 2;
-    object->SetJustification("cc");
-    if (object->kind == ObjectKind::Text || object->kind == ObjectKind::Put) object->SetText("label");
-    AppendObject(objects, std::move(object));
+    PictureObject object;
+    object.kind = kinds[i % 8];
+    object.x = coordinate();
+    object.y = coordinate();
+    object.x2 = coordinate() / 10;
+    object.y2 = coordinate() / 10;
+    object.x3 = coordinate();
+    object.y3 = coordinate();
+    object.anySlope = true;
+    object.pointCount = 40;
+    object.radius = 1 + coordinate() / 10;
+    object.cornerX = object.x - object.x2 / 2;
+    object.cornerY = object.y - object.y2 / 2;
+    object.justification = "cc";
+    if (object.kind == ObjectKind::Text || object.kind == ObjectKind::Put) object.SetText("label");
+    objects.push_back(std::move(object));
   }
 }
 
@@ -53,12 +56,12 @@ Settings Mode(bool emTex) {
 }
 
 void WritePicture(benchmark::State& state) {
-  ObjectList objects;
-  FillPicture(objects, static_cast<int>(state.range(0)));
+  Picture picture;
+  FillPicture(picture.objects, static_cast<int>(state.range(0)));
   const Settings settings = Mode(state.range(1) != 0);
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const std::string text = PictureFileText(objects, settings, false);
+    const std::string text = PictureFileText(picture, settings, kRequest);
     bytes = text.size();
     benchmark::DoNotOptimize(text.data());
   }
@@ -66,16 +69,16 @@ void WritePicture(benchmark::State& state) {
 }
 
 void ReadPicture(benchmark::State& state) {
-  ObjectList objects;
-  FillPicture(objects, static_cast<int>(state.range(0)));
+  Picture picture;
+  FillPicture(picture.objects, static_cast<int>(state.range(0)));
   const Settings settings = Mode(state.range(1) != 0);
-  const std::string text = PictureFileText(objects, settings, false);
+  const std::string text = PictureFileText(picture, settings, kRequest);
   for (auto _ : state) {
     Settings loaded = settings;
-    ObjectList back;
+    Picture back;
     const auto error = ReadPictureText(text, ReadRequest{}, loaded, back, nullptr);
     if (error) state.SkipWithError("the picture did not read back");
-    benchmark::DoNotOptimize(back.head);
+    benchmark::DoNotOptimize(back.objects.size());
   }
   Report(state, text.size());
 }

@@ -36,36 +36,36 @@ void AppendMixed(ObjectList& objects, int count, std::mt19937& random) {
   std::uniform_int_distribution<int> percent(0, 99);
   const auto coordinate = [&] { return hundredths(random) / 100.0L; };
   for (int i = 0; i < count; ++i) {
-    auto object = std::make_unique<PictureObject>();
+    PictureObject object;
     const int kind = percent(random);
-    object->x = coordinate();
-    object->y = coordinate();
+    object.x = coordinate();
+    object.y = coordinate();
     if (kind < 40) {
-      object->kind = ObjectKind::Line;
-      object->anySlope = true;
-      object->x2 = coordinate();
-      object->y2 = coordinate();
+      object.kind = ObjectKind::Line;
+      object.anySlope = true;
+      object.x2 = coordinate();
+      object.y2 = coordinate();
     } else if (kind < 55) {
-      object->kind = ObjectKind::Box;
-      object->x2 = coordinate() / 10;
-      object->y2 = coordinate() / 10;
-      object->SetJustification("cc");
+      object.kind = ObjectKind::Box;
+      object.x2 = coordinate() / 10;
+      object.y2 = coordinate() / 10;
+      object.justification = "cc";
     } else if (kind < 70) {
-      object->kind = ObjectKind::Text;
-      object->SetText("label");
-      object->SetJustification("lb");
+      object.kind = ObjectKind::Text;
+      object.SetText("label");
+      object.justification = "lb";
     } else if (kind < 85) {
-      object->kind = ObjectKind::Circle;
-      object->radius = coordinate() * 0.15L;  // up to 60 units across
+      object.kind = ObjectKind::Circle;
+      object.radius = coordinate() * 0.15L;  // up to 60 units across
     } else {
-      object->kind = ObjectKind::Bezier;
-      object->x2 = coordinate();
-      object->y2 = coordinate();
-      object->x3 = coordinate();
-      object->y3 = coordinate();
-      object->pointCount = 40;
+      object.kind = ObjectKind::Bezier;
+      object.x2 = coordinate();
+      object.y2 = coordinate();
+      object.x3 = coordinate();
+      object.y3 = coordinate();
+      object.pointCount = 40;
     }
-    AppendObject(objects, std::move(object));
+    objects.push_back(std::move(object));
   }
 }
 
@@ -101,9 +101,9 @@ class Workspace {
     std::mt19937 random(7);
     std::string text;
     for (int done = 0; done < objects; done += 10000) {
-      ObjectList part;
-      AppendMixed(part, std::min(10000, objects - done), random);
-      const std::string whole = PictureFileText(part, PlainLatex(), false);
+      Picture part;
+      AppendMixed(part.objects, std::min(10000, objects - done), random);
+      const std::string whole = PictureFileText(part, PlainLatex(), WriteRequest{.grid = StartUpGrid(1)});
       const std::size_t begin = whole.find("\\begin{picture}");
       const std::size_t from = whole.find('\n', begin) + 1;
       const std::size_t to = whole.rfind("\\end{picture}");

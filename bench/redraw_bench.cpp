@@ -20,21 +20,21 @@ void FillPicture(ObjectList& objects, int count) {
   const ObjectKind kinds[] = {ObjectKind::Text,   ObjectKind::Box,  ObjectKind::Line,   ObjectKind::Vector,
                               ObjectKind::Circle, ObjectKind::Oval, ObjectKind::Bezier, ObjectKind::Put};
   for (int i = 0; i < count; ++i) {
-    auto object = std::make_unique<PictureObject>();
-    object->kind = kinds[i % 8];
-    object->x = coordinate(random);
-    object->y = coordinate(random);
-    object->x2 = object->kind == ObjectKind::Box || object->kind == ObjectKind::Oval ? size(random) : coordinate(random);
-    object->y2 = object->kind == ObjectKind::Box || object->kind == ObjectKind::Oval ? size(random) : coordinate(random);
-    object->x3 = coordinate(random);
-    object->y3 = coordinate(random);
-    object->pointCount = 40;
-    object->radius = size(random);
-    object->cornerX = object->x - object->x2 / 2;
-    object->cornerY = object->y - object->y2 / 2;
-    object->SetJustification("cc");
-    if (object->kind == ObjectKind::Box) object->SetText("box");
-    AppendObject(objects, std::move(object));
+    PictureObject object;
+    object.kind = kinds[i % 8];
+    object.x = coordinate(random);
+    object.y = coordinate(random);
+    object.x2 = object.kind == ObjectKind::Box || object.kind == ObjectKind::Oval ? size(random) : coordinate(random);
+    object.y2 = object.kind == ObjectKind::Box || object.kind == ObjectKind::Oval ? size(random) : coordinate(random);
+    object.x3 = coordinate(random);
+    object.y3 = coordinate(random);
+    object.pointCount = 40;
+    object.radius = size(random);
+    object.cornerX = object.x - object.x2 / 2;
+    object.cornerY = object.y - object.y2 / 2;
+    object.justification = "cc";
+    if (object.kind == ObjectKind::Box) object.SetText("box");
+    objects.push_back(std::move(object));
   }
 }
 
@@ -43,7 +43,7 @@ void RedrawPicture(benchmark::State& state) {
   HeadlessPlatform& platform = machine.Headless();
   Editor editor(platform, {}, "/nonexistent/pondra");
   StartUp(editor);
-  FillPicture(editor.objects, static_cast<int>(state.range(0)));
+  FillPicture(editor.picture.objects, static_cast<int>(state.range(0)));
   for (auto _ : state) {
     Redraw(editor);
     benchmark::DoNotOptimize(platform.Graphics().Pixels().data());

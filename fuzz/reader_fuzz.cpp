@@ -12,17 +12,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string content(reinterpret_cast<const char*>(data), size);
   for (const bool macro : {false, true}) {
     pondra::Settings settings;
-    pondra::ObjectList objects;
+    pondra::Picture picture;
     const pondra::ReadRequest request{.macro = macro, .recompile = false, .offsetX = 3.5L, .offsetY = -2};
-    const auto error = pondra::ReadPictureText(content, request, settings, objects, nullptr);
+    const auto error = pondra::ReadPictureText(content, request, settings, picture, nullptr);
     if (error) {
       (void)pondra::ScanErrorReport(*error, "fuzz.pic");
       continue;
     }
-    for (pondra::PictureObject* object = objects.head; object != nullptr; object = object->next) {
-      object->picked = true;
-    }
-    (void)pondra::PictureFileText(objects, settings, macro);
+    for (pondra::PictureObject& object : picture.objects) object.picked = true;
+    (void)pondra::PictureFileText(picture, settings, {.grid = pondra::StartUpGrid(1), .macro = macro});
   }
   return 0;
 }

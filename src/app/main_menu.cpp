@@ -74,10 +74,10 @@ void RunChoice(Editor& editor) {
       OptionsMenu(editor);
       break;
     case 8:
-      SavePicture(editor, false, false);
+      SaveCommand(editor, FileKind::Picture);
       break;
     case 9:
-      LoadPicture(editor, false, false, false);
+      LoadCommand(editor, FileKind::Picture);
       break;
     case 10:
       Recompile(editor);
@@ -97,8 +97,7 @@ void ParseCommandLine(Editor& editor) {
   editor.macroFileName.clear();
   for (const std::string& argument : editor.arguments) {
     if (argument.rfind("-g", 0) == 0) continue;
-    editor.pictureFileName = argument;
-    LoadPicture(editor, false, true, false);
+    LoadNamedPicture(editor, argument);
   }
 }
 
@@ -118,7 +117,7 @@ void MainLoop(Editor& editor) {
 
 void QuitProgram(Editor& editor) {
   if (!ConfirmUnsavedChanges(editor, "Quit anyway [y/n]?")) return;
-  ClearObjectList(editor.objects);
+  editor.picture = Picture{};
   editor.platform.Exit(0);
 }
 

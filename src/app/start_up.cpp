@@ -2,6 +2,7 @@
 
 #include "editor/editor.h"
 #include "app/main_menu.h"
+#include "options/options_file.h"
 #include "screen/graphics_screen.h"
 #include "screen/pointer.h"
 #include "screen/view.h"
@@ -10,9 +11,12 @@ namespace pondra {
 
 void StartUp(Editor& editor) {
   MouseInit(editor);
+  const OptionsSearch search = LoadOptionsAtStart(editor.programPath, editor.settings);
+  editor.programDirectory = search.programDirectory;
+  editor.optionsFileName = search.optionsFileName;
   InitScreen(editor);
   editor.cursor = CursorState{};
-  ClearObjectList(editor.objects);
+  editor.picture = Picture{};
   editor.pictureSaved = true;
   InitView(editor);
   editor.pointer.crossX = 1;

@@ -1,13 +1,12 @@
 #include "draw/bezier_drawing.h"
 
-#include <memory>
-
 #include "editor/editor.h"
 #include "draw/drag.h"
 #include "screen/message_line.h"
 #include "screen/pointer.h"
 #include "screen/pointer_input.h"
 #include "screen/renderer.h"
+#include "screen/view.h"
 
 namespace pondra {
 namespace {
@@ -59,16 +58,14 @@ bool DrawCurve(Editor& editor, PictureObject& curve, ScreenPoint& start, bool is
   // Halfway between the end points, rounding toward zero as integer division does.
   const ScreenPoint middle{static_cast<std::int16_t>((start.x + end.x) / 2),
                           static_cast<std::int16_t>((start.y + end.y) / 2)};
-  RubberShape outline(editor, RubberShape::Removal::Background, [&] { DrawObject(editor, &curve); });
+  RubberShape outline(editor, RubberShape::Removal::Background, [&] { DrawObject(editor, curve); });
   if (!DragControlPoint(editor, curve, outline, middle)) {
     Mark(editor, start, 0);
     Mark(editor, end, 0);
     outline.Hide();
     return false;
   }
-  // A curve confirmed at once has not been drawn yet; drawing it also gives a vector its
-  // arrowhead slope.
-  outline.Show();
+  outline.Show();  // a curve confirmed at once has not been drawn yet
   start = end;
   return true;
 }
@@ -77,22 +74,18 @@ bool DrawCurve(Editor& editor, PictureObject& curve, ScreenPoint& start, bool is
 
 void DrawBezier(Editor& editor, bool isVector) {
   Raster& screen = editor.platform.Graphics();
-  auto curve = std::make_unique<PictureObject>();
+  PictureObject curve;
   const PointInput first = AskPoint(editor, "First point:");
   if (!first.cancelled) {
-    curve->x = first.point.x;
-    curve->y = first.point.y;
+    curve.x = first.point.x;
+    curve.y = first.point.y;
     screen.SetWriteMode(WriteMode::Xor);
     ScreenPoint start = first.pixel;
-    while (DrawCurve(editor, *curve, start, isVector)) {
-      const Extended x = curve->x3;
-      const Extended y = curve->y3;
-      AppendObject(editor.objects, std::move(curve));
+    while (DrawCurve(editor, curve, start, isVector)) {
+      editor.picture.objects.push_back(curve);
       if (isVector) break;
       editor.cursor.rubberObject = nullptr;
-      curve = std::make_unique<PictureObject>();
-      curve->x = x;
-      curve->y = y;
+      curve = PictureObject{.x = curve.x3, .y = curve.y3};  // the next curve of the chain
       ShowMessage(editor, "");
     }
   }

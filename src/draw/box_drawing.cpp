@@ -1,6 +1,5 @@
 #include "draw/box_drawing.h"
 
-#include <memory>
 #include <optional>
 
 #include "editor/editor.h"
@@ -51,13 +50,13 @@ bool AskDashLength(Editor& editor, PictureObject& box) {
 
 void DrawBox(Editor& editor, bool dashed, bool filled) {
   Raster& screen = editor.platform.Graphics();
-  auto box = std::make_unique<PictureObject>();
+  PictureObject box;
   ShowMessage(editor, "Lower left corner:");
   SelectDrawingArea(editor);
-  box->kind = ObjectKind::Box;
-  box->justification = "cc";
-  box->dashed = dashed;
-  box->filled = filled;
+  box.kind = ObjectKind::Box;
+  box.justification = "cc";
+  box.dashed = dashed;
+  box.filled = filled;
   ScreenPoint corner;
   int width = 0;
   int height = 0;
@@ -70,20 +69,20 @@ void DrawBox(Editor& editor, bool dashed, bool filled) {
 
   const PointInput first = GetPoint(editor);
   corner = first.pixel;
-  box->x = first.point.x;
-  box->y = first.point.y;
-  bool done = !first.cancelled && DragSecondCorner(editor, *box, band, corner, width, height);
-  if (done && dashed) done = AskDashLength(editor, *box);
+  box.x = first.point.x;
+  box.y = first.point.y;
+  bool done = !first.cancelled && DragSecondCorner(editor, box, band, corner, width, height);
+  if (done && dashed) done = AskDashLength(editor, box);
   if (done && !filled) {
     bool cancelled = false;
-    EditTextParameters(editor, *box, cancelled);
+    EditTextParameters(editor, box, cancelled);
     done = !cancelled;
-    if (done) DrawBoxText(editor, *box);
+    if (done) DrawBoxText(editor, box);
   }
   if (done) {
     band.Show();  // a box confirmed where it started has not been drawn yet
     if (filled) screen.Bar(corner.x, corner.y, corner.x + width, corner.y - height);
-    AppendObject(editor.objects, std::move(box));
+    editor.picture.objects.push_back(std::move(box));
   } else {
     band.Hide();
   }

@@ -1,7 +1,5 @@
 #include "draw/circle_drawing.h"
 
-#include <memory>
-
 #include "editor/editor.h"
 #include "draw/drag.h"
 #include "screen/message_line.h"
@@ -18,28 +16,28 @@ constexpr Extended kMaxDiscRadius = 2.6L;
 
 void DrawCircle(Editor& editor, bool filled) {
   Raster& screen = editor.platform.Graphics();
-  auto circle = std::make_unique<PictureObject>();
-  circle->kind = ObjectKind::Circle;
-  circle->filled = filled;
+  PictureObject circle;
+  circle.kind = ObjectKind::Circle;
+  circle.filled = filled;
   const PointInput centre = AskPoint(editor, "Center-point:");
   const ScreenPoint middle = centre.pixel;
-  circle->x = centre.point.x;
-  circle->y = centre.point.y;
+  circle.x = centre.point.x;
+  circle.y = centre.point.y;
   // While the radius is dragged a disc shows as its outline; the platform stretches the
   // vertical radius by the pixel aspect.
   RubberShape outline(editor, RubberShape::Removal::Background, [&] {
-    screen.Circle(middle.x, middle.y, NintInt16(circle->radius * editor.view.scaleX));
+    screen.Circle(middle.x, middle.y, NintInt16(circle.radius * editor.view.scaleX));
   });
   bool confirmed = false;
   if (!centre.cancelled) {
-    editor.cursor.rubberObject = circle.get();
+    editor.cursor.rubberObject = &circle;
     confirmed = FollowPointer(editor, "Radius:", [&] {
       ToggleCrosshair(editor);
       editor.pointer.crossX = editor.pointer.pointerX;
       editor.pointer.crossY = editor.pointer.pointerY;
       outline.Hide();
-      circle->radius = Distance(circle->x - editor.cursor.cursorX, circle->y - editor.cursor.cursorY);
-      if (filled && circle->radius > kMaxDiscRadius) circle->radius = kMaxDiscRadius;
+      circle.radius = Distance(circle.x - editor.cursor.cursorX, circle.y - editor.cursor.cursorY);
+      if (filled && circle.radius > kMaxDiscRadius) circle.radius = kMaxDiscRadius;
       outline.Show();
       ToggleCrosshair(editor);
     });
@@ -47,10 +45,10 @@ void DrawCircle(Editor& editor, bool filled) {
   if (confirmed) {
     outline.Show();  // a circle confirmed at once has not been drawn yet
     if (filled) {
-      screen.FillEllipse(middle.x, middle.y, NintInt16(circle->radius * editor.view.scaleX),
-                         NintInt16(circle->radius * editor.view.scaleY));
+      screen.FillEllipse(middle.x, middle.y, NintInt16(circle.radius * editor.view.scaleX),
+                         NintInt16(circle.radius * editor.view.scaleY));
     }
-    AppendObject(editor.objects, std::move(circle));
+    editor.picture.objects.push_back(std::move(circle));
   } else {
     outline.Hide();
   }

@@ -1,7 +1,6 @@
 #include "draw/line_drawing.h"
 
 #include <cmath>
-#include <memory>
 
 #include "editor/editor.h"
 #include "draw/drag.h"
@@ -16,10 +15,13 @@ namespace {
 
 constexpr int kHeadMarkRadius = 3;
 
-std::unique_ptr<PictureObject> NewSegment(const Editor& editor, bool isVector) {
-  auto segment = std::make_unique<PictureObject>();
-  segment->kind = isVector ? ObjectKind::Vector : ObjectKind::Line;
-  segment->anySlope = editor.settings.AnyLines;
+// A segment from (x, y), of the kind and slope the settings give a new one.
+PictureObject NewSegment(const Editor& editor, bool isVector, Extended x, Extended y) {
+  PictureObject segment;
+  segment.kind = isVector ? ObjectKind::Vector : ObjectKind::Line;
+  segment.anySlope = editor.settings.AnyLines;
+  segment.x = x;
+  segment.y = y;
   return segment;
 }
 
@@ -81,20 +83,14 @@ bool DrawSegment(Editor& editor, PictureObject& segment, ScreenPoint start, Scre
 }  // namespace
 
 void DrawLineChain(Editor& editor, bool isVector) {
-  auto segment = NewSegment(editor, isVector);
   const PointInput first = AskPoint(editor, "First point:");
   if (!first.cancelled) {
-    segment->x = first.point.x;
-    segment->y = first.point.y;
+    PictureObject segment = NewSegment(editor, isVector, first.point.x, first.point.y);
     ScreenPoint start = first.pixel;
     ScreenPoint end = start;
-    while (DrawSegment(editor, *segment, start, end, isVector)) {
-      const Extended x = segment->x2;
-      const Extended y = segment->y2;
-      AppendObject(editor.objects, std::move(segment));
-      segment = NewSegment(editor, isVector);
-      segment->x = x;
-      segment->y = y;
+    while (DrawSegment(editor, segment, start, end, isVector)) {
+      editor.picture.objects.push_back(segment);
+      segment = NewSegment(editor, isVector, segment.x2, segment.y2);
       start = end;
       ShowMessage(editor, "");
     }

@@ -1,7 +1,5 @@
 #include "draw/oval_drawing.h"
 
-#include <memory>
-
 #include "editor/editor.h"
 #include "draw/drag.h"
 #include "screen/menus.h"
@@ -57,20 +55,20 @@ bool DragSecondCorner(Editor& editor, PictureObject& oval, RubberShape& outline,
 }  // namespace
 
 void DrawOval(Editor& editor, bool wholeOnly) {
-  auto oval = std::make_unique<PictureObject>();
-  oval->kind = ObjectKind::Oval;
-  if (!wholeOnly && !ChoosePart(editor, *oval)) return;
+  PictureObject oval;
+  oval.kind = ObjectKind::Oval;
+  if (!wholeOnly && !ChoosePart(editor, oval)) return;
   ShowMessage(editor, "Lower left corner:");
   SelectDrawingArea(editor);
-  RubberShape outline(editor, RubberShape::Removal::Background, [&] { DrawObject(editor, oval.get()); });
+  RubberShape outline(editor, RubberShape::Removal::Background, [&] { DrawObject(editor, oval); });
   const PointInput first = GetPoint(editor);
-  oval->cornerX = oval->x = first.point.x;
-  oval->cornerY = oval->y = first.point.y;
-  if (!first.cancelled && DragSecondCorner(editor, *oval, outline, first.pixel)) {
+  oval.cornerX = oval.x = first.point.x;
+  oval.cornerY = oval.y = first.point.y;
+  if (!first.cancelled && DragSecondCorner(editor, oval, outline, first.pixel)) {
     outline.Show();  // an oval confirmed at once has not been drawn yet
-    oval->x = oval->cornerX + oval->x2 / 2;
-    oval->y = oval->cornerY + oval->y2 / 2;
-    AppendObject(editor.objects, std::move(oval));
+    oval.x = oval.cornerX + oval.x2 / 2;
+    oval.y = oval.cornerY + oval.y2 / 2;
+    editor.picture.objects.push_back(std::move(oval));
   } else {
     outline.Hide();
   }

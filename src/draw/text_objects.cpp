@@ -1,7 +1,5 @@
 #include "draw/text_objects.h"
 
-#include <memory>
-
 #include "editor/editor.h"
 #include "draw/text_parameters.h"
 #include "screen/message_line.h"
@@ -12,20 +10,20 @@
 namespace pondra {
 
 void PlaceTextObject(Editor& editor, bool isText) {
-  auto object = std::make_unique<PictureObject>();
+  PictureObject object;
   ShowMessage(editor, "Reference-point:");
   SelectDrawingArea(editor);
-  object->kind = isText ? ObjectKind::Text : ObjectKind::Put;
-  object->justification = "cc";
+  object.kind = isText ? ObjectKind::Text : ObjectKind::Put;
+  object.justification = "cc";
   const PointInput reference = GetPoint(editor);
   if (!reference.cancelled) {
-    object->x = reference.point.x;
-    object->y = reference.point.y;
+    object.x = reference.point.x;
+    object.y = reference.point.y;
     bool cancelled = false;
-    EditTextParameters(editor, *object, cancelled);
+    EditTextParameters(editor, object, cancelled);
     if (!cancelled) {
-      DrawObject(editor, object.get());
-      AppendObject(editor.objects, std::move(object));
+      DrawObject(editor, object);
+      editor.picture.objects.push_back(std::move(object));
     }
   }
   ShowMessage(editor, "");

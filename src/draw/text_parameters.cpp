@@ -48,12 +48,12 @@ bool ChooseAdjustment(Editor& editor, const char* title, const char* const (&ent
 void EditText(Editor& editor, PictureObject& object, bool& cancelled) {
   Raster& screen = editor.platform.Graphics();
   screen.OutText(0, 0, Prompt(object.kind));
-  std::string text = object.text ? object.text->text : std::string();
+  std::string text = object.text;
   EditLine(editor, kEditRow, text, kTextLength, cancelled);
   if (cancelled) return;
   if (text.empty()) {
     if (object.kind == ObjectKind::Text) cancelled = true;
-    if (object.text) object.text->Assign("");
+    object.text.clear();
     return;
   }
   // Stored at once: a later cancel in the adjustment menus does not take it back.

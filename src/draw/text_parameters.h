@@ -10,9 +10,8 @@ struct PictureObject;
 // Edits the object's text in place and then, for a text or a box with a text, its
 // horizontal and vertical adjustment. cancelled is set by Esc in the line editor (the
 // object is then unchanged) or in an adjustment menu (a text confirmed before stays
-// stored), and by an empty text for a Text object. An empty text leaves an object without
-// a text, or with an empty one where it had a text block. The screen is as before
-// afterwards, with the drawing area selected.
+// stored), and by an empty text for a Text object, which an empty text leaves without
+// one. The screen is as before afterwards, with the drawing area selected.
 void EditTextParameters(Editor& editor, PictureObject& object, bool& cancelled);
 
 }  // namespace pondra

@@ -23,7 +23,8 @@ int CopiesOf(Editor& editor, const std::string& text) {
   if (text.empty()) return 1;
   int count = ParseInteger(text).value_or(0);
   const bool tooMany =
-      count >= 1 && CountObjects(editor.objects) + CountPicked(editor.objects) * count > kMostObjects;
+      count >= 1 && static_cast<long>(editor.picture.objects.size()) + CountPicked(editor.picture.objects) * count >
+                           kMostObjects;
   if (tooMany) count = 0;
   if (count < 1) AcknowledgeError(editor);
   return count;
@@ -49,9 +50,9 @@ void CopyMoveCommand(Editor& editor, bool copy) {
     return;
   }
   if (copy) {
-    CopyPicked(editor.objects, moving->x, moving->y, count);
+    CopyPicked(editor.picture.objects, moving->x, moving->y, count);
   } else {
-    ShiftPicked(editor.objects, moving->x, moving->y);
+    ShiftPicked(editor.picture.objects, moving->x, moving->y);
   }
   ForgetPicks(editor);
   Redraw(editor);

@@ -15,7 +15,7 @@ void DeleteCommand(Editor& editor) {
   ShowMessage(editor, "Delete picked");
   ShowMessage(editor, "objects [y/n]?");
   if (AskYesNo(editor, 'y', 'n')) {
-    DeletePicked(editor.objects);
+    DeletePicked(editor.picture.objects);
     Redraw(editor);
   } else {
     UnpickAll(editor);
@@ -24,10 +24,10 @@ void DeleteCommand(Editor& editor) {
 }
 
 void DeleteAllCommand(Editor& editor) {
-  if (editor.objects.head == nullptr) return;
+  if (editor.picture.objects.empty()) return;
   ShowMessage(editor, "Delete all [y/n]?");
   if (AskYesNo(editor, 'y', 'n')) {
-    ClearObjectList(editor.objects);
+    editor.picture = Picture{};
     DrawScales(editor);
     editor.pictureSaved = true;
   }

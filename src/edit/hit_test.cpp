@@ -18,16 +18,14 @@ bool InGrownBox(Extended x, Extended y, Extended width, Extended height, WorldPo
 // Measured across the line's direction from the line through its start point, vertically
 // for flat lines and horizontally for steep ones; along the major axis the point must lie
 // strictly between the ends.
-bool HitsLine(PictureObject& line, WorldPoint point, Extended tolerance) {
-  if (line.anySlope) {
-    line.slopeX = NintInt16(line.x2 - line.x);
-    line.slopeY = NintInt16(line.y2 - line.y);
-  }
-  if (line.slopeX == 0) {
+bool HitsLine(const PictureObject& line, WorldPoint point, Extended tolerance) {
+  const std::int16_t slopeX = line.anySlope ? NintInt16(line.x2 - line.x) : line.slopeX;
+  const std::int16_t slopeY = line.anySlope ? NintInt16(line.y2 - line.y) : line.slopeY;
+  if (slopeX == 0) {
     return std::fabs(point.x - line.x) <= tolerance && std::min(line.y, line.y2) < point.y &&
            point.y < std::max(line.y, line.y2);
   }
-  Extended m = static_cast<Extended>(line.slopeY) / line.slopeX;
+  Extended m = static_cast<Extended>(slopeY) / slopeX;
   Extended a1 = line.x, b1 = line.y, a2 = line.x2, pa = point.x, pb = point.y;
   if (std::fabs(m) > 1) {
     a1 = line.y;
@@ -50,7 +48,7 @@ bool BoxInside(Extended x, Extended y, Extended width, Extended height, const Pi
 
 }  // namespace
 
-bool HitTest(PictureObject& object, WorldPoint point, Extended tolerance) {
+bool HitTest(const PictureObject& object, WorldPoint point, Extended tolerance) {
   switch (object.kind) {
     case ObjectKind::Text:
     case ObjectKind::Put:

@@ -10,10 +10,10 @@ namespace pondra {
 // The point hits a text or put within the tolerance of its reference point, a box or an
 // oval anywhere in its bounding box grown by the tolerance, a circle anywhere inside its
 // radius, a Bezier curve within the tolerance of an end point, and a line within the
-// tolerance across its direction, strictly between its ends along its major axis. Never
-// a Verbatim line. For an any-slope line the rounded coordinate differences are stored
-// as its slope pair first, saturated to 16 bits.
-bool HitTest(PictureObject& object, WorldPoint point, Extended tolerance);
+// tolerance across its direction, strictly between its ends along its major axis; an
+// any-slope line's direction is its rounded coordinate differences, saturated to 16
+// bits. Never a Verbatim line.
+bool HitTest(const PictureObject& object, WorldPoint point, Extended tolerance);
 
 struct PictureRectangle {
   Extended left = 0;

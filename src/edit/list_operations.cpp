@@ -1,6 +1,6 @@
 #include "edit/list_operations.h"
 
-#include <memory>
+#include <algorithm>
 
 #include "model/picture_object.h"
 
@@ -32,62 +32,40 @@ void MoveObject(PictureObject& object, Extended dx, Extended dy) {
 }
 
 PictureObject& AppendDuplicate(ObjectList& objects, const PictureObject& source) {
-  AppendObject(objects, CloneObject(source));
-  return *objects.tail;
+  // Appending to the deque moves no object, so the source stays where it is.
+  return objects.emplace_back(source);
 }
 
 void ShiftPicked(ObjectList& objects, Extended dx, Extended dy) {
-  for (PictureObject* object = objects.head; object != nullptr; object = object->next) {
-    if (object->picked) MoveObject(*object, dx, dy);
+  for (PictureObject& object : objects) {
+    if (object.picked) MoveObject(object, dx, dy);
   }
 }
 
 void CopyPicked(ObjectList& objects, Extended dx, Extended dy, int count) {
   // Only the objects there at the start are visited, not the copies appended on the way.
-  const PictureObject* const last = objects.tail;
-  if (last == nullptr) return;
-  for (PictureObject* object = objects.head;; object = object->next) {
-    if (object->picked) {
-      const PictureObject* source = object;
-      for (int k = 0; k < count; ++k) {
-        PictureObject& duplicate = AppendDuplicate(objects, *source);
-        MoveObject(duplicate, dx, dy);
-        source = &duplicate;
-      }
-      object->picked = false;
+  const std::size_t sources = objects.size();
+  for (std::size_t i = 0; i < sources; ++i) {
+    PictureObject& object = objects[i];
+    if (!object.picked) continue;
+    const PictureObject* source = &object;
+    for (int k = 0; k < count; ++k) {
+      PictureObject& duplicate = AppendDuplicate(objects, *source);
+      MoveObject(duplicate, dx, dy);
+      source = &duplicate;
     }
-    if (object == last) break;
+    object.picked = false;
   }
 }
 
 void DeletePicked(ObjectList& objects) {
-  PictureObject* kept = nullptr;
-  PictureObject* object = objects.head;
-  while (object != nullptr) {
-    PictureObject* const next = object->next;
-    if (object->picked) {
-      (kept == nullptr ? objects.head : kept->next) = next;
-      // Released alone: its text block goes with it, its successor stays in the list.
-      object->next = nullptr;
-      std::unique_ptr<PictureObject> released(object);
-    } else {
-      kept = object;
-    }
-    object = next;
-  }
-  objects.tail = kept;
+  std::erase_if(objects, [](const PictureObject& object) { return object.picked; });
 }
 
 long CountPicked(const ObjectList& objects) {
-  long picked = 0;
-  for (const PictureObject* object = objects.head; object != nullptr; object = object->next) picked += object->picked;
-  return picked;
-}
-
-long CountObjects(const ObjectList& objects) {
-  long count = 0;
-  for (const PictureObject* object = objects.head; object != nullptr; object = object->next) ++count;
-  return count;
+  return static_cast<long>(std::count_if(objects.begin(), objects.end(), [](const PictureObject& object) {
+    return object.picked;
+  }));
 }
 
 }  // namespace pondra

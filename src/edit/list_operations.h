@@ -3,11 +3,9 @@
 // the tail, moving or copying every picked object, and deleting the picked objects.
 
 #include "model/numbers.h"
+#include "model/picture_object.h"
 
 namespace pondra {
-
-struct ObjectList;
-struct PictureObject;
 
 // Adds the vector to every point of the object; sizes, radii and a LaTeX line's slope
 // and length stay.
@@ -20,11 +18,9 @@ void ShiftPicked(ObjectList& objects, Extended dx, Extended dy);
 // of one source following one another behind all objects that were there; the copies
 // stay picked, their sources do not.
 void CopyPicked(ObjectList& objects, Extended dx, Extended dy, int count);
-// Unlinks and releases every picked object; the others keep their order.
+// Removes every picked object; the others keep their order.
 void DeletePicked(ObjectList& objects);
 // How many objects are picked.
 long CountPicked(const ObjectList& objects);
-// How many objects the list holds.
-long CountObjects(const ObjectList& objects);
 
 }  // namespace pondra

@@ -17,19 +17,20 @@ namespace pondra {
 void SaveMacroCommand(Editor& editor) {
   PickMenu(editor, "SAVE MACRO");
   if (editor.pickedCount == 0) return;
-  SavePicture(editor, true, false);
+  SaveCommand(editor, FileKind::Macro);
   UnpickAll(editor);
 }
 
 void LoadMacroCommand(Editor& editor) {
-  PictureObject* const before = editor.objects.tail;
-  LoadPicture(editor, true, false, false);
+  ObjectList& objects = editor.picture.objects;
+  const std::size_t before = objects.size();
+  LoadCommand(editor, FileKind::Macro);
   SelectDrawingArea(editor);
-  PictureObject* const loaded = before != nullptr ? before->next : editor.objects.head;
-  for (PictureObject* object = loaded; object != nullptr; object = object->next) DrawPickMark(editor, *object);
+  const auto loaded = objects.begin() + static_cast<std::ptrdiff_t>(before);
+  for (auto object = loaded; object != objects.end(); ++object) DrawPickMark(editor, *object);
   const std::optional<WorldPoint> moving =
-      loaded != nullptr ? AskVector(editor, "Moving-vector,") : std::optional<WorldPoint>();
-  for (PictureObject* object = loaded; object != nullptr; object = object->next) {
+      loaded != objects.end() ? AskVector(editor, "Moving-vector,") : std::optional<WorldPoint>();
+  for (auto object = loaded; object != objects.end(); ++object) {
     object->picked = false;
     if (moving) MoveObject(*object, moving->x, moving->y);
   }

@@ -42,11 +42,13 @@ void TransformCommand(Editor& editor, const char* title, const char* prompt, con
     return;
   }
   const Transform transform = choices[static_cast<std::size_t>(selection - 1)].transform;
-  // The copies are appended unpicked, so the walk passes over them when it reaches them.
-  for (PictureObject* object = editor.objects.head; object != nullptr; object = object->next) {
-    if (!object->picked) continue;
-    object->picked = false;
-    TransformObject(AppendDuplicate(editor.objects, *object), transform, fixed);
+  // Only the objects there at the start are visited, not the copies appended on the way.
+  ObjectList& objects = editor.picture.objects;
+  const std::size_t sources = objects.size();
+  for (std::size_t i = 0; i < sources; ++i) {
+    if (!objects[i].picked) continue;
+    objects[i].picked = false;
+    TransformObject(AppendDuplicate(objects, objects[i]), transform, fixed);
   }
   Redraw(editor);
   ShowMessage(editor, "");

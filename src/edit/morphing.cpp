@@ -13,6 +13,7 @@
 #include "screen/pointer.h"
 #include "screen/pointer_input.h"
 #include "screen/renderer.h"
+#include "screen/view.h"
 
 namespace pondra {
 namespace {
@@ -91,8 +92,8 @@ void ScaleObject(PictureObject& object, MorphPoints& points, Extended fx, Extend
 // Redraw without the picked objects.
 void RedrawUnpicked(Editor& editor) {
   DrawScales(editor);
-  for (PictureObject* object = editor.objects.head; object != nullptr; object = object->next) {
-    if (!object->picked) DrawObject(editor, object);
+  for (const PictureObject& object : editor.picture.objects) {
+    if (!object.picked) DrawObject(editor, object);
   }
 }
 
@@ -139,12 +140,12 @@ void Interact(Editor& editor, MorphPoints& points, bool copy) {
       // The command reads keys itself: the pointer input would take the cursor keys.
       const std::uint8_t key = editor.platform.ReadKey();
       if (const auto factors = ScaleKey(editor, key)) {
-        ScaleStep(editor.objects, points, factors->first, factors->second);
+        ScaleStep(editor.picture.objects, points, factors->first, factors->second);
         RedrawMarked(editor);
       } else if (key == 27 || key == 13) {
         // The command redraws the picture once it ends.
         stop = true;
-        if (key == 27 && copy) DeletePicked(editor.objects);
+        if (key == 27 && copy) DeletePicked(editor.picture.objects);
       }
       continue;
     }
@@ -154,11 +155,11 @@ void Interact(Editor& editor, MorphPoints& points, bool copy) {
       const Extended dx = pointer.pointerX - reference.x;
       const Extended dy = reference.y - pointer.pointerY;
       points.Shift(dx, dy);
-      ShiftPicked(editor.objects, dx, dy);
+      ShiftPicked(editor.picture.objects, dx, dy);
       RedrawMarked(editor);  // which puts the pointer back on the reference position
     } else if (polled == kRightRelease || polled == 27) {
       stop = true;
-      if (copy) DeletePicked(editor.objects);
+      if (copy) DeletePicked(editor.picture.objects);
     } else if (polled == 'P') {
       ToggleSnap(editor);
     }
@@ -188,8 +189,8 @@ std::optional<WorldPoint> MorphPoints::Nearest(Extended x, Extended y) {
 }
 
 void ScaleStep(ObjectList& objects, MorphPoints& points, Extended fx, Extended fy) {
-  for (PictureObject* object = objects.head; object != nullptr; object = object->next) {
-    if (object->picked) ScaleObject(*object, points, fx, fy);
+  for (PictureObject& object : objects) {
+    if (object.picked) ScaleObject(object, points, fx, fy);
   }
 }
 
@@ -203,7 +204,7 @@ void MorphCommand(Editor& editor, bool copy) {
   EnterMorphPoints(editor, points);
   ShowMessage(editor, "");
   ShowMessage(editor, "Move and Morph !");
-  if (copy) CopyPicked(editor.objects, 0, 0, 1);
+  if (copy) CopyPicked(editor.picture.objects, 0, 0, 1);
   Interact(editor, points, copy);
   RedrawUnpicked(editor);
   RemarkPicked(editor, false);

@@ -5,12 +5,12 @@
 #include <optional>
 #include <vector>
 
+#include "model/picture_object.h"
 #include "screen/view.h"
 
 namespace pondra {
 
 struct Editor;
-struct ObjectList;
 
 // The morphing points of one command, and the search for the nearest, which remembers
 // its last answer for points farther than 1000 units from every morphing point.

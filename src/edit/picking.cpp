@@ -11,6 +11,7 @@
 #include "screen/pointer_input.h"
 #include "screen/rectangle_input.h"
 #include "screen/renderer.h"
+#include "screen/view.h"
 
 namespace pondra {
 namespace {
@@ -26,7 +27,7 @@ void CountPick(Editor& editor) {
 }
 
 // Two colours only: the marks are circles and gaps of the object's own kind.
-void DrawMonochromeMark(Editor& editor, PictureObject& object) {
+void DrawMonochromeMark(Editor& editor, const PictureObject& object) {
   Raster& screen = editor.platform.Graphics();
   const int drawColour = editor.layout.drawColor;
   const int markColour = object.picked ? drawColour : 0;
@@ -77,7 +78,7 @@ void DrawMonochromeMark(Editor& editor, PictureObject& object) {
       return;
   }
   if (!object.picked) screen.SetColour(drawColour);
-  DrawObject(editor, &object);
+  DrawObject(editor, object);
 }
 
 void PickByPoint(Editor& editor) {
@@ -90,19 +91,19 @@ void PickByPoint(Editor& editor) {
     editor.pickPoint = point.point;
     bool accepted = false;
     // Declining an offer offers the next object under the point, in list order.
-    for (PictureObject* object = editor.objects.head; object != nullptr && !accepted; object = object->next) {
-      if (!HitTest(*object, editor.pickPoint, editor.pickTolerance) || object->picked) continue;
-      object->picked = true;
-      DrawPickMark(editor, *object);
+    for (PictureObject& object : editor.picture.objects) {
+      if (!HitTest(object, editor.pickPoint, editor.pickTolerance) || object.picked) continue;
+      object.picked = true;
+      DrawPickMark(editor, object);
       ShowMessage(editor, "Pick [y/n]?");
       SelectDrawingArea(editor);
       if (AskYesNo(editor, 'y', 'n')) {
         CountPick(editor);
         accepted = true;
-      } else {
-        object->picked = false;
-        DrawPickMark(editor, *object);
+        break;
       }
+      object.picked = false;
+      DrawPickMark(editor, object);
     }
     if (!accepted) {
       ShowMessage(editor, "Not found, ENTER!");
@@ -119,11 +120,11 @@ void PickByArea(Editor& editor) {
     const WorldPoint low = ScreenToWorld(editor, rectangle.lowerLeft.x, rectangle.lowerLeft.y);
     const WorldPoint high = ScreenToWorld(editor, rectangle.upperRight.x, rectangle.upperRight.y);
     const PictureRectangle area{low.x, low.y, high.x, high.y};
-    for (PictureObject* object = editor.objects.head; object != nullptr; object = object->next) {
-      if (!InsideArea(*object, area)) continue;
+    for (PictureObject& object : editor.picture.objects) {
+      if (!InsideArea(object, area)) continue;
       CountPick(editor);
-      object->picked = true;
-      DrawPickMark(editor, *object);
+      object.picked = true;
+      DrawPickMark(editor, object);
     }
   }
   EraseBand(editor, rectangle);
@@ -132,14 +133,14 @@ void PickByArea(Editor& editor) {
 
 }  // namespace
 
-void DrawPickMark(Editor& editor, PictureObject& object) {
+void DrawPickMark(Editor& editor, const PictureObject& object) {
   Raster& screen = editor.platform.Graphics();
   const int drawColour = editor.layout.drawColor;
   if (editor.layout.maxColor >= kLeastColourMaximum) {
     const int colour = object.picked ? kPickColour : drawColour;
     screen.SetColour(colour);
     screen.SetFillStyle(FillPattern::Solid, colour);
-    DrawObject(editor, &object);
+    DrawObject(editor, object);
   } else {
     DrawMonochromeMark(editor, object);
   }
@@ -149,10 +150,10 @@ void DrawPickMark(Editor& editor, PictureObject& object) {
 }
 
 void RemarkPicked(Editor& editor, bool newState) {
-  for (PictureObject* object = editor.objects.head; object != nullptr; object = object->next) {
-    if (!object->picked) continue;
-    object->picked = newState;
-    DrawPickMark(editor, *object);
+  for (PictureObject& object : editor.picture.objects) {
+    if (!object.picked) continue;
+    object.picked = newState;
+    DrawPickMark(editor, object);
   }
 }
 
@@ -165,7 +166,7 @@ void UnpickAll(Editor& editor) {
 
 void ForgetPicks(Editor& editor) {
   editor.pickedCount = 0;
-  for (PictureObject* object = editor.objects.head; object != nullptr; object = object->next) object->picked = false;
+  for (PictureObject& object : editor.picture.objects) object.picked = false;
 }
 
 void PickMenu(Editor& editor, std::string_view title) {

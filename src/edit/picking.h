@@ -11,7 +11,7 @@ struct PictureObject;
 
 // Draws the object as picked or unpicked, by its picked member: in light red on a
 // colour display, with marks of its own kind on a monochrome one.
-void DrawPickMark(Editor& editor, PictureObject& object);
+void DrawPickMark(Editor& editor, const PictureObject& object);
 // Gives every picked object the new state and draws its mark accordingly.
 void RemarkPicked(Editor& editor, bool newState);
 // Unpicks everything and removes the marks, when anything was picked since the picking

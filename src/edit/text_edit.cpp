@@ -38,7 +38,7 @@ bool OfferForEditing(Editor& editor, PictureObject& object) {
   }
   object.picked = false;
   if (box) {
-    DrawObject(editor, &object);
+    DrawObject(editor, object);
   } else {
     DrawPickMark(editor, object);
   }
@@ -52,9 +52,10 @@ void TextEditCommand(Editor& editor) {
   if (!point.cancelled) {
     editor.pickPoint = point.point;
     bool edited = false;
-    for (PictureObject* object = editor.objects.head; object != nullptr && !edited; object = object->next) {
-      if (Editable(*object) && HitTest(*object, editor.pickPoint, editor.pickTolerance)) {
-        edited = OfferForEditing(editor, *object);
+    for (PictureObject& object : editor.picture.objects) {
+      if (Editable(object) && HitTest(object, editor.pickPoint, editor.pickTolerance)) {
+        edited = OfferForEditing(editor, object);
+        if (edited) break;
       }
     }
     if (!edited) {

@@ -7,33 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "editor/graphics_request.h"
+#include "editor/pointer_state.h"
+#include "editor/screen_layout.h"
+#include "editor/settings.h"
+#include "editor/view_state.h"
 #include "model/numbers.h"
 #include "model/picture_object.h"
-#include "editor/settings.h"
 #include "platform/platform.h"
-#include "screen/graphics_arguments.h"
-#include "screen/pointer.h"
-#include "screen/screen_layout.h"
-#include "screen/view.h"
 
 namespace pondra {
-
-// The time of day as the clock tells it.
-struct TimeStamp {
-  std::uint16_t hours = 0;
-  std::uint16_t minutes = 0;
-  std::uint16_t seconds = 0;
-  std::uint16_t hundredths = 0;
-};
-
-struct CursorState {
-  Extended cursorX = 1;  // the pointer in picture units, on the grid when snapping
-  Extended cursorY = 1;
-  PictureObject* rubberObject = nullptr;  // the shape being dragged, for the idle redraw
-  ScreenPoint restPosition;               // where and when the pointer last came to rest
-  TimeStamp restTime;
-  bool idleRedrawDue = false;
-};
 
 inline constexpr std::size_t kMenuLabelCount = 13;
 inline constexpr std::size_t kMenuLabelLength = 20;
@@ -60,7 +43,6 @@ struct Editor {
 
   std::string pictureFileName;  // the last picture and macro files, as last edited
   std::string macroFileName;
-  std::string currentFileName;  // the full name being read or written; empty: cancelled
   Extended pickTolerance = 2;   // picture units
   // Picks since the picking menu opened (an area pick counts its objects again); only
   // ever compared with 0, so it saturates rather than wrapping.
@@ -70,7 +52,7 @@ struct Editor {
   Extended lastOriginX = 0;
   Extended lastOriginY = 0;
 
-  ObjectList objects;        // the picture
+  Picture picture;
   bool pictureSaved = true;  // no changes since the last save or load
 };
 

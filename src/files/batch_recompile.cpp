@@ -2,15 +2,11 @@
 
 #include <ostream>
 
-#include "editor/editor.h"
 #include "files/file_listing.h"
 #include "files/picture_reader.h"
 #include "files/picture_writer.h"
 #include "options/options_file.h"
 #include "platform/file_system.h"
-#include "platform/headless/headless_platform.h"
-#include "screen/renderer.h"
-#include "screen/screen_layout.h"
 #include "screen/view.h"
 
 namespace pondra {
@@ -20,7 +16,6 @@ constexpr int kAllRewritten = 0;
 constexpr int kSomeFailed = 1;
 constexpr int kUsageError = 2;
 
-
 // A plain name is itself, so that a missing file is reported by name.
 std::vector<std::string> Expand(const std::string& pattern) {
   const PathParts parts = SplitPath(pattern);
@@ -28,31 +23,8 @@ std::vector<std::string> Expand(const std::string& pattern) {
   return MatchingFiles(pattern);
 }
 
-// No screen is shown, but what drawing an object derives while it is read (the
-// arrowhead slope of a Bezier vector) is derived as on the start-up view of a 640x480
-// screen.
-class OffscreenView {
- public:
-  explicit OffscreenView(const Settings& settings) : editor_(machine_.Headless(), {}, "") {
-    HeadlessPlatform& platform = machine_.Headless();
-    platform.StartGraphics(0, 0, "");
-    const Raster& screen = platform.Graphics();
-    editor_.layout = ComputeScreenLayout(screen.MaxX(), screen.MaxY(), screen.Colour(), screen.MaxColour(),
-                                         screen.XAspect(), screen.YAspect());
-    editor_.settings = settings;
-    InitView(editor_);
-    SelectDrawingViewport(platform.Graphics(), editor_.layout);
-  }
-
-  void Draw(PictureObject& object) { DrawObject(editor_, &object); }
-
- private:
-  SilentMachine machine_;
-  Editor editor_;
-};
-
 // Loads and writes one file; on failure the file is left as it was.
-bool Rewrite(const std::string& path, Settings& settings, OffscreenView& view, std::ostream& out,
+bool Rewrite(const std::string& path, Settings& settings, const PixelGrid& grid, std::ostream& out,
              std::ostream& errors) {
   // A pipe or a folder named like a picture is refused here, without waiting on it. The
   // file is read as it is scanned, never held whole.
@@ -62,18 +34,15 @@ bool Rewrite(const std::string& path, Settings& settings, OffscreenView& view, s
     return false;
   }
   Settings loaded = settings;
-  ObjectList objects;
-  const ReadRequest request{.macro = false, .recompile = true};
-  // Of all that drawing derives, only a Bezier vector's arrowhead reaches the file.
-  const auto error = ReadPictureText(std::move(input), request, loaded, objects, [&view](PictureObject& object) {
-    if (object.kind == ObjectKind::BezierVector) view.Draw(object);
-  });
+  Picture picture;
+  const auto error = ReadPictureText(std::move(input), ReadRequest{.recompile = true}, loaded, picture, nullptr);
   if (error) {
     errors << ScanErrorReport(*error, ExpandPath(path));
     return false;
   }
   settings = loaded;
-  if (const std::string failure = WritePictureFile(path, objects, settings, false); !failure.empty()) {
+  if (const std::string failure = WritePictureFile(path, picture, settings, WriteRequest{.grid = grid});
+      !failure.empty()) {
     errors << "pondra: " << failure << '\n';
     return false;
   }
@@ -126,7 +95,9 @@ int RunBatchRecompile(const std::vector<std::string>& arguments, const std::stri
     settings.EmTexCompatible = mode == "emtex";
     settings.Pict2e = mode == "pict2e";
   }
-  OffscreenView view(settings);
+  // No screen is shown; Bezier vectors get their arrowheads as the start-up view would
+  // show them.
+  const PixelGrid grid = StartUpGrid(settings.ZoomFactor);
   int result = kAllRewritten;
   for (const std::string& pattern : patterns) {
     const std::vector<std::string> files = Expand(pattern);
@@ -135,7 +106,7 @@ int RunBatchRecompile(const std::vector<std::string>& arguments, const std::stri
       result = kSomeFailed;
     }
     for (const std::string& file : files) {
-      if (!Rewrite(file, settings, view, out, errors)) result = kSomeFailed;
+      if (!Rewrite(file, settings, grid, out, errors)) result = kSomeFailed;
     }
   }
   return result;

@@ -21,8 +21,9 @@ FileNameProposal ProposeFileName(std::string_view directory, std::string_view su
   return proposal;
 }
 
-void EnterFileName(Editor& editor, bool macro, bool proposeWildcard) {
+std::optional<std::string> EnterFileName(Editor& editor, FileKind kind, bool proposeWildcard) {
   const Settings& settings = editor.settings;
+  const bool macro = kind == FileKind::Macro;
   std::string& lastName = macro ? editor.macroFileName : editor.pictureFileName;
   const FileNameProposal proposal =
       macro ? ProposeFileName(settings.MacroDirectory, settings.MacroSuffix, lastName, proposeWildcard)
@@ -31,12 +32,12 @@ void EnterFileName(Editor& editor, bool macro, bool proposeWildcard) {
   ShowMessage(editor, "Filename:");
   bool cancelled = false;
   EditLine(editor, editor.messageRow, lastName, std::max(kLongestPath, lastName.size()), cancelled);
-  editor.currentFileName.clear();
-  if (cancelled || lastName.empty()) return;
-  editor.currentFileName = ExpandPath(lastName);
-  if (editor.currentFileName.back() == '/') return;
-  const std::optional<unsigned> attributes = ReadAttributes(editor.currentFileName);
-  if (attributes && (*attributes & kDirectoryAttribute) != 0) editor.currentFileName += "/*" + proposal.suffix;
+  if (cancelled || lastName.empty()) return std::nullopt;
+  std::string path = ExpandPath(lastName);
+  if (path.back() == '/') return path;
+  const std::optional<unsigned> attributes = ReadAttributes(path);
+  if (attributes && (*attributes & kDirectoryAttribute) != 0) path += "/*" + proposal.suffix;
+  return path;
 }
 
 }  // namespace pondra

@@ -1,5 +1,6 @@
 #include "files/picture_load.h"
 
+#include <optional>
 #include <string>
 
 #include "editor/editor.h"
@@ -45,19 +46,21 @@ struct BeforeLoad {
   std::string macroFileName;
 };
 
-// The question about unsaved changes, the prompt and the listing; false when the user
+// The question about unsaved changes, the prompt and the listing; nothing when the user
 // declined or cancelled.
-bool ChooseFile(Editor& editor, bool macro, bool fromCommandLine) {
-  if (!macro && !ConfirmUnsavedChanges(editor, "Load anyway [y/n]?")) return false;
-  EnterFileName(editor, macro, !fromCommandLine);
-  editor.currentFileName = ChooseFromListing(editor, editor.currentFileName);
-  return !editor.currentFileName.empty();
+std::optional<std::string> ChooseFile(Editor& editor, FileKind kind, bool proposeWildcard) {
+  if (kind == FileKind::Picture && !ConfirmUnsavedChanges(editor, "Load anyway [y/n]?")) return std::nullopt;
+  const std::optional<std::string> answer = EnterFileName(editor, kind, proposeWildcard);
+  if (!answer) return std::nullopt;
+  std::string chosen = ChooseFromListing(editor, *answer);
+  if (chosen.empty()) return std::nullopt;
+  return chosen;
 }
 
 // The settings saved beside a picture under its name with ".opt"; Save Options proposes
 // that name afterwards, whether or not the file was there.
-void ReadCompanionOptions(Editor& editor) {
-  const PathParts parts = SplitPath(editor.currentFileName);
+void ReadCompanionOptions(Editor& editor, const std::string& path) {
+  const PathParts parts = SplitPath(path);
   editor.optionsFileName = parts.directory + parts.base + ".opt";
   Settings companion;
   if (ReadOptionsFile(editor.optionsFileName, companion)) {
@@ -66,50 +69,66 @@ void ReadCompanionOptions(Editor& editor) {
   }
 }
 
-bool Load(Editor& editor, bool macro, bool fromCommandLine, bool noPrompt) {
-  const BeforeLoad before(editor);
-  if (!noPrompt && !ChooseFile(editor, macro, fromCommandLine)) return false;
-  (macro ? editor.macroFileName : editor.pictureFileName) = editor.currentFileName;
+bool Load(Editor& editor, const std::string& path, const LoadOptions& options, const BeforeLoad& before) {
+  const bool macro = options.kind == FileKind::Macro;
+  (macro ? editor.macroFileName : editor.pictureFileName) = path;
   AdvanceMessageRow(editor, kLoadingGap);
   ShowMessage(editor, "Loading");
-  ShowMessage(editor, editor.currentFileName);
+  ShowMessage(editor, path);
   ScanInput input;
-  if (!input.Open(editor.currentFileName).empty()) {
+  if (!input.Open(path).empty()) {
     AcknowledgeError(editor);
     return false;
   }
   if (!macro) {
-    // Recompile keeps the current settings for every file it rewrites.
-    if (!noPrompt) ReadCompanionOptions(editor);
+    if (!options.recompile) ReadCompanionOptions(editor, path);
     DrawScales(editor);  // the drawing area the new picture is drawn into
   }
   SelectDrawingArea(editor);
   Settings settings = editor.settings;
-  ObjectList objects;
-  const ReadRequest request{
-      .macro = macro, .recompile = noPrompt, .offsetX = editor.view.originX, .offsetY = editor.view.originY};
-  const auto error = ReadPictureText(std::move(input), request, settings, objects,
-                                     [&editor](PictureObject& object) { DrawObject(editor, &object); });
+  Picture loaded;
+  const ReadRequest request{.macro = macro,
+                            .recompile = options.recompile,
+                            .offsetX = editor.view.originX,
+                            .offsetY = editor.view.originY};
+  const auto error = ReadPictureText(std::move(input), request, settings, loaded,
+                                     [&editor](const PictureObject& object) { DrawObject(editor, object); });
   if (error) {
-    ShowScanError(editor, *error);
+    ShowScanError(editor, *error, path);
     before.Restore(editor);
     Redraw(editor);
     return false;
   }
   editor.settings = settings;
-  if (!macro) {
-    ClearObjectList(editor.objects);
-    editor.objects.frame = std::move(objects.frame);
+  if (macro) {
+    for (PictureObject& object : loaded.objects) editor.picture.objects.push_back(std::move(object));
+  } else {
+    editor.picture = std::move(loaded);
   }
-  AppendObjects(editor.objects, objects);
   editor.pictureSaved = !macro;
   return true;
 }
 
+// The file chosen in the prompt, loaded; the message area is cleared afterwards.
+bool ChooseAndLoad(Editor& editor, FileKind kind, bool proposeWildcard) {
+  const BeforeLoad before(editor);
+  const std::optional<std::string> path = ChooseFile(editor, kind, proposeWildcard);
+  const bool loaded = path && Load(editor, *path, LoadOptions{.kind = kind}, before);
+  ShowMessage(editor, "");
+  return loaded;
+}
+
 }  // namespace
 
-bool LoadPicture(Editor& editor, bool macro, bool fromCommandLine, bool noPrompt) {
-  const bool loaded = Load(editor, macro, fromCommandLine, noPrompt);
+bool LoadCommand(Editor& editor, FileKind kind) { return ChooseAndLoad(editor, kind, true); }
+
+bool LoadNamedPicture(Editor& editor, const std::string& name) {
+  editor.pictureFileName = name;
+  return ChooseAndLoad(editor, FileKind::Picture, false);
+}
+
+bool LoadFile(Editor& editor, const std::string& path, const LoadOptions& options) {
+  const bool loaded = Load(editor, path, options, BeforeLoad(editor));
   ShowMessage(editor, "");
   return loaded;
 }

@@ -1,7 +1,6 @@
 #include "files/picture_reader.h"
 
 #include <cstdio>
-#include <memory>
 
 #include "files/keywords.h"
 #include "files/number_format.h"
@@ -16,9 +15,9 @@ constexpr std::size_t kPutArgumentLength = kScanLineLength;
 
 class PictureReader {
  public:
-  PictureReader(ScanInput input, const ReadRequest& request, Settings& settings, ObjectList& objects,
+  PictureReader(ScanInput input, const ReadRequest& request, Settings& settings, Picture& picture,
                 const ObjectDrawer& draw)
-      : scan_(std::move(input)), request_(request), settings_(settings), objects_(objects), draw_(draw) {}
+      : scan_(std::move(input)), request_(request), settings_(settings), picture_(picture), draw_(draw) {}
 
   std::optional<ScanError> Read() {
     scan_.Start();
@@ -180,39 +179,39 @@ class PictureReader {
     while (!finished && !scan_.Failed()) {
       scan_.GetToken();
       if (scan_.Failed()) return;
-      auto object = std::make_unique<PictureObject>();
+      PictureObject object;
       const KeywordMatch match = LookupKeyword(scan_.Token(), false);
-      object->kind = static_cast<ObjectKind>(match.kind);
-      object->picked = request_.macro;
+      object.kind = static_cast<ObjectKind>(match.kind);
+      object.picked = request_.macro;
       switch (match.index) {
         case kEmline:
-          Emline(*object);
+          Emline(object);
           break;
         case kEmlineComment:
         case kVectorComment:
-          ReadStraight(*object);
+          ReadStraight(object);
           scan_.SkipToEnd("%\\end");
           break;
         case kBezier:
         case kBezierComment:
         case kBezvecComment:
-          object->pointCount = scan_.ReadBracedNumber();
-          ReadCurvePoints(*object);
-          Draw(*object);
+          object.pointCount = scan_.ReadBracedNumber();
+          ReadCurvePoints(object);
+          Draw(object);
           scan_.SkipToEnd("%\\end");
           break;
         case kCircleComment:
-          object->filled = false;
-          scan_.ReadPair(object->x, object->y);
-          object->radius = scan_.ReadBracedNumber() / 2;
-          Shift(object->x, object->y);
-          Draw(*object);
+          object.filled = false;
+          scan_.ReadPair(object.x, object.y);
+          object.radius = scan_.ReadBracedNumber() / 2;
+          Shift(object.x, object.y);
+          Draw(object);
           scan_.SkipToEnd("%\\end");
           break;
         case kPut:
-          scan_.ReadPair(object->x, object->y);
-          Shift(object->x, object->y);
-          PutArgument(*object);
+          scan_.ReadPair(object.x, object.y);
+          Shift(object.x, object.y);
+          PutArgument(object);
           break;
         case kEnd: {
           const int line = scan_.LineNumber();
@@ -226,17 +225,17 @@ class PictureReader {
             // is written back as one.
             const std::string taken = scan_.TakeRestOfTokenLine();
             const std::size_t token = scan_.Token().size();
-            KeepAsVerbatim(*object, "\\end{" + group + "}" + (taken.size() > token ? taken.substr(token) : ""));
+            KeepAsVerbatim(object, "\\end{" + group + "}" + (taken.size() > token ? taken.substr(token) : ""));
           }
           break;
         }
         default:
           // pict2e's commands, else a line the reader does not understand, or a command
           // that has no reading outside a \put: the line is kept as it stands.
-          if (!Pict2eCommand(*object)) KeepAsVerbatim(*object, scan_.TakeRestOfTokenLine());
+          if (!Pict2eCommand(object)) KeepAsVerbatim(object, scan_.TakeRestOfTokenLine());
           break;
       }
-      if (!finished && !scan_.Failed()) AppendObject(objects_, std::move(object));
+      if (!finished && !scan_.Failed()) picture_.objects.push_back(std::move(object));
     }
   }
 
@@ -362,7 +361,7 @@ class PictureReader {
     }
     scan_.SkipBlanks();
     if (!same || scan_.Current() != kEndMarker) object.kind = ObjectKind::Put;
-    if (object.kind == ObjectKind::Put) object.SetWholeText(group);
+    if (object.kind == ObjectKind::Put) object.text = group;
     scan_.EndString();
     Draw(object);
   }
@@ -400,7 +399,7 @@ class PictureReader {
   void KeepAsVerbatim(PictureObject& object, std::string text) {
     object.kind = ObjectKind::Verbatim;
     object.picked = false;
-    object.SetWholeText(text);
+    object.text = std::move(text);
   }
 
   void Shift(Extended& x, Extended& y) const {
@@ -409,28 +408,28 @@ class PictureReader {
     y += request_.offsetY;
   }
 
-  void Draw(PictureObject& object) {
+  void Draw(const PictureObject& object) {
     if (draw_ && !scan_.Failed()) draw_(object);
   }
 
   LatexScanner scan_;
   const ReadRequest& request_;
   Settings& settings_;
-  ObjectList& objects_;
-  PictureFrame& frame_ = objects_.frame;
+  Picture& picture_;
+  PictureFrame& frame_ = picture_.frame;
   const ObjectDrawer& draw_;
 };
 
 }  // namespace
 
 std::optional<ScanError> ReadPictureText(ScanInput input, const ReadRequest& request, Settings& settings,
-                                         ObjectList& objects, const ObjectDrawer& draw) {
-  return PictureReader(std::move(input), request, settings, objects, draw).Read();
+                                         Picture& picture, const ObjectDrawer& draw) {
+  return PictureReader(std::move(input), request, settings, picture, draw).Read();
 }
 
 std::optional<ScanError> ReadPictureText(std::string content, const ReadRequest& request, Settings& settings,
-                                         ObjectList& objects, const ObjectDrawer& draw) {
-  return ReadPictureText(ScanInput(std::move(content)), request, settings, objects, draw);
+                                         Picture& picture, const ObjectDrawer& draw) {
+  return ReadPictureText(ScanInput(std::move(content)), request, settings, picture, draw);
 }
 
 std::string ScanErrorLine(const ScanError& error) {

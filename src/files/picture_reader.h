@@ -10,8 +10,8 @@
 #include <string>
 
 #include "files/latex_scanner.h"
-#include "model/picture_object.h"
 #include "editor/settings.h"
+#include "model/picture_object.h"
 
 namespace pondra {
 
@@ -22,19 +22,18 @@ struct ReadRequest {
   Extended offsetY = 0;
 };
 
-// Called for every object as it is read, as the screen shows it (a BezierVector gets
-// its arrowhead slope there).
-using ObjectDrawer = std::function<void(PictureObject&)>;
+// Called for every object as it is read, so that the screen shows it at once.
+using ObjectDrawer = std::function<void(const PictureObject&)>;
 
-// Reads the whole text. The settings are updated from the header and the objects are
-// appended to the list; on a syntax error the error is returned and what was read so far
-// is left in the given settings and list, so a caller reads into copies and keeps its
-// picture unless the read succeeded.
+// Reads the whole text. The settings are updated from the header, the objects are
+// appended to the picture's and the lines kept around them go to its frame; on a syntax
+// error the error is returned and what was read so far is left in the given settings and
+// picture, so a caller reads into copies and keeps its picture unless the read succeeded.
 std::optional<ScanError> ReadPictureText(ScanInput input, const ReadRequest& request, Settings& settings,
-                                         ObjectList& objects, const ObjectDrawer& draw);
+                                         Picture& picture, const ObjectDrawer& draw);
 // The same for a text in memory.
 std::optional<ScanError> ReadPictureText(std::string content, const ReadRequest& request, Settings& settings,
-                                         ObjectList& objects, const ObjectDrawer& draw);
+                                         Picture& picture, const ObjectDrawer& draw);
 
 // The report of an error as the user sees it: the "Line" line with the offending line,
 // the caret under the current character, and the message with the file's name.

@@ -1,6 +1,7 @@
 #include "files/picture_save.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "files/file_names.h"
 #include "files/picture_writer.h"
 #include "platform/file_system.h"
+#include "screen/view.h"
 #include "screen/message_line.h"
 
 namespace pondra {
@@ -62,30 +64,21 @@ bool SettleBackup(Editor& editor, const std::string& target, const std::string& 
   return true;
 }
 
-bool Save(Editor& editor, bool macro, bool noPrompt) {
-  if (!noPrompt) {
-    if (editor.objects.head == nullptr) {
-      ShowMessage(editor, "No objects, ENTER !");
-      WaitForEnter(editor);
-      return false;
-    }
-    EnterFileName(editor, macro, false);
-    if (editor.currentFileName.empty()) return false;
-    AdvanceMessageRow(editor, kReportGap);
-  }
-  const std::string target = editor.currentFileName;
+bool Save(Editor& editor, const std::string& target, const SaveOptions& options) {
+  const bool macro = options.kind == FileKind::Macro;
   const PathParts parts = SplitPath(target);
   const std::string backup = parts.directory + parts.base + ".pbk";
   bool keepBackup = false;
   if (!SettleBackup(editor, target, backup, keepBackup)) return false;
-  if (!noPrompt && CanOpenForReading(target)) {
+  if (options.confirmOverwrite && CanOpenForReading(target)) {
     ShowMessage(editor, "File already exists!");
     ShowMessage(editor, "Overwrite [y/n]?");
     if (!AskYesNo(editor, 'y', 'n')) return false;
   }
   ShowMessage(editor, "Saving");
   ShowMessage(editor, target);
-  if (!WritePictureFile(target, editor.objects, editor.settings, macro).empty()) {
+  const WriteRequest request{.grid = CurrentGrid(editor), .macro = macro};
+  if (!WritePictureFile(target, editor.picture, editor.settings, request).empty()) {
     AcknowledgeError(editor);
     return false;
   }
@@ -96,8 +89,21 @@ bool Save(Editor& editor, bool macro, bool noPrompt) {
 
 }  // namespace
 
-bool SavePicture(Editor& editor, bool macro, bool noPrompt) {
-  const bool saved = Save(editor, macro, noPrompt);
+bool SaveCommand(Editor& editor, FileKind kind) {
+  bool saved = false;
+  if (editor.picture.objects.empty()) {
+    ShowMessage(editor, "No objects, ENTER !");
+    WaitForEnter(editor);
+  } else if (const std::optional<std::string> path = EnterFileName(editor, kind, false)) {
+    AdvanceMessageRow(editor, kReportGap);
+    saved = Save(editor, *path, SaveOptions{.kind = kind});
+  }
+  ShowMessage(editor, "");
+  return saved;
+}
+
+bool SaveFile(Editor& editor, const std::string& path, const SaveOptions& options) {
+  const bool saved = Save(editor, path, options);
   ShowMessage(editor, "");
   return saved;
 }

@@ -3,13 +3,26 @@
 // existing file and its backup. A save that fails says so and changes nothing: the old
 // file stays as it was and the picture stays in memory.
 
+#include <string>
+
+#include "files/file_names.h"
+
 namespace pondra {
 
 struct Editor;
 
-// macro: only the picked objects, relative to their lower-left corner, under the macro
-// settings. noPrompt: Recompile's form, for editor.currentFileName, asking only about an
-// existing backup file. Returns whether the file was written.
-bool SavePicture(Editor& editor, bool macro, bool noPrompt);
+struct SaveOptions {
+  // A macro holds only the picked objects, relative to their lower-left corner.
+  FileKind kind = FileKind::Picture;
+  // Whether an existing file is asked about; Recompile rewrites its files unasked (an
+  // existing backup file is asked about either way).
+  bool confirmOverwrite = true;
+};
+
+// Save of the main menu or Save Macro: "No objects, ENTER !" for an empty picture, else
+// the prompt, then the file. Returns whether the file was written.
+bool SaveCommand(Editor& editor, FileKind kind);
+// Writes the file under the name given.
+bool SaveFile(Editor& editor, const std::string& path, const SaveOptions& options);
 
 }  // namespace pondra

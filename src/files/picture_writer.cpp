@@ -10,6 +10,7 @@
 #include "files/line_output.h"
 #include "files/number_format.h"
 #include "model/latex_slopes.h"
+#include "screen/bezier_dots.h"
 #include "platform/file_system.h"
 
 namespace pondra {
@@ -38,8 +39,7 @@ std::string Arrowhead(Extended x, Extended y, int slopeX, int slopeY) {
 
 // A text read from more than one line keeps its line ends, written as the file's own.
 std::string TextOf(const PictureObject& object) {
-  if (!object.text) return {};
-  const std::string& text = object.text->text;
+  const std::string& text = object.text;
   if (text.find('\n') == std::string::npos) return text;
   std::string lines;
   for (const char c : text) {
@@ -77,30 +77,30 @@ struct Box {
 
 Box BoundingBox(const ObjectList& objects, bool macro) {
   Box box;
-  for (const PictureObject* o = objects.head; o != nullptr; o = o->next) {
-    if (!Written(*o, macro)) continue;
-    switch (o->kind) {
+  for (const PictureObject& o : objects) {
+    if (!Written(o, macro)) continue;
+    switch (o.kind) {
       case ObjectKind::Text:
       case ObjectKind::Put:
-        box.Take(o->x, o->y, o->x, o->y);
+        box.Take(o.x, o.y, o.x, o.y);
         break;
       case ObjectKind::Box:
-        box.Take(o->x, o->y, o->x + o->x2, o->y + o->y2);
+        box.Take(o.x, o.y, o.x + o.x2, o.y + o.y2);
         break;
       case ObjectKind::Line:
       case ObjectKind::Vector:
-        box.Take(std::min(o->x, o->x2), std::min(o->y, o->y2), std::max(o->x, o->x2), std::max(o->y, o->y2));
+        box.Take(std::min(o.x, o.x2), std::min(o.y, o.y2), std::max(o.x, o.x2), std::max(o.y, o.y2));
         break;
       case ObjectKind::Circle:
-        box.Take(o->x - o->radius, o->y - o->radius, o->x + o->radius, o->y + o->radius);
+        box.Take(o.x - o.radius, o.y - o.radius, o.x + o.radius, o.y + o.radius);
         break;
       case ObjectKind::Oval:
-        box.Take(o->x - o->x2 / 2, o->y - o->y2 / 2, o->x + o->x2 / 2, o->y + o->y2 / 2);
+        box.Take(o.x - o.x2 / 2, o.y - o.y2 / 2, o.x + o.x2 / 2, o.y + o.y2 / 2);
         break;
       case ObjectKind::Bezier:
       case ObjectKind::BezierVector:
-        box.Take(std::min({o->x, o->x2, o->x3}), std::min({o->y, o->y2, o->y3}), std::max({o->x, o->x2, o->x3}),
-                 std::max({o->y, o->y2, o->y3}));
+        box.Take(std::min({o.x, o.x2, o.x3}), std::min({o.y, o.y2, o.y3}), std::max({o.x, o.x2, o.x3}),
+                 std::max({o.y, o.y2, o.y3}));
         break;
       case ObjectKind::Verbatim:
         box.keptLines = true;
@@ -112,8 +112,8 @@ Box BoundingBox(const ObjectList& objects, bool macro) {
 
 class FileWriter {
  public:
-  FileWriter(PictureText& out, const Settings& settings, Extended originX, Extended originY)
-      : out_(out), settings_(settings), originX_(originX), originY_(originY) {}
+  FileWriter(PictureText& out, const Settings& settings, const PixelGrid& grid, Extended originX, Extended originY)
+      : out_(out), settings_(settings), grid_(grid), originX_(originX), originY_(originY) {}
 
   void Header() {
     out_.WriteLine("%Pondra Options");
@@ -141,7 +141,7 @@ class FileWriter {
     out_.WriteLine(Join("\\begin{picture}", Pair(width, height), corner == "(0.00,0.00)" ? std::string() : corner));
   }
 
-  void Object(PictureObject& o) {
+  void Object(const PictureObject& o) {
     const std::string at = Join("\\put", Pair(o.x - originX_, o.y - originY_), "{");
     const std::string text = TextOf(o);
     switch (o.kind) {
@@ -185,9 +185,10 @@ class FileWriter {
           Approximate(o);
         }
         break;
-      case ObjectKind::BezierVector:
+      case ObjectKind::BezierVector: {
         out_.WriteLine(Join("%\\bezvec{", FormatN(o.pointCount), "}", Points(o)));
-        out_.WriteLine(Arrowhead(o.x3 - originX_, o.y3 - originY_, o.arrowSlopeX, o.arrowSlopeY));
+        const LatexSlope head = ArrowheadSlope(o, grid_);
+        out_.WriteLine(Arrowhead(o.x3 - originX_, o.y3 - originY_, head.x, head.y));
         if (settings_.Pict2e || settings_.UseBezierSty) {
           out_.WriteLine(settings_.Pict2e ? Join("\\qbezier", Points(o)) : BezierLine(o));
           out_.WriteLine("%\\end");
@@ -195,6 +196,7 @@ class FileWriter {
           Approximate(o);
         }
         break;
+      }
     }
   }
 
@@ -214,15 +216,11 @@ class FileWriter {
     } else {
       out_.Write(Join(at, "\\framebox", Pair(o.x2, o.y2), "[", o.justification, "]"));
     }
-    if (!o.text) {
-      out_.WriteLine("{}}");
-      return;
-    }
-    if (o.text->text.size() >= kLongText) out_.EndLine();
+    if (o.text.size() >= kLongText) out_.EndLine();
     out_.WriteLine(Join("{", text, "}}"));
   }
 
-  void WriteStraight(PictureObject& o, const std::string& at) {
+  void WriteStraight(const PictureObject& o, const std::string& at) {
     const bool vector = o.kind == ObjectKind::Vector;
     const char* command = vector ? "\\vector(" : "\\line(";
     if (!o.anySlope) {
@@ -230,20 +228,15 @@ class FileWriter {
       return;
     }
     const Extended x = o.x - originX_, y = o.y - originY_, x2 = o.x2 - originX_, y2 = o.y2 - originY_;
-    if (vector) {
-      // The arrowhead keeps the slope a load gives it, whichever mode writes the file.
-      const LatexSlope head = NearestLatexSlope(x2 - x, y2 - y, true);
-      o.slopeX = head.x;
-      o.slopeY = head.y;
-    }
     if (settings_.Pict2e) {
       // pict2e draws any slope, arrowhead and all: no comment line, no approximation.
       out_.WriteLine(Join(vector ? kPict2eVector : kPict2eLine, Pair(x, y), Pair(x2, y2)));
       return;
     }
     if (vector) {
+      const LatexSlope head = NearestLatexSlope(x2 - x, y2 - y, true);
       out_.WriteLine(Join("%\\vector", Pair(x, y), Pair(x2, y2)));
-      out_.WriteLine(Arrowhead(x2, y2, o.slopeX, o.slopeY));
+      out_.WriteLine(Arrowhead(x2, y2, head.x, head.y));
     } else if (!Emtex()) {
       out_.WriteLine(Join("%\\emline", Pair(x, y), Pair(x2, y2)));
     }
@@ -271,6 +264,7 @@ class FileWriter {
 
   PictureText& out_;
   const Settings& settings_;
+  const PixelGrid& grid_;
   Extended originX_;
   Extended originY_;
   std::int16_t counter_ = 0;
@@ -279,10 +273,10 @@ class FileWriter {
 // A picture's box holds every object, from the origin as far as they reach; below zero
 // it reaches down to them, so that no size is negative. Kept lines may draw anywhere, so
 // then the box the file gave is the least one.
-Box PictureBox(const ObjectList& objects) {
-  const Box reached = BoundingBox(objects, false);
+Box PictureBox(const Picture& picture) {
+  const Box reached = BoundingBox(picture.objects, false);
   const bool empty = reached.minX > reached.maxX;
-  const PictureFrame& frame = objects.frame;
+  const PictureFrame& frame = picture.frame;
   Box box;
   if (frame.hasBox && reached.keptLines) {
     box.Take(std::min(frame.x, frame.x + frame.width), std::min(frame.y, frame.y + frame.height),
@@ -296,20 +290,19 @@ Box PictureBox(const ObjectList& objects) {
   return box;
 }
 
-void WritePicture(PictureText& out, ObjectList& objects, const Settings& settings, bool macro) {
-  // A macro holds its objects relative to their lower-left corner, without the frame of
-  // the picture they came from.
-  const Box box = macro ? BoundingBox(objects, true) : PictureBox(objects);
+void WritePicture(PictureText& out, const Picture& picture, const Settings& settings, const WriteRequest& request) {
+  const bool macro = request.macro;
+  const Box box = macro ? BoundingBox(picture.objects, true) : PictureBox(picture);
   const PictureFrame noFrame;
-  const PictureFrame& frame = macro ? noFrame : objects.frame;
+  const PictureFrame& frame = macro ? noFrame : picture.frame;
   const Extended originX = macro ? box.minX : 0;
   const Extended originY = macro ? box.minY : 0;
-  FileWriter writer(out, settings, originX, originY);
+  FileWriter writer(out, settings, request.grid, originX, originY);
   writer.Header();
   writer.KeptLines(frame.headerLines);
   writer.Preamble(box.maxX - box.minX, box.maxY - box.minY, box.minX - originX, box.minY - originY);
-  for (PictureObject* object = objects.head; object != nullptr; object = object->next) {
-    if (Written(*object, macro)) writer.Object(*object);
+  for (const PictureObject& object : picture.objects) {
+    if (Written(object, macro)) writer.Object(object);
   }
   writer.Close(frame.endLineRest);
   writer.KeptLines(frame.trailerLines);
@@ -317,19 +310,20 @@ void WritePicture(PictureText& out, ObjectList& objects, const Settings& setting
 
 }  // namespace
 
-std::string PictureFileText(ObjectList& objects, const Settings& settings, bool macro) {
+std::string PictureFileText(const Picture& picture, const Settings& settings, const WriteRequest& request) {
   PictureText out;
-  WritePicture(out, objects, settings, macro);
+  WritePicture(out, picture, settings, request);
   return out.Text();
 }
 
-std::string WritePictureFile(const std::string& path, ObjectList& objects, const Settings& settings, bool macro) {
+std::string WritePictureFile(const std::string& path, const Picture& picture, const Settings& settings,
+                             const WriteRequest& request) {
   if (std::string refused = RefuseWildcards(path); !refused.empty()) return refused;
   TextFileWriter file;
   if (std::string error = file.Create(path); !error.empty()) return error;
   {
     PictureText out(file);
-    WritePicture(out, objects, settings, macro);
+    WritePicture(out, picture, settings, request);
   }
   return file.Commit();
 }

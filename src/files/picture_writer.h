@@ -5,20 +5,28 @@
 
 #include <string>
 
-#include "model/picture_object.h"
 #include "editor/settings.h"
+#include "model/picture_object.h"
+#include "screen/view.h"
 
 namespace pondra {
 
-// The whole file. A macro holds only the picked objects, relative to their lower-left
-// corner; Verbatim lines are written in both cases. Free-slope vectors get their
-// arrowhead slope stored before they are written.
-std::string PictureFileText(ObjectList& objects, const Settings& settings, bool macro);
+struct WriteRequest {
+  // A Bezier vector's arrowhead follows the curve's last dots as they fall on this grid.
+  PixelGrid grid;
+  // Only the picked objects (and the kept lines), relative to their lower-left corner,
+  // without the frame of the picture they came from.
+  bool macro = false;
+};
+
+// The whole file, in the output mode and with the header lines of the settings.
+std::string PictureFileText(const Picture& picture, const Settings& settings, const WriteRequest& request);
 
 // Writes the picture (or macro) under the name as it is made, never holding the whole
 // text; the file appears whole or not at all: a failing write leaves the file that was
 // there as it was. An empty string on success, else the reason.
-std::string WritePictureFile(const std::string& path, ObjectList& objects, const Settings& settings, bool macro);
+std::string WritePictureFile(const std::string& path, const Picture& picture, const Settings& settings,
+                             const WriteRequest& request);
 // The same for a text made already.
 std::string WritePictureFile(const std::string& path, const std::string& text);
 

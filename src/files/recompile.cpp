@@ -1,5 +1,6 @@
 #include "files/recompile.h"
 
+#include <optional>
 #include <string>
 
 #include "editor/editor.h"
@@ -14,17 +15,17 @@ namespace pondra {
 void Recompile(Editor& editor) {
   // Each file loaded replaces the picture in memory.
   if (!ConfirmUnsavedChanges(editor, "Recompile anyway [y/n]?")) return;
-  EnterFileName(editor, false, false);
   // The answer as a full path: a folder answered has become its pictures' pattern.
-  const std::string pattern = editor.currentFileName;
-  if (pattern.empty()) {
+  const std::optional<std::string> pattern = EnterFileName(editor, FileKind::Picture, false);
+  if (!pattern) {
     ShowMessage(editor, "");
     return;
   }
-  for (const std::string& file : MatchingFiles(pattern)) {
-    editor.currentFileName = file;
+  for (const std::string& file : MatchingFiles(*pattern)) {
     // A file that did not load is never written: the picture in memory is another one.
-    if (LoadPicture(editor, false, false, true)) SavePicture(editor, false, true);
+    if (LoadFile(editor, file, LoadOptions{.recompile = true})) {
+      SaveFile(editor, file, SaveOptions{.confirmOverwrite = false});
+    }
   }
 }
 

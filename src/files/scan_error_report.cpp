@@ -7,12 +7,12 @@
 
 namespace pondra {
 
-void ShowScanError(Editor& editor, const ScanError& error) {
+void ShowScanError(Editor& editor, const ScanError& error, const std::string& fileName) {
   const TopStrip strip(editor);
   Raster& screen = editor.platform.Graphics();
   screen.OutText(0, 0, ScanErrorLine(error));
   screen.OutText(error.caretColumn * Raster::kCharSize, 12, "^");
-  screen.OutText(0, 24, ScanErrorMessage(error, editor.currentFileName));
+  screen.OutText(0, 24, ScanErrorMessage(error, fileName));
   // The picture in memory is kept: only this file was not loaded.
   screen.OutText(0, 42, "File not loaded.");
   AskYesNo(editor, '\r', '\x1b');

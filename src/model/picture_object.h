@@ -1,13 +1,14 @@
 #pragma once
-// The objects a picture is made of, and the list that holds them in creation order,
-// which is also the order of drawing and of writing.
+// The objects a picture is made of, the list that holds them, and the picture: the list
+// with what its file held around it.
 
 #include <cstdint>
-#include <memory>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/bounded_string.h"
 #include "model/numbers.h"
 
 namespace pondra {
@@ -28,32 +29,25 @@ enum class ObjectKind : std::uint8_t {
 inline constexpr std::size_t kTextLength = 255;
 inline constexpr std::size_t kJustificationLength = 2;
 
-// An object's text, allocated when a text is first stored; it belongs to its object.
-struct TextBlock {
-  explicit TextBlock(std::string_view content);
-  void Assign(std::string_view content);
-  std::string text;  // at most kTextLength characters, unless read as it stands
-};
-
-// One object. The common part comes first; of the members after it each kind uses only
-// its own (see each group), and nothing reads another kind's.
+// One object, a plain value: copied, compared and stored like a number. The common part
+// comes first; of the members after it each kind uses only its own (see each group), and
+// nothing reads another kind's.
 struct PictureObject {
   Extended x = 0;   // reference point, lower-left corner, start point or centre
   Extended y = 0;
   Extended x2 = 0;  // width and height, end point or control point
   Extended y2 = 0;
-  PictureObject* next = nullptr;  // owned by the list
   bool picked = false;
   ObjectKind kind = ObjectKind::Text;
 
-  // Text, Put, Verbatim, Box.
-  std::unique_ptr<TextBlock> text;
-  std::string justification;  // horizontal l/r/c, then vertical t/b/c
+  // Text, Put, Verbatim, Box: at most kTextLength characters, unless read as it stands.
+  std::string text{};
+  std::string justification{};  // horizontal l/r/c, then vertical t/b/c
   // Box (filled also for Circle: a disc).
   bool dashed = false;
   bool filled = false;
   Extended dashLength = 0;
-  // Line, Vector.
+  // Line, Vector: a LaTeX line's slope and length; an any-slope line has only its ends.
   bool anySlope = false;
   std::int16_t slopeX = 0;
   std::int16_t slopeY = 0;
@@ -63,20 +57,16 @@ struct PictureObject {
   // Oval: the lower-left corner, always (x - x2/2, y - y2/2), and the part letters.
   Extended cornerX = 0;
   Extended cornerY = 0;
-  std::string part;
-  // Bezier, BezierVector: the end point, the number of points, the arrowhead slope.
+  std::string part{};
+  // Bezier, BezierVector: the end point and the number of points.
   Extended x3 = 0;
   Extended y3 = 0;
   Extended pointCount = 0;
-  std::int16_t arrowSlopeX = 0;
-  std::int16_t arrowSlopeY = 0;
 
-  // Stores a text, allocating the block on first use; cut to kTextLength.
-  void SetText(std::string_view content);
-  // Stores a text read from a file as it stands, however long: a line kept unchanged.
-  void SetWholeText(std::string_view content);
-  void SetJustification(std::string_view letters);
-  void SetPart(std::string_view letters);
+  // Stores a text typed or read for editing, cut to kTextLength.
+  void SetText(std::string_view content) { text = Bounded(content, kTextLength); }
+
+  bool operator==(const PictureObject&) const = default;
 };
 
 // What a picture file held around its objects that the reader does not understand,
@@ -91,32 +81,25 @@ struct PictureFrame {
   Extended height = 0;
   Extended x = 0;
   Extended y = 0;
+
+  bool operator==(const PictureFrame&) const = default;
 };
 
-// The picture: head to tail through next; the tail's next is always null. Owns its
-// objects and releases them without recursion, however long the list.
-struct ObjectList {
-  ObjectList() = default;
-  ObjectList(const ObjectList&) = delete;
-  ObjectList& operator=(const ObjectList&) = delete;
-  ~ObjectList();
+// The objects in creation order, which is also the order of drawing and of writing. A
+// deque: appending never moves the objects there already, so a million of them grow
+// without a second copy, and a reference to one stays good while others are appended.
+using ObjectList = std::deque<PictureObject>;
 
-  PictureObject* head = nullptr;
-  PictureObject* tail = nullptr;
-  PictureFrame frame;
+// A whole picture: its objects and what its file held around them.
+struct Picture {
+  ObjectList objects{};
+  PictureFrame frame{};
+
+  bool operator==(const Picture&) const = default;
 };
-
-// A copy of every member but next, with a text block of its own.
-std::unique_ptr<PictureObject> CloneObject(const PictureObject& source);
 
 // Four points for every picture unit of a Bezier curve's control polygon: the count a
 // curve gets when it is drawn, or read without one.
 Extended BezierPointCount(const PictureObject& curve);
-
-void AppendObject(ObjectList& list, std::unique_ptr<PictureObject> object);
-// Moves every object of from, in order, behind the list's last one; from is left empty.
-void AppendObjects(ObjectList& list, ObjectList& from);
-// Releases every object and forgets the frame: an empty new picture.
-void ClearObjectList(ObjectList& list);
 
 }  // namespace pondra

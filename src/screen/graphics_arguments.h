@@ -1,15 +1,12 @@
 #pragma once
-// The graphics driver and mode asked for on the command line with -gD[,M].
+// Reading the graphics driver and mode from the -gD[,M] arguments of the command line.
 
 #include <string>
 #include <vector>
 
-namespace pondra {
+#include "editor/graphics_request.h"
 
-struct GraphicsRequest {
-  int driver = 0;  // 0 detects the best mode
-  int mode = 0;
-};
+namespace pondra {
 
 // Every argument starting with "-g" counts, a later one overriding an earlier one. Only
 // the first 25 characters of an argument are read and only one character after the

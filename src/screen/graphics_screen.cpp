@@ -3,7 +3,8 @@
 #include <string>
 
 #include "editor/editor.h"
-#include "options/options_file.h"
+#include "screen/graphics_arguments.h"
+#include "screen/screen_layout.h"
 
 namespace pondra {
 namespace {
@@ -51,9 +52,6 @@ void PrepareImagesAndFrame(Editor& editor) {
 }  // namespace
 
 void InitScreen(Editor& editor) {
-  const OptionsSearch search = LoadOptionsAtStart(editor.programPath, editor.settings);
-  editor.programDirectory = search.programDirectory;
-  editor.optionsFileName = search.optionsFileName;
   editor.platform.PushExitStep([&editor] { CloseScreen(editor); });
   editor.graphics = ReadGraphicsArguments(editor.arguments);
   StartGraphics(editor);

@@ -2,6 +2,7 @@
 
 #include "editor/editor.h"
 #include "screen/pointer.h"
+#include "screen/screen_layout.h"
 #include "screen/pointer_input.h"
 
 namespace pondra {

@@ -3,6 +3,7 @@
 #include "editor/editor.h"
 #include "model/bounded_string.h"
 #include "screen/pointer_input.h"
+#include "screen/screen_layout.h"
 
 namespace pondra {
 namespace {

@@ -1,6 +1,7 @@
 #include "screen/pointer.h"
 
 #include "editor/editor.h"
+#include "screen/screen_layout.h"
 
 namespace pondra {
 namespace {

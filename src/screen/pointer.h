@@ -2,25 +2,11 @@
 // The pointer shared by the mouse and the cursor keys, the mouse driver in pointer
 // cells (eight mouse units each), the crosshair, and the set-up of the drawing area.
 
-#include <cstdint>
-
 #include "platform/mouse_driver.h"
 
 namespace pondra {
 
 struct Editor;
-
-struct PointerState {
-  std::int16_t pointerX = 0;  // pixels of the drawing area, or menu column and row
-  std::int16_t pointerY = 0;
-  std::int16_t rangeMinX = 0;  // the ranges last set; they bound the keyboard movement
-  std::int16_t rangeMinY = 0;
-  std::int16_t rangeMaxX = 0;
-  std::int16_t rangeMaxY = 0;
-  bool mousePresent = false;
-  std::int16_t crossX = 0;  // the crosshair pixel in the drawing area
-  std::int16_t crossY = 0;
-};
 
 // Each corresponds to one service of the mouse driver. Without a mouse the driver is not
 // called, but the pointer and the ranges are still recorded.

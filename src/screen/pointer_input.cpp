@@ -6,6 +6,7 @@
 #include "screen/message_line.h"
 #include "screen/pointer.h"
 #include "screen/renderer.h"
+#include "screen/view.h"
 
 namespace pondra {
 namespace {
@@ -118,7 +119,7 @@ void IdleRedraw(Editor& editor) {
     cursor.idleRedrawDue = true;
   } else if (cursor.idleRedrawDue && ElapsedHundredths(editor, cursor.restTime) > kIdleHundredths) {
     Redraw(editor);
-    DrawObject(editor, cursor.rubberObject);
+    if (cursor.rubberObject != nullptr) DrawObject(editor, *cursor.rubberObject);
     ToggleCrosshair(editor);
     cursor.idleRedrawDue = false;
   }

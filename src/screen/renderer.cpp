@@ -3,16 +3,11 @@
 #include <cmath>
 
 #include "editor/editor.h"
-#include "model/latex_slopes.h"
+#include "screen/bezier_dots.h"
 #include "screen/view.h"
 
 namespace pondra {
 namespace {
-
-// Half the point count beyond which a curve is not plotted more finely: about a hundred
-// thousand pixels already fill any drawing area many times over, and a count read from
-// a damaged file must not keep the editor plotting for minutes.
-constexpr Extended kMostBezierHalves = 200000;
 
 // The preview caps an oval's corner radius in picture units, whatever the unit length.
 constexpr Extended kLargestOvalRadius = 7;
@@ -204,92 +199,49 @@ void DrawOvalObject(Editor& editor, const PictureObject& oval) {
   if (pieces.upperLeft) screen.Arc(xa, yb, 90, 180, rp);
 }
 
-void DrawBezierObject(Editor& editor, PictureObject& curve) {
+void DrawBezierObject(Editor& editor, const PictureObject& curve) {
   Raster& screen = editor.platform.Graphics();
   const int colour = screen.Colour();
-
-  // n is half the point count, so the dots lie about one picture unit of polygon apart.
-  Extended n = curve.pointCount / 2;
-  if (!std::isfinite(n) || n < 1) n = 1;
-  if (n > kMostBezierHalves) n = kMostBezierHalves;
-
-  const Extended bx = 2 * (curve.x2 - curve.x);
-  const Extended ax = ((curve.x3 - curve.x) - bx) / n;
-  const Extended by = 2 * (curve.y2 - curve.y);
-  const Extended ay = ((curve.y3 - curve.y) - by) / n;
-
-  ScreenPoint last;
-  ScreenPoint reference;
-  bool referencePlotted = false;
-  for (long i = 0; i < n + 1; i += 2) {
-    const Extended step = static_cast<Extended>(i);
-    const Extended dx = (step * ax + bx) / n * step;
-    const Extended dy = (step * ay + by) / n * step;
-    last = WorldToScreen(editor, curve.x + dx, curve.y + dy);
-    screen.PutPixel(last.x, last.y, colour);
-    // A dot a few steps back from the end gives the arrow its direction; the last two
-    // dots alone are too close to tell one LaTeX slope from the next.
-    if (n - 7 < step && step <= n - 5) {
-      reference = last;
-      referencePlotted = true;
-    }
-  }
-  if (curve.kind != ObjectKind::BezierVector) return;
-
-  screen.Circle(last.x, last.y, 3);
-  if (curve.x2 == curve.x3 && curve.y2 == curve.y3) {
-    // A curve whose control point lies on its end (confirmed without a drag) is straight,
-    // and its dots crowd together at the end, too close to look back along.
-    reference = WorldToScreen(editor, curve.x, curve.y);
-    last = WorldToScreen(editor, curve.x3, curve.y3);
-  } else if (!referencePlotted) {
-    // Too few dots to look back along: the curve ends in the direction from its control
-    // point to its end point.
-    reference = WorldToScreen(editor, curve.x2, curve.y2);
-    last = WorldToScreen(editor, curve.x3, curve.y3);
-  }
-  const LatexSlope slope =
-      NearestLatexSlope(static_cast<Extended>(last.x - reference.x), static_cast<Extended>(reference.y - last.y), true);
-  curve.arrowSlopeX = slope.x;
-  curve.arrowSlopeY = slope.y;
+  const BezierDotEnds ends =
+      PlotBezierDots(curve, CurrentGrid(editor), [&](ScreenPoint dot) { screen.PutPixel(dot.x, dot.y, colour); });
+  if (curve.kind == ObjectKind::BezierVector) screen.Circle(ends.last.x, ends.last.y, 3);
 }
 
 }  // namespace
 
-void DrawObject(Editor& editor, PictureObject* object) {
-  if (object == nullptr) return;
-  switch (object->kind) {
+void DrawObject(Editor& editor, const PictureObject& object) {
+  switch (object.kind) {
     case ObjectKind::Text:
-      DrawTextMarker(editor, *object);
+      DrawTextMarker(editor, object);
       break;
     case ObjectKind::Box:
-      DrawBoxObject(editor, *object);
+      DrawBoxObject(editor, object);
       break;
     case ObjectKind::Line:
     case ObjectKind::Vector:
-      DrawLineObject(editor, *object);
+      DrawLineObject(editor, object);
       break;
     case ObjectKind::Circle:
-      DrawCircleObject(editor, *object);
+      DrawCircleObject(editor, object);
       break;
     case ObjectKind::Oval:
-      DrawOvalObject(editor, *object);
+      DrawOvalObject(editor, object);
       break;
     case ObjectKind::Verbatim:
       // Raw LaTeX has no shape the editor could preview.
       break;
     case ObjectKind::Put:
-      DrawPutMarker(editor, *object);
+      DrawPutMarker(editor, object);
       break;
     case ObjectKind::Bezier:
     case ObjectKind::BezierVector:
-      DrawBezierObject(editor, *object);
+      DrawBezierObject(editor, object);
       break;
   }
 }
 
 void DrawBoxText(Editor& editor, const PictureObject& box) {
-  if (!box.text || box.text->text.empty()) return;
+  if (box.text.empty()) return;
   // Each letter is read for what it means to LaTeX, l and r across, t and b up and
   // down, so a stray or missing letter leaves that direction centred as LaTeX would.
   HorizontalJustify horizontal = HorizontalJustify::Centre;
@@ -327,9 +279,7 @@ void DrawBoxText(Editor& editor, const PictureObject& box) {
 
 void Redraw(Editor& editor) {
   DrawScales(editor);
-  for (PictureObject* object = editor.objects.head; object != nullptr; object = object->next) {
-    DrawObject(editor, object);
-  }
+  for (const PictureObject& object : editor.picture.objects) DrawObject(editor, object);
 }
 
 }  // namespace pondra

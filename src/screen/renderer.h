@@ -8,9 +8,8 @@ struct Editor;
 struct PictureObject;
 
 // Draws one object with the colour, fill style and write mode the caller has set, in the
-// current viewport (the drawing area). A null object draws nothing. Drawing a
-// BezierVector also sets its arrowhead slope.
-void DrawObject(Editor& editor, PictureObject* object);
+// current viewport (the drawing area).
+void DrawObject(Editor& editor, const PictureObject& object);
 // The "BT" marker of a box's text, where LaTeX puts the text; nothing without a text.
 void DrawBoxText(Editor& editor, const PictureObject& box);
 // Repaints the drawing area: the scales, then every object from head to tail.

@@ -18,12 +18,11 @@ TEST(MainMenuTest, QuitWithUnsavedChangesAnsweredNoReturnsWithThePicture) {
   StartUp(*stage.editor);
   std::vector<std::string> log;
   RecordTexts(stage, log);
-  auto object = std::make_unique<PictureObject>();
-  AppendObject(stage.editor->objects, std::move(object));
+  stage.editor->picture.objects.emplace_back();
   stage.editor->pictureSaved = false;
   QuitProgram(*stage.editor);  // returns: the user declined
   EXPECT_EQ(log, (std::vector<std::string>{"Picture not saved!", "Quit anyway [y/n]?"}));
-  EXPECT_NE(stage.editor->objects.head, nullptr);
+  EXPECT_EQ(stage.editor->picture.objects.size(), 1u);
   EXPECT_EQ(stage.editor->messageRow, 0);  // the message area was cleared
 }
 

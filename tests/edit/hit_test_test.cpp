@@ -23,7 +23,7 @@ constexpr Extended kHair = 1e-9L;  // just inside or just outside
 
 struct HitCase {
   const char* name;
-  std::unique_ptr<PictureObject> object;
+  PictureObject object;
   WorldPoint point;
   bool hit;
 };
@@ -54,27 +54,18 @@ TEST(HitTestTest, EveryKindAtInsideAndOutsideTheTolerance) {
       {"vertical line, no tolerance along it", SlopedObject(ObjectKind::Line, 0, 0, 0, 1, 10), {0, 10}, false},
       // 0.5 rounds to 0, so this line is tested as a vertical one.
       {"nearly vertical any-slope line", FreeObject(ObjectKind::Line, 0, 0, 0.5L, 10), {-1.9L, 5}, true},
+      // Its rounded slope saturates at (32767, -32768) and is still about -1.
+      {"huge any-slope line", FreeObject(ObjectKind::Line, 0, 0, 1e9L, -1e9L), {1000, -1000}, true},
       {"verbatim", testing::VerbatimObject("\\thinlines"), {0, 0}, false},
   };
-  for (HitCase& c : cases) EXPECT_EQ(HitTest(*c.object, c.point, kTolerance), c.hit) << c.name;
-}
-
-TEST(HitTestTest, AnySlopeLinesStoreTheirRoundedSlopeSaturated) {
-  auto nearlyVertical = FreeObject(ObjectKind::Line, 0, 0, 0.5L, 10.5L);
-  HitTest(*nearlyVertical, {0, 0}, kTolerance);
-  EXPECT_EQ(nearlyVertical->slopeX, 0);  // halves go to the even neighbour
-  EXPECT_EQ(nearlyVertical->slopeY, 10);
-  auto huge = FreeObject(ObjectKind::Line, 0, 0, 1e9L, -1e9L);
-  HitTest(*huge, {0, 0}, kTolerance);
-  EXPECT_EQ(huge->slopeX, std::numeric_limits<std::int16_t>::max());
-  EXPECT_EQ(huge->slopeY, std::numeric_limits<std::int16_t>::min());
+  for (const HitCase& c : cases) EXPECT_EQ(HitTest(c.object, c.point, kTolerance), c.hit) << c.name;
 }
 
 TEST(HitTestTest, InsideAnAreaEdgesIncluded) {
   const PictureRectangle area{0, 0, 100, 50};
   struct Case {
     const char* name;
-    std::unique_ptr<PictureObject> object;
+    PictureObject object;
     bool inside;
   };
   const Case cases[] = {
@@ -89,7 +80,7 @@ TEST(HitTestTest, InsideAnAreaEdgesIncluded) {
       {"bezier with its control point outside", CurveObject(ObjectKind::Bezier, 0, 0, 50, 500, 100, 0, 8), true},
       {"verbatim", testing::VerbatimObject("x"), false},
   };
-  for (const Case& c : cases) EXPECT_EQ(InsideArea(*c.object, area), c.inside) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(InsideArea(c.object, area), c.inside) << c.name;
 }
 
 }  // namespace

@@ -9,8 +9,8 @@ namespace {
 
 std::vector<std::string> Texts(const ObjectList& list) {
   std::vector<std::string> texts;
-  for (const PictureObject* o = list.head; o != nullptr; o = o->next) {
-    texts.push_back(testing::TextOf(*o) + "@" + std::to_string(static_cast<int>(o->x)) + (o->picked ? "*" : ""));
+  for (const PictureObject& o : list) {
+    texts.push_back(o.text + "@" + std::to_string(static_cast<int>(o.x)) + (o.picked ? "*" : ""));
   }
   return texts;
 }
@@ -18,9 +18,9 @@ std::vector<std::string> Texts(const ObjectList& list) {
 void Fill(ObjectList& list, const std::vector<std::pair<const char*, bool>>& texts) {
   int x = 0;
   for (const auto& [text, picked] : texts) {
-    auto object = testing::TextObject(x, 0, text);
-    object->picked = picked;
-    AppendObject(list, std::move(object));
+    PictureObject object = testing::TextObject(x, 0, text);
+    object.picked = picked;
+    list.push_back(object);
     x += 100;
   }
 }
@@ -31,7 +31,6 @@ TEST(ListOperationsTest, CopiesOfEachSourceFollowOneAnotherBehindTheOldObjects) 
   CopyPicked(list, 5, 0, 3);
   EXPECT_EQ(Texts(list), (std::vector<std::string>{"A@0", "n@100", "B@200", "A@5*", "A@10*", "A@15*", "B@205*",
                                                     "B@210*", "B@215*"}));
-  EXPECT_EQ(list.tail->x, 215);
 }
 
 TEST(ListOperationsTest, MoveKeepsPlacesAndPicksAndACountBelowOneCopiesNothing) {
@@ -58,10 +57,6 @@ TEST(ListOperationsTest, DeletingPickedObjectsKeepsTheOthersInOrder) {
     Fill(list, c.texts);
     DeletePicked(list);
     EXPECT_EQ(Texts(list), c.kept);
-    EXPECT_EQ(list.tail == nullptr, c.kept.empty());
-    if (list.tail != nullptr) {
-      EXPECT_EQ(list.tail->next, nullptr);
-    }
   }
 }
 
@@ -70,21 +65,21 @@ TEST(ListOperationsTest, MovingShiftsEveryPointButNoSize) {
   testing::AppendEveryKind(list);
   ObjectList expected;
   testing::AppendEveryKind(expected, 3, -2);
-  for (PictureObject* o = list.head; o != nullptr; o = o->next) MoveObject(*o, 3, -2);
+  for (PictureObject& o : list) MoveObject(o, 3, -2);
   testing::ExpectSameObjects(expected, list, 0);
 }
 
-TEST(ListOperationsTest, ADuplicateHasEveryMemberAndATextOfItsOwn) {
+// Every member, those no file keeps included, and the duplicate stays where it is while
+// more are appended.
+TEST(ListOperationsTest, ADuplicateHasEveryMember) {
   ObjectList list;
   testing::AppendEveryKind(list);
+  list[3].picked = true;
   ObjectList copies;
-  for (const PictureObject* o = list.head; o != nullptr; o = o->next) AppendDuplicate(copies, *o);
-  testing::ExpectSameObjects(list, copies, 0);
-  for (const PictureObject *o = list.head, *c = copies.head; o != nullptr; o = o->next, c = c->next) {
-    if (o->text) {
-      EXPECT_NE(o->text.get(), c->text.get());
-    }
-  }
+  std::vector<const PictureObject*> appended;
+  for (const PictureObject& o : list) appended.push_back(&AppendDuplicate(copies, o));
+  EXPECT_EQ(copies, list);
+  for (std::size_t i = 0; i < copies.size(); ++i) EXPECT_EQ(appended[i], &copies[i]);
 }
 
 }  // namespace

@@ -11,10 +11,9 @@ namespace {
 
 constexpr Extended kGrow = 1.05L;
 
-PictureObject& Picked(ObjectList& list, std::unique_ptr<PictureObject> object) {
-  object->picked = true;
-  AppendObject(list, std::move(object));
-  return *list.tail;
+PictureObject& Picked(ObjectList& list, PictureObject object) {
+  object.picked = true;
+  return list.emplace_back(std::move(object));
 }
 
 TEST(MorphingTest, PlusFiveTimesThenMinusFiveTimesComesBack) {

@@ -42,11 +42,11 @@ TEST(TransformsTest, OvalPartsKeepTheHorizontalLetterFirst) {
 
 TEST(TransformsTest, ABoxTurnedLeftTakesItsUpperLeftCornerAndTurnsItsSides) {
   auto box = testing::BoxObject(0, 0, 4, 2);
-  TransformObject(*box, Transform::TurnLeft, {0, 0});
-  EXPECT_EQ(box->x, -2);
-  EXPECT_EQ(box->y, 0);
-  EXPECT_EQ(box->x2, 2);
-  EXPECT_EQ(box->y2, 4);
+  TransformObject(box, Transform::TurnLeft, {0, 0});
+  EXPECT_EQ(box.x, -2);
+  EXPECT_EQ(box.y, 0);
+  EXPECT_EQ(box.x2, 2);
+  EXPECT_EQ(box.y2, 4);
 }
 
 TEST(TransformsTest, LatexLinesTakeTheirNewSlopeAndLength) {
@@ -60,10 +60,10 @@ TEST(TransformsTest, LatexLinesTakeTheirNewSlopeAndLength) {
                            {Transform::MirrorLevel, 0, -1, 10}, {Transform::MirrorRising, 1, 0, 10}};
   for (const Case& c : vertical) {
     auto line = testing::SlopedObject(ObjectKind::Line, 3, 4, 0, 1, 10);
-    TransformObject(*line, c.transform, {1, 1});
-    EXPECT_EQ(line->slopeX, c.slopeX);
-    EXPECT_EQ(line->slopeY, c.slopeY);
-    EXPECT_EQ(line->length, c.length);
+    TransformObject(line, c.transform, {1, 1});
+    EXPECT_EQ(line.slopeX, c.slopeX);
+    EXPECT_EQ(line.slopeY, c.slopeY);
+    EXPECT_EQ(line.length, c.length);
   }
   const Case flat[] = {{Transform::TurnLeft, -1, 2, 5},      // steep now: its new |x2 - x|
                        {Transform::MirrorFalling, -1, -2, 5},
@@ -71,22 +71,22 @@ TEST(TransformsTest, LatexLinesTakeTheirNewSlopeAndLength) {
                        {Transform::MirrorUpright, -2, 1, 10}};
   for (const Case& c : flat) {
     auto line = testing::SlopedObject(ObjectKind::Vector, 0, 0, 2, 1, 10);
-    TransformObject(*line, c.transform, {0, 0});
-    EXPECT_EQ(line->slopeX, c.slopeX);
-    EXPECT_EQ(line->slopeY, c.slopeY);
-    EXPECT_EQ(line->length, c.length);
+    TransformObject(line, c.transform, {0, 0});
+    EXPECT_EQ(line.slopeX, c.slopeX);
+    EXPECT_EQ(line.slopeY, c.slopeY);
+    EXPECT_EQ(line.length, c.length);
   }
 }
 
 TEST(TransformsTest, AnOvalKeepsItsCentreInItsNewBox) {
   auto oval = testing::OvalObject(10, 5, 8, 4, "lt");
-  TransformObject(*oval, Transform::MirrorRising, {0, 0});
-  EXPECT_EQ(oval->x, 5);
-  EXPECT_EQ(oval->y, 10);
-  EXPECT_EQ(oval->cornerX, oval->x - oval->x2 / 2);
-  EXPECT_EQ(oval->cornerY, oval->y - oval->y2 / 2);
-  EXPECT_EQ(oval->x2, 4);
-  EXPECT_EQ(oval->part, "rb");
+  TransformObject(oval, Transform::MirrorRising, {0, 0});
+  EXPECT_EQ(oval.x, 5);
+  EXPECT_EQ(oval.y, 10);
+  EXPECT_EQ(oval.cornerX, oval.x - oval.x2 / 2);
+  EXPECT_EQ(oval.cornerY, oval.y - oval.y2 / 2);
+  EXPECT_EQ(oval.x2, 4);
+  EXPECT_EQ(oval.part, "rb");
 }
 
 }  // namespace

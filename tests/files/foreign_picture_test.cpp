@@ -27,10 +27,10 @@ std::string LoadAndSave(const std::string& text, bool recompile = false, bool pi
   Settings settings;
   settings.EmTexCompatible = false;
   settings.Pict2e = pict2e;
-  ObjectList objects;
-  const auto error = ReadPictureText(text, ReadRequest{.recompile = recompile}, settings, objects, nullptr);
+  Picture picture;
+  const auto error = ReadPictureText(text, ReadRequest{.recompile = recompile}, settings, picture, nullptr);
   EXPECT_FALSE(error.has_value()) << (error ? ScanErrorReport(*error, "foreign.pic") : "");
-  return PictureFileText(objects, settings, false);
+  return PictureFileText(picture, settings, testing::FileRequest());
 }
 
 Lines AfterOwnHeader(const std::string& text) {

@@ -17,13 +17,10 @@
 namespace pondra {
 namespace {
 
-using testing::AimArrowhead;
 using testing::AppendEveryKind;
 using testing::ExpectSameFileSettings;
 using testing::ExpectSameObjects;
 using testing::FileSettings;
-
-const ObjectDrawer kAim = [](PictureObject& object) { AimArrowhead(object); };
 
 // The checked-in files; they are also compiled by LaTeX (tests/sessions/latex_compile.sh)
 // and seed the reader's fuzzer.
@@ -58,12 +55,12 @@ void AppendFixtureObjects(const Fixture& fixture, ObjectList& list) {
     AppendEveryKind(list);
     return;
   }
-  AppendObject(list, testing::TextObject(0, 0, "left out"));
+  list.push_back(testing::TextObject(0, 0, "left out"));
   AppendEveryKind(list, 100, 200);
-  AppendObject(list, testing::CircleObject(-30, 500, 4));
-  for (PictureObject* o = list.head; o != nullptr; o = o->next) {
-    o->picked = o->kind != ObjectKind::Verbatim && o != list.head && o != list.tail;
-  }
+  list.push_back(testing::CircleObject(-30, 500, 4));
+  for (PictureObject& o : list) o.picked = o.kind != ObjectKind::Verbatim;
+  list.front().picked = false;
+  list.back().picked = false;
 }
 
 std::string ReadWhole(const std::string& path) {
@@ -79,8 +76,7 @@ TEST(PictureFileTest, CheckedInFilesAreWhatTheWriterWrites) {
     SCOPED_TRACE(fixture.name);
     ObjectList objects;
     AppendFixtureObjects(fixture, objects);
-    const std::string text =
-        PictureFileText(objects, SettingsOf(fixture), fixture.macro);
+    const std::string text = testing::FileText(objects, SettingsOf(fixture), fixture.macro);
     if (update != nullptr && std::string(update) == "1") {
       ASSERT_EQ(WritePictureFile(FixturePath(fixture), text), "");
       continue;
@@ -97,8 +93,8 @@ TEST(PictureFileTest, CheckedInFilesReadBackToTheirObjectsAndBytes) {
     const std::string text = ReadWhole(FixturePath(fixture));
     ASSERT_FALSE(text.empty());
     Settings settings;
-    ObjectList objects;
-    const auto error = ReadPictureText(text, ReadRequest{.macro = fixture.macro}, settings, objects, kAim);
+    Picture picture;
+    const auto error = ReadPictureText(text, ReadRequest{.macro = fixture.macro}, settings, picture, nullptr);
     ASSERT_FALSE(error.has_value()) << error->message << " in line " << error->lineNumber;
 
     ExpectSameFileSettings(SettingsOf(fixture), settings);
@@ -107,12 +103,12 @@ TEST(PictureFileTest, CheckedInFilesReadBackToTheirObjectsAndBytes) {
     if (fixture.macro) {
       // A macro holds the picked objects only, relative to their lower-left corner:
       // (105, 205), the texts' left edge and the curves' start.
-      ClearObjectList(expected);
+      expected.clear();
       AppendEveryKind(expected, 100 - 105, 200 - 205);
-      for (PictureObject* o = expected.head; o != nullptr; o = o->next) o->picked = o->kind != ObjectKind::Verbatim;
+      for (PictureObject& o : expected) o.picked = o.kind != ObjectKind::Verbatim;
     }
-    ExpectSameObjects(expected, objects, 0);
-    EXPECT_EQ(PictureFileText(objects, settings, fixture.macro), text);
+    ExpectSameObjects(expected, picture.objects, 0);
+    EXPECT_EQ(PictureFileText(picture, settings, testing::FileRequest(fixture.macro)), text);
   }
 }
 
@@ -123,7 +119,7 @@ class RandomPicture {
   explicit RandomPicture(unsigned seed) : random_(seed) {}
 
   void Append(ObjectList& list, int count) {
-    for (int i = 0; i < count; ++i) AppendObject(list, Next());
+    for (int i = 0; i < count; ++i) list.push_back(Next());
   }
 
  private:
@@ -141,7 +137,7 @@ class RandomPicture {
     return std::string(OneOf(across)) + OneOf(upDown);
   }
 
-  std::unique_ptr<PictureObject> Next() {
+  PictureObject Next() {
     static const char* const texts[] = {"A", "$x^2$", "{\\bf bold} text", "",
                                         "a text long enough to need a line of its own in the file"};
     static const char* const putTexts[] = {"\\thicklines", "\\shortstack{a\\\\b}", "", "{\\small x}"};
@@ -158,9 +154,9 @@ class RandomPicture {
         const int text = Pick(static_cast<int>(std::size(texts)) + 1);
         auto box = testing::BoxObject(x, y, Hundredths(1, 10000), Hundredths(1, 10000),
                                       text == 0 ? nullptr : texts[text - 1], Justification());
-        box->dashed = Pick(3) == 1;
-        box->filled = !box->dashed && Coin();
-        if (box->dashed) box->dashLength = Hundredths(1, 500);
+        box.dashed = Pick(3) == 1;
+        box.filled = !box.dashed && Coin();
+        if (box.dashed) box.dashLength = Hundredths(1, 500);
         return box;
       }
       case 4:
@@ -197,11 +193,12 @@ class RandomPicture {
 
 struct Loaded {
   Settings settings;
-  ObjectList objects;
+  Picture picture;
+  const ObjectList& objects = picture.objects;
 };
 
 void Load(const std::string& text, bool macro, Loaded& loaded) {
-  const auto error = ReadPictureText(text, ReadRequest{.macro = macro}, loaded.settings, loaded.objects, kAim);
+  const auto error = ReadPictureText(text, ReadRequest{.macro = macro}, loaded.settings, loaded.picture, nullptr);
   ASSERT_FALSE(error.has_value()) << ScanErrorReport(*error, "saved text");
 }
 
@@ -220,22 +217,20 @@ TEST(PictureFileTest, FromTheSecondSaveOnNothingChanges) {
           settings.Reduce = reduce;
           ObjectList original;
           RandomPicture(20240611u + 12 * macro + 4 * mode + 2 * bezierSty + reduce).Append(original, 60);
-          for (PictureObject* o = original.head; o != nullptr; o = o->next) {
-            o->picked = macro && o->kind != ObjectKind::Verbatim;
-          }
+          for (PictureObject& o : original) o.picked = macro && o.kind != ObjectKind::Verbatim;
 
-          const std::string first = PictureFileText(original, settings, macro);
+          const std::string first = testing::FileText(original, settings, macro);
           Loaded once;
           ASSERT_NO_FATAL_FAILURE(Load(first, macro, once));
           if (!macro) ExpectSameObjects(original, once.objects, 1e-9L);
           // The default grade difference, 0.005, is finer than two decimals.
           EXPECT_EQ(once.settings.GradeDifference, settings.GradeDifference);
-          const std::string second = PictureFileText(once.objects, once.settings, macro);
+          const std::string second = PictureFileText(once.picture, once.settings, testing::FileRequest(macro));
           Loaded twice;
           ASSERT_NO_FATAL_FAILURE(Load(second, macro, twice));
           ExpectSameObjects(once.objects, twice.objects, 0);
           ExpectSameFileSettings(once.settings, twice.settings);
-          const std::string third = PictureFileText(twice.objects, twice.settings, macro);
+          const std::string third = PictureFileText(twice.picture, twice.settings, testing::FileRequest(macro));
           EXPECT_EQ(third, second);
         }
       }
@@ -248,15 +243,15 @@ TEST(PictureFileTest, FromTheSecondSaveOnNothingChanges) {
 TEST(PictureFileTest, TheLongestTextsReadBack) {
   const std::string longest(kTextLength, 'w');
   ObjectList objects;
-  AppendObject(objects, testing::TextObject(10, 20, longest, "lt"));
-  AppendObject(objects, testing::BoxObject(5, 5, 40, 10, longest.c_str(), "cc"));
-  AppendObject(objects, testing::PutObject(30, 30, "\\shortstack{" + std::string(kTextLength - 13, 'p') + "}"));
-  const std::string text = PictureFileText(objects, Settings{}, false);
+  objects.push_back(testing::TextObject(10, 20, longest, "lt"));
+  objects.push_back(testing::BoxObject(5, 5, 40, 10, longest.c_str(), "cc"));
+  objects.push_back(testing::PutObject(30, 30, "\\shortstack{" + std::string(kTextLength - 13, 'p') + "}"));
+  const std::string text = testing::FileText(objects, Settings{});
   Settings settings;
-  ObjectList back;
+  Picture back;
   const auto error = ReadPictureText(text, ReadRequest{}, settings, back, nullptr);
   ASSERT_FALSE(error) << ScanErrorReport(*error, "long.pic");
-  testing::ExpectSameObjects(objects, back, 0);
+  testing::ExpectSameObjects(objects, back.objects, 0);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ class LoadQuestionsTest : public ::testing::Test {
   // A started editor holding one unsaved object, the picture last named one.pic.
   void Start(testing::EditorStage& stage) {
     StartUp(*stage.editor);
-    AppendObject(stage.editor->objects, testing::TextObject(7, 7, "unsaved"));
+    stage.editor->picture.objects.push_back(testing::TextObject(7, 7, "unsaved"));
     stage.editor->pictureSaved = false;
     stage.editor->pictureFileName = folder_ + "/one.pic";
     stage.platform->Graphics().SetTextObserver(
@@ -56,22 +56,21 @@ class LoadQuestionsTest : public ::testing::Test {
 TEST_F(LoadQuestionsTest, LoadWithUnsavedChangesAnsweredNoChangesNothing) {
   testing::EditorStage stage("key n\n");
   Start(stage);
-  EXPECT_FALSE(LoadPicture(*stage.editor, false, false, false));
+  EXPECT_FALSE(LoadCommand(*stage.editor, FileKind::Picture));
   EXPECT_TRUE(Shown("Picture not saved!"));
   EXPECT_TRUE(Shown("Load anyway [y/n]?"));
   EXPECT_FALSE(Shown("Filename:"));
-  ASSERT_NE(stage.editor->objects.head, nullptr);
-  EXPECT_EQ(stage.editor->objects.head->text->text, "unsaved");
+  ASSERT_EQ(stage.editor->picture.objects.size(), 1u);
+  EXPECT_EQ(stage.editor->picture.objects[0].text, "unsaved");
   EXPECT_FALSE(stage.editor->pictureSaved);
 }
 
 TEST_F(LoadQuestionsTest, LoadWithUnsavedChangesAnsweredYesReplacesThePicture) {
   testing::EditorStage stage("key y\n" + Answer(folder_ + "/*.pic", folder_ + "/one.pic"));
   Start(stage);
-  EXPECT_TRUE(LoadPicture(*stage.editor, false, false, false));
-  ASSERT_NE(stage.editor->objects.head, nullptr);
-  EXPECT_EQ(stage.editor->objects.head->text->text, "one");
-  EXPECT_EQ(stage.editor->objects.head->next, nullptr);
+  EXPECT_TRUE(LoadCommand(*stage.editor, FileKind::Picture));
+  ASSERT_EQ(stage.editor->picture.objects.size(), 1u);
+  EXPECT_EQ(stage.editor->picture.objects[0].text, "one");
   EXPECT_TRUE(stage.editor->pictureSaved);
   EXPECT_EQ(stage.editor->pictureFileName, folder_ + "/one.pic");
   EXPECT_EQ(stage.editor->optionsFileName, folder_ + "/one.opt");  // Save Options proposes it
@@ -83,7 +82,7 @@ TEST_F(LoadQuestionsTest, RecompileWithUnsavedChangesAnsweredNoChangesNothing) {
   Recompile(*stage.editor);
   EXPECT_TRUE(Shown("Recompile anyway [y/n]?"));
   EXPECT_FALSE(Shown("Filename:"));
-  EXPECT_EQ(stage.editor->objects.head->text->text, "unsaved");
+  EXPECT_EQ(stage.editor->picture.objects[0].text, "unsaved");
   EXPECT_FALSE(stage.editor->pictureSaved);
 }
 
@@ -97,16 +96,14 @@ TEST_F(LoadQuestionsTest, MacroJoinsThePictureAtTheViewOrigin) {
   stage.editor->view.originX = 10;
   stage.editor->view.originY = 20;
   const Settings before = stage.editor->settings;
-  EXPECT_TRUE(LoadPicture(*stage.editor, true, false, false));
-  const PictureObject* kept = stage.editor->objects.head;
-  ASSERT_NE(kept, nullptr);
-  EXPECT_EQ(kept->text->text, "unsaved");
-  const PictureObject* joined = kept->next;
-  ASSERT_NE(joined, nullptr);
-  EXPECT_EQ(joined->text->text, "one");
-  EXPECT_EQ(joined->x, 11);
-  EXPECT_EQ(joined->y, 22);
-  EXPECT_TRUE(joined->picked);
+  EXPECT_TRUE(LoadCommand(*stage.editor, FileKind::Macro));
+  ASSERT_EQ(stage.editor->picture.objects.size(), 2u);
+  EXPECT_EQ(stage.editor->picture.objects[0].text, "unsaved");
+  const PictureObject& joined = stage.editor->picture.objects[1];
+  EXPECT_EQ(joined.text, "one");
+  EXPECT_EQ(joined.x, 11);
+  EXPECT_EQ(joined.y, 22);
+  EXPECT_TRUE(joined.picked);
   EXPECT_FALSE(stage.editor->pictureSaved);
   EXPECT_EQ(stage.editor->macroFileName, folder_ + "/one.pic");
   EXPECT_EQ(stage.editor->settings.PictureDirectory, before.PictureDirectory);

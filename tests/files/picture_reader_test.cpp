@@ -33,19 +33,17 @@ using Lines = std::vector<std::string>;
 // One read of a text: what it gave, and how many objects were drawn on the way.
 struct Reading {
   explicit Reading(const std::string& text, ReadRequest request = {}, Settings start = {}) : settings(start) {
-    error = ReadPictureText(text, request, settings, objects, [this](PictureObject& object) {
-      ++drawn;
-      testing::AimArrowhead(object);
-    });
+    error = ReadPictureText(text, request, settings, picture, [this](const PictureObject&) { ++drawn; });
   }
   std::optional<ScanError> error;
   Settings settings;
-  ObjectList objects;
+  Picture picture;
+  const ObjectList& objects = picture.objects;
   int drawn = 0;
 };
 
 // The smallest picture file around the given object lines.
-std::string Picture(const std::string& body) {
+std::string PictureFile(const std::string& body) {
   return "\\unitlength 1mm\r\n\\begin{picture}(100,100)\r\n" + body + "\\end{picture}\r\n";
 }
 
@@ -78,13 +76,13 @@ TEST(PictureReaderTest, WrittenPictureLoadsBackWithItsSettings) {
       Settings before;
       before.EmTexCompatible = !mode.emTex;
       before.Pict2e = !mode.pict2e;
-      const Reading reading(PictureFileText(objects, written, false), ReadRequest{}, before);
+      const Reading reading(testing::FileText(objects, written), ReadRequest{}, before);
       ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));
       Settings expected = written;
       expected.UnitLength = "1.00mm";
       ExpectSameFileSettings(expected, reading.settings);
       ExpectSameObjects(objects, reading.objects, 0);
-      EXPECT_EQ(reading.drawn, static_cast<int>(testing::Objects(objects).size()) - 1);  // all but the Verbatim
+      EXPECT_EQ(reading.drawn, static_cast<int>(objects.size()) - 1);  // all but the Verbatim
     }
   }
 }
@@ -110,24 +108,24 @@ TEST(PictureReaderTest, FreeSlopeObjectsAreReadFromTheirCommentLines) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Reading reading(Picture(c.body + "\\put(3,4){\\makebox(0,0)[cc]{after}}\r\n"));
+    const Reading reading(PictureFile(c.body + "\\put(3,4){\\makebox(0,0)[cc]{after}}\r\n"));
     ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));
     ObjectList expected;
-    AppendObject(expected, FreeObject(c.kind, 1.5L, 2, 11, 7.25L));
-    AppendObject(expected, TextObject(3, 4, "after"));
+    expected.push_back(FreeObject(c.kind, 1.5L, 2, 11, 7.25L));
+    expected.push_back(TextObject(3, 4, "after"));
     ExpectSameObjects(expected, reading.objects, 0);
   }
 }
 
 // pict2e's commands carry their end points themselves; no comment line is needed.
 TEST(PictureReaderTest, Pict2eLinesAndVectorsAreReadFromTheirCommands) {
-  const Reading reading(Picture("\\Line(1.5,2)(11,7.25)\r\n\\Vector(11, 7.25) (1.50,2.00)\r\n"
+  const Reading reading(PictureFile("\\Line(1.5,2)(11,7.25)\r\n\\Vector(11, 7.25) (1.50,2.00)\r\n"
                                 "\\put(3,4){\\makebox(0,0)[cc]{after}}\r\n"));
   ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));
   ObjectList expected;
-  AppendObject(expected, FreeObject(ObjectKind::Line, 1.5L, 2, 11, 7.25L));
-  AppendObject(expected, FreeObject(ObjectKind::Vector, 11, 7.25L, 1.5L, 2));
-  AppendObject(expected, TextObject(3, 4, "after"));
+  expected.push_back(FreeObject(ObjectKind::Line, 1.5L, 2, 11, 7.25L));
+  expected.push_back(FreeObject(ObjectKind::Vector, 11, 7.25L, 1.5L, 2));
+  expected.push_back(TextObject(3, 4, "after"));
   ExpectSameObjects(expected, reading.objects, 0);
   EXPECT_EQ(reading.drawn, 3);
 }
@@ -135,7 +133,7 @@ TEST(PictureReaderTest, Pict2eLinesAndVectorsAreReadFromTheirCommands) {
 TEST(PictureReaderTest, PutArguments) {
   struct Case {
     const char* line;
-    std::function<std::unique_ptr<PictureObject>()> expected;
+    std::function<PictureObject()> expected;
   };
   const Case cases[] = {
       {"\\put(10,20){\\line(-2,1){6}}", [] { return SlopedObject(ObjectKind::Line, 10, 20, -2, 1, 6); }},
@@ -148,14 +146,14 @@ TEST(PictureReaderTest, PutArguments) {
       {"\\put(1,2){\\dashbox{0.5}(3,4)[rb]{d}}",
        [] {
          auto box = BoxObject(1, 2, 3, 4, "d", "rb");
-         box->dashed = true;
-         box->dashLength = 0.5L;
+         box.dashed = true;
+         box.dashLength = 0.5L;
          return box;
        }},
       {"\\put(1,2){\\rule{3\\unitlength}{4.5\\unitlength}}",
        [] {
          auto box = BoxObject(1, 2, 3, 4.5L);
-         box->filled = true;
+         box.filled = true;
          return box;
        }},
       {"\\put(5,6){\\oval(4,2)[]}", [] { return OvalObject(5, 6, 4, 2); }},
@@ -169,25 +167,21 @@ TEST(PictureReaderTest, PutArguments) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    const Reading reading(Picture(std::string(c.line) + "\r\n"));
+    const Reading reading(PictureFile(std::string(c.line) + "\r\n"));
     ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));
     ObjectList expected;
-    AppendObject(expected, c.expected());
+    expected.push_back(c.expected());
     ExpectSameObjects(expected, reading.objects, 0);
-    // An empty box text is no text block at all.
-    if (expected.head->kind == ObjectKind::Box && !expected.head->text) {
-      EXPECT_EQ(reading.objects.head->text, nullptr);
-    }
   }
 }
 
 TEST(PictureReaderTest, LineOfOnlyThicklinesIsKeptAndTheNextLineReadNormally) {
-  const Reading reading(Picture("\\put(1,1){\\circle{2}}\r\n\\thicklines\r\n\\put(2,3){\\circle{4}}\r\n"));
+  const Reading reading(PictureFile("\\put(1,1){\\circle{2}}\r\n\\thicklines\r\n\\put(2,3){\\circle{4}}\r\n"));
   ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));
   ObjectList expected;
-  AppendObject(expected, CircleObject(1, 1, 1));
-  AppendObject(expected, VerbatimObject("\\thicklines"));
-  AppendObject(expected, CircleObject(2, 3, 2));
+  expected.push_back(CircleObject(1, 1, 1));
+  expected.push_back(VerbatimObject("\\thicklines"));
+  expected.push_back(CircleObject(2, 3, 2));
   ExpectSameObjects(expected, reading.objects, 0);
 }
 
@@ -199,14 +193,14 @@ TEST(PictureReaderTest, KeywordsWithoutAReadingAreWrittenBackUnchanged) {
   std::string body;
   for (const std::string& line : kept) body += line + "\r\n";
   body += "\\put(0,0){\\bezier{10}(0,0)(1,1)(2,0)}\r\n";
-  Reading reading(Picture(body));
+  Reading reading(PictureFile(body));
   ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));
   ObjectList expected;
-  for (const std::string& line : kept) AppendObject(expected, VerbatimObject(line));
-  AppendObject(expected, PutObject(0, 0, "\\bezier{10}(0,0)(1,1)(2,0)"));
+  for (const std::string& line : kept) expected.push_back(VerbatimObject(line));
+  expected.push_back(PutObject(0, 0, "\\bezier{10}(0,0)(1,1)(2,0)"));
   ExpectSameObjects(expected, reading.objects, 0);
 
-  Lines written = LinesOf(PictureFileText(reading.objects, reading.settings, false));
+  Lines written = LinesOf(PictureFileText(reading.picture, reading.settings, testing::FileRequest()));
   Lines expectedBody = kept;
   expectedBody.push_back("\\put(0.00,0.00){\\bezier{10}(0,0)(1,1)(2,0)}");
   ASSERT_GE(written.size(), 14u);
@@ -220,9 +214,9 @@ TEST(PictureReaderTest, OffsetPairOfThePictureIsRead) {
       "\\end{picture}\r\n");
   ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));
   ObjectList expected;
-  AppendObject(expected, CircleObject(1, 2, 1));
+  expected.push_back(CircleObject(1, 2, 1));
   ExpectSameObjects(expected, reading.objects, 0);
-  const PictureFrame& frame = reading.objects.frame;
+  const PictureFrame& frame = reading.picture.frame;
   EXPECT_TRUE(frame.hasBox);
   EXPECT_EQ(frame.width, 100);
   EXPECT_EQ(frame.height, 50);
@@ -289,12 +283,12 @@ TEST(PictureReaderTest, RecompileTakesOnlyUnitLengthAndLineThickness) {
 }
 
 TEST(PictureReaderTest, PlainTextHeaderLineFailsExceptInRecompile) {
-  const std::string text = "This picture shows a house.\r\n" + Picture("\\put(1,2){\\circle{2}}\r\n");
+  const std::string text = "This picture shows a house.\r\n" + PictureFile("\\put(1,2){\\circle{2}}\r\n");
   ExpectError(Reading(text), {"'{' expected", 1, "This picture shows a house.", 11});
   const Reading recompiled(text, ReadRequest{.recompile = true});
   ASSERT_NO_FATAL_FAILURE(ExpectRead(recompiled));
   ObjectList expected;
-  AppendObject(expected, CircleObject(1, 2, 1));
+  expected.push_back(CircleObject(1, 2, 1));
   ExpectSameObjects(expected, recompiled.objects, 0);
 }
 
@@ -314,8 +308,8 @@ TEST(PictureReaderTest, MacroLoadShiftsEveryPointAndPicks) {
     SCOPED_TRACE(mode.name);
     ObjectList objects;
     AppendEveryKind(objects);
-    for (PictureObject* o = objects.head; o != nullptr; o = o->next) o->picked = true;
-    const std::string text = PictureFileText(objects, FileSettings(mode.emTex, false, false, mode.pict2e), true);
+    for (PictureObject& o : objects) o.picked = true;
+    const std::string text = testing::FileText(objects, FileSettings(mode.emTex, false, false, mode.pict2e), true);
     ASSERT_NE(text.find(mode.freeLine), std::string::npos);
     ASSERT_NE(text.find(mode.bigCircle), std::string::npos);
 
@@ -323,7 +317,7 @@ TEST(PictureReaderTest, MacroLoadShiftsEveryPointAndPicks) {
     ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));
     ObjectList expected;
     AppendEveryKind(expected, 100 - 5, -50 - 5);  // the macro's origin is (5, 5)
-    for (PictureObject* o = expected.head; o != nullptr; o = o->next) o->picked = o->kind != ObjectKind::Verbatim;
+    for (PictureObject& o : expected) o.picked = o.kind != ObjectKind::Verbatim;
     ExpectSameObjects(expected, reading.objects, 0);
   }
 }
@@ -339,15 +333,15 @@ TEST(PictureReaderTest, SyntaxErrors) {
   };
   const Case cases[] = {
       {"')' expected",
-       Picture(lines + "\\put(10,20{\\circle{4}}\r\n"),
+       PictureFile(lines + "\\put(10,20{\\circle{4}}\r\n"),
        {"')' expected", 12, "\\put(10,20{\\circle{4}}", 21}},
       {"number",
-       Picture(lines + "\\put(x,20){\\circle{4}}\r\n"),
+       PictureFile(lines + "\\put(x,20){\\circle{4}}\r\n"),
        {"Number expected", 12, "\\put(x,20){\\circle{4}}", 16}},
       // Inside a \put argument the line shown is the argument; the scanner has moved on
       // to the next line when it finds the argument's closing brace, and counts that one.
       {"circle without its diameter",
-       Picture("\\put(1,2){\\circle{x}}\r\n"),
+       PictureFile("\\put(1,2){\\circle{x}}\r\n"),
        {"Number expected", 4, "\\circle{x}", 19}},
       // The empty rest behind the last line end is a line of its own.
       {"no end",

@@ -57,11 +57,9 @@ std::string BeginLine(const std::string& text) {
   return "";
 }
 
-std::string Written(std::unique_ptr<PictureObject> object, const Settings& settings, bool macro = false) {
-  ObjectList list;
-  object->picked = macro;
-  AppendObject(list, std::move(object));
-  return PictureFileText(list, settings, macro);
+std::string Written(PictureObject object, const Settings& settings, bool macro = false) {
+  object.picked = macro;
+  return testing::FileText({object}, settings, macro);
 }
 
 TEST(PictureWriterTest, HeaderHasTenLinesAndAnEleventhInEmTexMode) {
@@ -110,21 +108,21 @@ TEST(PictureWriterTest, PictureIsSizedFromTheOrigin) {
   const Case cases[] = {
       {"all positive",
        [](ObjectList& list) {
-         AppendObject(list, TextObject(10, 20, "A"));
-         AppendObject(list, BoxObject(30, 40, 5, 6));
+         list.push_back(TextObject(10, 20, "A"));
+         list.push_back(BoxObject(30, 40, 5, 6));
        },
        "\\begin{picture}(35.00,46.00)",
        {"\\put(10.00,20.00){\\makebox(0,0)[cc]{A}}", "\\put(30.00,40.00){\\framebox(5.00,6.00)[cc]{}}"}},
       {"some negative",
        [](ObjectList& list) {
-         AppendObject(list, TextObject(-10, -20, "A"));
-         AppendObject(list, OvalObject(0, 0, 10, 4));
+         list.push_back(TextObject(-10, -20, "A"));
+         list.push_back(OvalObject(0, 0, 10, 4));
        },
        "\\begin{picture}(15.00,22.00)(-10.00,-20.00)",
        {"\\put(-10.00,-20.00){\\makebox(0,0)[cc]{A}}", "\\put(0.00,0.00){\\oval(10.00,4.00)[]}"}},
       // The box of a Bezier curve is that of its three points, control point included.
       {"all negative",
-       [](ObjectList& list) { AppendObject(list, CurveObject(ObjectKind::Bezier, -30, -40, -10, -5, -20, -30, 10)); },
+       [](ObjectList& list) { list.push_back(CurveObject(ObjectKind::Bezier, -30, -40, -10, -5, -20, -30, 10)); },
        "\\begin{picture}(20.00,35.00)(-30.00,-40.00)",
        {"\\bezier{10}(-30.00,-40.00)(-10.00,-5.00)(-20.00,-30.00)"}},
   };
@@ -132,7 +130,7 @@ TEST(PictureWriterTest, PictureIsSizedFromTheOrigin) {
     SCOPED_TRACE(c.name);
     ObjectList list;
     c.objects(list);
-    const std::string text = PictureFileText(list, WriterSettings(false, true), false);
+    const std::string text = testing::FileText(list, WriterSettings(false, true), false);
     EXPECT_EQ(BeginLine(text), c.begin);
     EXPECT_EQ(Body(text), c.body);
   }
@@ -150,17 +148,17 @@ TEST(PictureWriterTest, MacroCircleIsWrittenRelativeToItsLowerLeftCorner) {
   for (const bool emTex : {false, true}) {
     SCOPED_TRACE(emTex ? "emTeX" : "LaTeX");
     ObjectList list;
-    AppendObject(list, TextObject(0, 0, "not picked"));
+    list.push_back(TextObject(0, 0, "not picked"));
     auto circle = CircleObject(50, 50, 10);
-    circle->picked = true;
-    AppendObject(list, std::move(circle));
-    AppendObject(list, BoxObject(-100, 200, 5, 5));
+    circle.picked = true;
+    list.push_back(std::move(circle));
+    list.push_back(BoxObject(-100, 200, 5, 5));
     const Settings settings = WriterSettings(emTex);
-    const std::string text = PictureFileText(list, settings, true);
+    const std::string text = testing::FileText(list, settings, true);
 
     testing::SegmentStage stage(emTex);
     stage.settings = settings;
-    WriteCircle(stage.writer, *CircleObject(10, 10, 10), 0, 0);
+    WriteCircle(stage.writer, CircleObject(10, 10, 10), 0, 0);
     EXPECT_EQ(BeginLine(text), "\\begin{picture}(20.00,20.00)");
     const Lines body = Body(text);
     EXPECT_EQ(body, stage.Lines());
@@ -172,13 +170,13 @@ TEST(PictureWriterTest, MacroCircleIsWrittenRelativeToItsLowerLeftCorner) {
 
 TEST(PictureWriterTest, MacroLeavesOutWhatIsNotPickedButKeepsVerbatimLines) {
   ObjectList list;
-  AppendObject(list, VerbatimObject("\\thicklines"));
+  list.push_back(VerbatimObject("\\thicklines"));
   auto picked = TextObject(5, 5, "A");
-  picked->picked = true;
-  AppendObject(list, std::move(picked));
-  AppendObject(list, TextObject(100, 100, "B"));
-  AppendObject(list, VerbatimObject("\\thinlines"));
-  const std::string text = PictureFileText(list, WriterSettings(false), true);
+  picked.picked = true;
+  list.push_back(std::move(picked));
+  list.push_back(TextObject(100, 100, "B"));
+  list.push_back(VerbatimObject("\\thinlines"));
+  const std::string text = testing::FileText(list, WriterSettings(false), true);
   // B neither appears nor widens the macro.
   EXPECT_EQ(BeginLine(text), "\\begin{picture}(0.00,0.00)");
   EXPECT_EQ(Body(text), (Lines{"\\thicklines", "\\put(0.00,0.00){\\makebox(0,0)[cc]{A}}", "\\thinlines"}));
@@ -188,7 +186,7 @@ TEST(PictureWriterTest, MacroLeavesOutWhatIsNotPickedButKeepsVerbatimLines) {
 TEST(PictureWriterTest, ObjectGroups) {
   struct Case {
     const char* name;
-    std::function<std::unique_ptr<PictureObject>()> object;
+    std::function<PictureObject()> object;
     Lines expected;
     bool emTex = false;
   };
@@ -207,16 +205,16 @@ TEST(PictureWriterTest, ObjectGroups) {
       {"dashed box without text",
        [] {
          auto box = BoxObject(1, 2, 3, 4, nullptr, "rb");
-         box->dashed = true;
-         box->dashLength = 0.5L;
+         box.dashed = true;
+         box.dashLength = 0.5L;
          return box;
        },
        {"\\put(1.00,2.00){\\dashbox{0.50}(3.00,4.00)[rb]{}}"}},
       {"dashed box with 50",
        [] {
          auto box = BoxObject(1, 2, 3, 4, k50.c_str(), "ct");
-         box->dashed = true;
-         box->dashLength = 2;
+         box.dashed = true;
+         box.dashLength = 2;
          return box;
        },
        {"\\put(1.00,2.00){\\dashbox{2.00}(3.00,4.00)[ct]", "{" + k50 + "}}"}},
@@ -224,7 +222,7 @@ TEST(PictureWriterTest, ObjectGroups) {
       {"filled box",
        [] {
          auto box = BoxObject(1, 2, 3, 4.5L, "ignored");
-         box->filled = true;
+         box.filled = true;
          return box;
        },
        {"\\put(1.00,2.00){\\rule{3.00\\unitlength}{4.50\\unitlength}}"}},
@@ -265,26 +263,23 @@ TEST(PictureWriterTest, ObjectGroups) {
   }
 }
 
-TEST(PictureWriterTest, FreeSlopeVectorStoresItsArrowheadSlope) {
+TEST(PictureWriterTest, FreeSlopeVectorsGetTheNearestArrowheadSlope) {
   ObjectList list;
-  AppendObject(list, FreeObject(ObjectKind::Vector, 20, 10, 10, 6.9L));
+  list.push_back(FreeObject(ObjectKind::Vector, 20, 10, 10, 6.9L));
   // Nearer to (1, -4) than to (0, -1): the vector table has no (1, -5).
-  AppendObject(list, FreeObject(ObjectKind::Vector, 0, 0, 1, -5));
-  const std::string text = PictureFileText(list, WriterSettings(false), false);
-  EXPECT_EQ(list.head->slopeX, -3);
-  EXPECT_EQ(list.head->slopeY, -1);
-  EXPECT_EQ(list.tail->slopeX, 1);
-  EXPECT_EQ(list.tail->slopeY, -4);
+  list.push_back(FreeObject(ObjectKind::Vector, 0, 0, 1, -5));
+  const std::string text = testing::FileText(list, WriterSettings(false));
+  EXPECT_NE(text.find("\\put(10.00,6.90){\\vector(-3,-1){0.2}}\r\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\\put(1.00,-5.00){\\vector(1,-4){0.2}}\r\n"), std::string::npos) << text;
 }
 
 // All \emline points of a file share one numbering, from 1.
 TEST(PictureWriterTest, EmlinePointsAreNumberedAcrossTheFile) {
   ObjectList list;
-  AppendObject(list, FreeObject(ObjectKind::Line, 0, 0, 10, 5));
-  AppendObject(list, FreeObject(ObjectKind::Vector, 10, 5, 0, 5));
-  AppendObject(list, FreeObject(ObjectKind::Line, 1, 1, 2, 3));
-  const Lines body = Body(PictureFileText(list, WriterSettings(true), false));
+  list.push_back(FreeObject(ObjectKind::Line, 0, 0, 10, 5));
+  list.push_back(FreeObject(ObjectKind::Vector, 10, 5, 0, 5));
+  list.push_back(FreeObject(ObjectKind::Line, 1, 1, 2, 3));
+  const Lines body = Body(testing::FileText(list, WriterSettings(true)));
   EXPECT_EQ(body, (Lines{"\\emline{0.00}{0.00}{1}{10.00}{5.00}{2}", "%\\vector(10.00,5.00)(0.00,5.00)",
                          "\\put(0.00,5.00){\\vector(-1,0){0.2}}", "\\emline{10.00}{5.00}{3}{0.00}{5.00}{4}", "%\\end",
                          "\\emline{1.00}{1.00}{5}{2.00}{3.00}{6}"}));
@@ -299,18 +294,17 @@ TEST(PictureWriterTest, BezierCurvesWithAndWithoutBezierSty) {
                      << "emTeX " << emTex << ", kind " << static_cast<int>(kind) << ", bezier.sty " << bezierSty);
         // 20.5 points are written as 20, the even neighbour.
         auto curve = CurveObject(kind, 0, 0, 10, 20, 20, 0, 20.5L);
-        curve->arrowSlopeX = 1;  // as the screen left it, whatever the curve's direction
-        curve->arrowSlopeY = -2;
         const Settings settings = WriterSettings(emTex, bezierSty);
         testing::SegmentStage stage(emTex);
         stage.settings = settings;
-        WriteBezierApproximation(stage.writer, *curve, 0, 0);
+        WriteBezierApproximation(stage.writer, curve, 0, 0);
         const Lines approximation = stage.Lines();
         ASSERT_GT(approximation.size(), 1u);
 
         Lines expected;
         if (kind == ObjectKind::BezierVector) {
-          expected = {"%\\bezvec{20}" + points, "\\put(20.00,0.00){\\vector(1,-2){0.2}}"};
+          // On the start-up view the dots at t = 0.39 and t = 0.98 lie (35, -26) pixels apart.
+          expected = {"%\\bezvec{20}" + points, "\\put(20.00,0.00){\\vector(4,-3){0.2}}"};
         } else if (!bezierSty) {
           expected = {"%\\bezier{20}" + points};
         }
@@ -328,7 +322,7 @@ TEST(PictureWriterTest, BezierCurvesWithAndWithoutBezierSty) {
 
 TEST(PictureWriterTest, EmptyPictureHasNoSize) {
   ObjectList list;
-  const Lines lines = LinesOf(PictureFileText(list, WriterSettings(false), false));
+  const Lines lines = LinesOf(testing::FileText(list, WriterSettings(false)));
   ASSERT_EQ(lines.size(), 14u);
   EXPECT_EQ(lines[12], "\\begin{picture}(0.00,0.00)");
   EXPECT_EQ(lines[13], "\\end{picture}");
@@ -336,14 +330,14 @@ TEST(PictureWriterTest, EmptyPictureHasNoSize) {
 
 TEST(PictureWriterTest, NegativeValuesThatRoundToZeroHaveNoSign) {
   ObjectList list;
-  AppendObject(list, TextObject(-0.001L, -0.004L, "A"));
-  AppendObject(list, FreeObject(ObjectKind::Line, -0.001L, 1, 2, -0.002L));
-  const std::string text = PictureFileText(list, WriterSettings(true), false);
+  list.push_back(TextObject(-0.001L, -0.004L, "A"));
+  list.push_back(FreeObject(ObjectKind::Line, -0.001L, 1, 2, -0.002L));
+  const std::string text = testing::FileText(list, WriterSettings(true));
   EXPECT_EQ(BeginLine(text), "\\begin{picture}(2.00,1.00)");
   EXPECT_EQ(Body(text), (Lines{"\\put(0.00,0.00){\\makebox(0,0)[cc]{A}}", "\\emline{0.00}{1.00}{1}{2.00}{0.00}{2}"}));
   ObjectList alone;
-  AppendObject(alone, TextObject(-0.001L, -0.004L, "A"));
-  EXPECT_EQ(BeginLine(PictureFileText(alone, WriterSettings(true), false)), "\\begin{picture}(0.00,0.00)");
+  alone.push_back(TextObject(-0.001L, -0.004L, "A"));
+  EXPECT_EQ(BeginLine(testing::FileText(alone, WriterSettings(true))), "\\begin{picture}(0.00,0.00)");
 }
 
 // A scratch directory for the file tests.

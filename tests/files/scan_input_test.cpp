@@ -41,11 +41,11 @@ TEST(ScanInputTest, AFileReadInBlocksReadsAsItsText) {
   std::ofstream(path, std::ios::binary) << text;
 
   Settings fromText, fromFile;
-  ObjectList textObjects, fileObjects;
-  const auto textError = ReadPictureText(text, ReadRequest{}, fromText, textObjects, nullptr);
+  Picture fromTextPicture, fromFilePicture;
+  const auto textError = ReadPictureText(text, ReadRequest{}, fromText, fromTextPicture, nullptr);
   ScanInput input;
   ASSERT_EQ(input.Open(path), "");
-  const auto fileError = ReadPictureText(std::move(input), ReadRequest{}, fromFile, fileObjects, nullptr);
+  const auto fileError = ReadPictureText(std::move(input), ReadRequest{}, fromFile, fromFilePicture, nullptr);
   std::filesystem::remove_all(folder);
 
   ASSERT_TRUE(textError.has_value());
@@ -54,8 +54,8 @@ TEST(ScanInputTest, AFileReadInBlocksReadsAsItsText) {
   EXPECT_EQ(fileError->lineNumber, textError->lineNumber);
   EXPECT_EQ(fileError->line, textError->line);
   EXPECT_EQ(fileError->caretColumn, textError->caretColumn);
-  testing::ExpectSameObjects(textObjects, fileObjects, 0);
-  EXPECT_GT(testing::Objects(fileObjects).size(), 5000u);
+  EXPECT_EQ(fromFilePicture, fromTextPicture);
+  EXPECT_GT(fromFilePicture.objects.size(), 5000u);
 }
 
 TEST(ScanInputTest, OnlyARegularFileOpens) {

@@ -11,6 +11,7 @@
 #include "screen/pointer.h"
 #include "screen/pointer_input.h"
 #include "screen/rectangle_input.h"
+#include "screen/screen_layout.h"
 #include "support/editor_fixture.h"
 
 namespace pondra {

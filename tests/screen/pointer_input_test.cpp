@@ -4,6 +4,7 @@
 
 #include "app/start_up.h"
 #include "screen/pointer.h"
+#include "screen/view.h"
 #include "support/editor_fixture.h"
 
 namespace pondra {

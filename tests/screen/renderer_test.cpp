@@ -16,6 +16,7 @@
 #include "app/start_up.h"
 #include "model/latex_slopes.h"
 #include "platform/png_file.h"
+#include "screen/view.h"
 #include "support/editor_fixture.h"
 #include "support/picture_samples.h"
 
@@ -24,42 +25,42 @@ namespace {
 
 using testing::NewObject;
 
-std::unique_ptr<PictureObject> Box(Extended x, Extended y, Extended w, Extended h, std::string_view text,
+PictureObject Box(Extended x, Extended y, Extended w, Extended h, std::string_view text,
                                    std::string_view justification = "cc") {
   auto box = NewObject(ObjectKind::Box, x, y, w, h);
-  if (!text.empty()) box->SetText(text);
-  box->SetJustification(justification);
+  if (!text.empty()) box.SetText(text);
+  box.justification = justification;
   return box;
 }
 
-std::unique_ptr<PictureObject> Marker(ObjectKind kind, Extended x, Extended y, std::string_view text) {
+PictureObject Marker(ObjectKind kind, Extended x, Extended y, std::string_view text) {
   auto marker = NewObject(kind, x, y);
-  marker->SetText(text);
-  marker->SetJustification("cc");
+  marker.SetText(text);
+  marker.justification = "cc";
   return marker;
 }
 
-std::unique_ptr<PictureObject> Round(Extended x, Extended y, Extended radius, bool filled) {
+PictureObject Round(Extended x, Extended y, Extended radius, bool filled) {
   auto circle = NewObject(ObjectKind::Circle, x, y);
-  circle->radius = radius;
-  circle->filled = filled;
+  circle.radius = radius;
+  circle.filled = filled;
   return circle;
 }
 
-std::unique_ptr<PictureObject> Oval(Extended centreX, Extended centreY, Extended w, Extended h, std::string_view part) {
+PictureObject Oval(Extended centreX, Extended centreY, Extended w, Extended h, std::string_view part) {
   auto oval = NewObject(ObjectKind::Oval, centreX, centreY, w, h);
-  oval->cornerX = centreX - w / 2;
-  oval->cornerY = centreY - h / 2;
-  oval->SetPart(part);
+  oval.cornerX = centreX - w / 2;
+  oval.cornerY = centreY - h / 2;
+  oval.part = part;
   return oval;
 }
 
-std::unique_ptr<PictureObject> Curve(ObjectKind kind, WorldPoint start, WorldPoint control, WorldPoint end,
+PictureObject Curve(ObjectKind kind, WorldPoint start, WorldPoint control, WorldPoint end,
                                      Extended pointCount) {
   auto curve = NewObject(kind, start.x, start.y, control.x, control.y);
-  curve->x3 = end.x;
-  curve->y3 = end.y;
-  curve->pointCount = pointCount;
+  curve.x3 = end.x;
+  curve.y3 = end.y;
+  curve.pointCount = pointCount;
   return curve;
 }
 
@@ -71,36 +72,36 @@ void AppendEveryKind(ObjectList& list) {
   for (int column = 0; column < 3; ++column) {
     for (int row = 0; row < 3; ++row) {
       const std::string justification{across[column], upDown[row]};
-      AppendObject(list, Box(4 + 18 * column, 120 - 14 * row, 14, 10, "text", justification));
+      list.push_back(Box(4 + 18 * column, 120 - 14 * row, 14, 10, "text", justification));
     }
   }
   auto dashed = Box(60, 120, 20, 10, "dashes", "cc");
-  dashed->dashed = true;
-  dashed->dashLength = 5;
-  AppendObject(list, std::move(dashed));
+  dashed.dashed = true;
+  dashed.dashLength = 5;
+  list.push_back(std::move(dashed));
   auto filled = Box(60, 106, 20, 10, "");
-  filled->filled = true;
-  AppendObject(list, std::move(filled));
-  AppendObject(list, Box(60, 92, 20, 10, ""));
+  filled.filled = true;
+  list.push_back(std::move(filled));
+  list.push_back(Box(60, 92, 20, 10, ""));
 
-  AppendObject(list, NewObject(ObjectKind::Line, 90, 92, 110, 130));
-  AppendObject(list, NewObject(ObjectKind::Line, 115, 92, 115, 130));
-  AppendObject(list, NewObject(ObjectKind::Vector, 120, 100, 135, 125));
-  AppendObject(list, Round(15, 72, 8, false));
-  AppendObject(list, Round(40, 72, 6, true));
+  list.push_back(NewObject(ObjectKind::Line, 90, 92, 110, 130));
+  list.push_back(NewObject(ObjectKind::Line, 115, 92, 115, 130));
+  list.push_back(NewObject(ObjectKind::Vector, 120, 100, 135, 125));
+  list.push_back(Round(15, 72, 8, false));
+  list.push_back(Round(40, 72, 6, true));
 
   const char* const upperParts[] = {"", "l", "r", "t"};
-  for (int i = 0; i < 4; ++i) AppendObject(list, Oval(65 + 20 * i, 72, 16, 10, upperParts[i]));
+  for (int i = 0; i < 4; ++i) list.push_back(Oval(65 + 20 * i, 72, 16, 10, upperParts[i]));
   const char* const lowerParts[] = {"b", "lt", "lb", "rt", "rb"};
-  for (int i = 0; i < 5; ++i) AppendObject(list, Oval(10 + 20 * i, 52, 16, 10, lowerParts[i]));
+  for (int i = 0; i < 5; ++i) list.push_back(Oval(10 + 20 * i, 52, 16, 10, lowerParts[i]));
 
-  AppendObject(list, Marker(ObjectKind::Text, 110, 52, "hello"));
-  AppendObject(list, Marker(ObjectKind::Put, 125, 52, "(1,2){x}"));
-  AppendObject(list, Marker(ObjectKind::Verbatim, 0, 0, "\\thicklines"));
+  list.push_back(Marker(ObjectKind::Text, 110, 52, "hello"));
+  list.push_back(Marker(ObjectKind::Put, 125, 52, "(1,2){x}"));
+  list.push_back(Marker(ObjectKind::Verbatim, 0, 0, "\\thicklines"));
 
-  AppendObject(list, Curve(ObjectKind::Bezier, {5, 8}, {25, 40}, {45, 8}, 20));
-  AppendObject(list, Curve(ObjectKind::Bezier, {50, 8}, {50, 38}, {80, 38}, 20));
-  AppendObject(list, Curve(ObjectKind::BezierVector, {90, 10}, {100, 40}, {135, 25}, 80));
+  list.push_back(Curve(ObjectKind::Bezier, {5, 8}, {25, 40}, {45, 8}, 20));
+  list.push_back(Curve(ObjectKind::Bezier, {50, 8}, {50, 38}, {80, 38}, 20));
+  list.push_back(Curve(ObjectKind::BezierVector, {90, 10}, {100, 40}, {135, 25}, 80));
 }
 
 // The pixels (viewport coordinates) that differ from an earlier screen.
@@ -144,7 +145,7 @@ class RendererTest : public ::testing::Test {
 };
 
 TEST_F(RendererTest, RedrawShowsEveryKindAsTheCheckedInPicture) {
-  AppendEveryKind(editor().objects);
+  AppendEveryKind(editor().picture.objects);
   screen().Bar(0, 0, 200, 200);  // left over from before: the repaint clears it
   Redraw(editor());
 
@@ -170,15 +171,15 @@ TEST_F(RendererTest, RedrawShowsEveryKindAsTheCheckedInPicture) {
 // The drawing commands erase rubber shapes by drawing them again in the background
 // colour, so every kind must draw the same pixels whatever its colour.
 TEST_F(RendererTest, DrawingAgainInColourZeroErasesEveryKind) {
-  AppendEveryKind(editor().objects);
-  for (PictureObject* object = editor().objects.head; object != nullptr; object = object->next) {
-    SCOPED_TRACE(static_cast<int>(object->kind));
+  AppendEveryKind(editor().picture.objects);
+  for (const PictureObject& object : editor().picture.objects) {
+    SCOPED_TRACE(static_cast<int>(object.kind));
     DrawScales(editor());
     const std::vector<std::uint8_t> before = screen().Pixels();
     screen().SetColour(15);
     screen().SetFillStyle(FillPattern::Solid, 15);
     DrawObject(editor(), object);
-    if (object->kind == ObjectKind::Verbatim) {
+    if (object.kind == ObjectKind::Verbatim) {
       EXPECT_EQ(screen().Pixels(), before);  // raw LaTeX has no preview
       continue;
     }
@@ -190,20 +191,14 @@ TEST_F(RendererTest, DrawingAgainInColourZeroErasesEveryKind) {
   }
 }
 
-TEST_F(RendererTest, NoObjectDrawsNothing) {
-  const std::vector<std::uint8_t> before = screen().Pixels();
-  DrawObject(editor(), nullptr);
-  EXPECT_EQ(screen().Pixels(), before);
-}
-
 // Callers draw their own texts and lines right after, assuming the start-up state; and
 // the picking commands set a marking colour the renderer must keep.
 TEST_F(RendererTest, ColourJustificationAndLineStyleAreLeftAsFound) {
-  AppendEveryKind(editor().objects);
+  AppendEveryKind(editor().picture.objects);
   std::vector<Written> written;
   ObserveTexts(written);
-  for (PictureObject* object = editor().objects.head; object != nullptr; object = object->next) {
-    SCOPED_TRACE(static_cast<int>(object->kind));
+  for (const PictureObject& object : editor().picture.objects) {
+    SCOPED_TRACE(static_cast<int>(object.kind));
     screen().SetColour(12);
     DrawObject(editor(), object);
     EXPECT_EQ(screen().Colour(), 12);
@@ -219,8 +214,8 @@ TEST_F(RendererTest, TextAndPutShowOnlyTheirLetterCentredOnTheirPoint) {
   std::vector<Written> written;
   ObserveTexts(written);
   // (50, 50) is the pixel (150, 327); an 8x8 letter centred there starts 4 pixels up and left.
-  DrawObject(editor(), Marker(ObjectKind::Text, 50, 50, "a long text").get());
-  DrawObject(editor(), Marker(ObjectKind::Put, 50, 50, "(3,4){\\circle{2}}").get());
+  DrawObject(editor(), Marker(ObjectKind::Text, 50, 50, "a long text"));
+  DrawObject(editor(), Marker(ObjectKind::Put, 50, 50, "(3,4){\\circle{2}}"));
   ASSERT_EQ(Row(50), 327);
   EXPECT_EQ(written, (std::vector<Written>{{146, 323, "T"}, {146, 323, "U"}}));
 }
@@ -245,15 +240,15 @@ TEST_F(RendererTest, BoxTextMarkerSitsWhereLatexPutsTheText) {
   ObserveTexts(written);
   for (const Case& c : cases) {
     written.clear();
-    DrawObject(editor(), Box(30, 40, 20, 10, "some text", c.justification).get());
+    DrawObject(editor(), Box(30, 40, 20, 10, "some text", c.justification));
     EXPECT_EQ(written, (std::vector<Written>{{c.left, c.top, "BT"}})) << c.justification;
   }
 
   written.clear();
-  DrawObject(editor(), Box(30, 40, 20, 10, "").get());
+  DrawObject(editor(), Box(30, 40, 20, 10, ""));
   auto rule = Box(30, 40, 20, 10, "a text a rule cannot show", "lt");
-  rule->filled = true;
-  DrawObject(editor(), rule.get());
+  rule.filled = true;
+  DrawObject(editor(), rule);
   EXPECT_TRUE(written.empty());
 }
 
@@ -261,9 +256,9 @@ TEST_F(RendererTest, DashBoxIsDashedWhateverItsDashLength) {
   for (const Extended dashLength : {0.5L, 7.0L}) {
     DrawScales(editor());
     auto box = Box(30, 40, 20, 10, "");
-    box->dashed = true;
-    box->dashLength = dashLength;
-    DrawObject(editor(), box.get());
+    box.dashed = true;
+    box.dashLength = dashLength;
+    DrawObject(editor(), box);
     // The top edge runs from (90, 327) to (150, 327), five pixels on and three off.
     for (int x = 90; x <= 150; ++x) {
       const bool on = (x - 90) % 8 < 5;
@@ -290,7 +285,7 @@ TEST_F(RendererTest, OvalCornerRadiusIsHalfTheShorterSideAtMostSeven) {
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<double>(c.w));
     DrawScales(editor());
-    DrawObject(editor(), Oval(left + c.w / 2, bottom + c.h / 2, c.w, c.h, "").get());
+    DrawObject(editor(), Oval(left + c.w / 2, bottom + c.h / 2, c.w, c.h, ""));
     const std::vector<std::uint8_t> drawn = screen().Pixels();
 
     DrawScales(editor());
@@ -316,39 +311,11 @@ TEST_F(RendererTest, BezierOfTwentyPointsIsSixDotsInTheCurrentColour) {
   // (42, 49.2), (54, 58.8), (66, 58.8), (78, 49.2), (90, 30).
   const std::vector<std::uint8_t> before = screen().Pixels();
   screen().SetColour(9);
-  DrawObject(editor(), Curve(ObjectKind::Bezier, {30, 30}, {60, 90}, {90, 30}, 20).get());
+  DrawObject(editor(), Curve(ObjectKind::Bezier, {30, 30}, {60, 90}, {90, 30}, 20));
   const std::set<std::pair<int, int>> expected = {{90, 387},  {126, 329}, {162, 301},
                                                   {198, 301}, {234, 329}, {270, 387}};
   EXPECT_EQ(ChangedPixels(screen(), before), expected);
   for (const auto& [x, y] : expected) EXPECT_EQ(screen().GetPixel(x, y), 9);
-}
-
-// A curve that hooks back at its end, so that every dot near the end, and the tangent,
-// points another way: only the dot at t = 0.85 (i = 34 of n = 40) gives the slope.
-TEST_F(RendererTest, BezierVectorTakesItsArrowSlopeFromItsShapeAtEveryDrawing) {
-  // From the dot (181, 329) to the end (180, 327); the dots at t = 0.9 and 0.95 would
-  // give (-2, 1) and (-1, 0), the control point (-1, 0).
-  auto curve = Curve(ObjectKind::BezierVector, {20, 20}, {65, 50}, {60, 50}, 80);
-  DrawObject(editor(), curve.get());
-  EXPECT_EQ((LatexSlope{curve->arrowSlopeX, curve->arrowSlopeY}), (LatexSlope{-1, 2}));
-  // The end moved down: from (181, 340) to (180, 342).
-  curve->y3 = 45;
-  DrawObject(editor(), curve.get());
-  EXPECT_EQ((LatexSlope{curve->arrowSlopeX, curve->arrowSlopeY}), (LatexSlope{-1, -2}));
-}
-
-// Below ten points no dot lies far enough back from the end; the arrow then follows the
-// control point to the end point, (40, 0) here, and not the dot before the last, which
-// for 8 points is (30, 50) and would give (3, 1).
-TEST_F(RendererTest, BezierVectorOfFewPointsPointsFromControlToEnd) {
-  for (const Extended pointCount : {0.0L, 8.0L, 9.99L}) {
-    auto curve = Curve(ObjectKind::BezierVector, {20, 20}, {20, 60}, {60, 60}, pointCount);
-    curve->arrowSlopeX = 4;
-    curve->arrowSlopeY = 4;
-    DrawObject(editor(), curve.get());
-    EXPECT_EQ((LatexSlope{curve->arrowSlopeX, curve->arrowSlopeY}), (LatexSlope{1, 0}))
-        << static_cast<double>(pointCount);
-  }
 }
 
 // A count from a damaged file must neither hang the editor nor plot for minutes: a count
@@ -368,7 +335,7 @@ TEST_F(RendererTest, BezierWithAnAbsurdPointCountStillEnds) {
   for (const Case& c : cases) {
     for (const ObjectKind kind : {ObjectKind::Bezier, ObjectKind::BezierVector}) {
       DrawScales(editor());
-      DrawObject(editor(), Curve(kind, {20, 20}, {40, 60}, {60, 20}, c.pointCount).get());
+      DrawObject(editor(), Curve(kind, {20, 20}, {40, 60}, {60, 20}, c.pointCount));
       EXPECT_NE(screen().GetPixel(60, Row(20)), 0) << static_cast<double>(c.pointCount);
       EXPECT_EQ(screen().GetPixel(180, Row(20)) != 0, c.reachesEnd) << static_cast<double>(c.pointCount);
     }
@@ -385,7 +352,7 @@ TEST(RendererOnFlatPixelsTest, DiscIsAsHighAsTheCircleOfItsRadius) {
   for (const bool filled : {false, true}) {
     DrawScales(*stage.editor);
     const std::vector<std::uint8_t> before = screen.Pixels();
-    DrawObject(*stage.editor, Round(50, 50, 10, filled).get());
+    DrawObject(*stage.editor, Round(50, 50, 10, filled));
     std::set<int> covered;
     for (const auto& pixel : ChangedPixels(screen, before)) covered.insert(pixel.second);
     rows.push_back(covered);

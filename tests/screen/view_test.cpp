@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "screen/scale_drawing.h"
+#include "screen/screen_layout.h"
 #include "support/editor_fixture.h"
 
 namespace pondra {

@@ -11,108 +11,99 @@
 #include <string>
 #include <vector>
 
+#include "files/picture_writer.h"
 #include "model/latex_slopes.h"
 #include "model/picture_object.h"
 #include "editor/settings.h"
 
 namespace pondra::testing {
 
-inline std::unique_ptr<PictureObject> NewObject(ObjectKind kind, Extended x = 0, Extended y = 0, Extended x2 = 0,
+inline PictureObject NewObject(ObjectKind kind, Extended x = 0, Extended y = 0, Extended x2 = 0,
                                                 Extended y2 = 0) {
-  auto object = std::make_unique<PictureObject>();
-  object->kind = kind;
-  object->x = x;
-  object->y = y;
-  object->x2 = x2;
-  object->y2 = y2;
+  PictureObject object;
+  object.kind = kind;
+  object.x = x;
+  object.y = y;
+  object.x2 = x2;
+  object.y2 = y2;
   return object;
 }
 
-inline std::unique_ptr<PictureObject> TextObject(Extended x, Extended y, const std::string& text,
+inline PictureObject TextObject(Extended x, Extended y, const std::string& text,
                                                  const std::string& justification = "cc") {
   auto object = NewObject(ObjectKind::Text, x, y);
-  object->SetText(text);
-  object->SetJustification(justification);
+  object.SetText(text);
+  object.justification = justification;
   return object;
 }
 
 // A frame box; nullptr for no text block. Callers set dashed or filled themselves.
-inline std::unique_ptr<PictureObject> BoxObject(Extended x, Extended y, Extended width, Extended height,
+inline PictureObject BoxObject(Extended x, Extended y, Extended width, Extended height,
                                                 const char* text = nullptr, const std::string& justification = "cc") {
   auto object = NewObject(ObjectKind::Box, x, y, width, height);
-  if (text != nullptr) object->SetText(text);
-  object->SetJustification(justification);
+  if (text != nullptr) object.SetText(text);
+  object.justification = justification;
   return object;
 }
 
 // A \line or \vector of a LaTeX slope, its end point where LaTeX puts it.
-inline std::unique_ptr<PictureObject> SlopedObject(ObjectKind kind, Extended x, Extended y, int slopeX, int slopeY,
+inline PictureObject SlopedObject(ObjectKind kind, Extended x, Extended y, int slopeX, int slopeY,
                                                    Extended length) {
   auto object = NewObject(kind, x, y);
-  object->slopeX = static_cast<std::int16_t>(slopeX);
-  object->slopeY = static_cast<std::int16_t>(slopeY);
-  object->length = length;
+  object.slopeX = static_cast<std::int16_t>(slopeX);
+  object.slopeY = static_cast<std::int16_t>(slopeY);
+  object.length = length;
   if (slopeX != 0) {
-    object->x2 = slopeX > 0 ? x + length : x - length;
-    object->y2 = y + length / std::abs(slopeX) * slopeY;
+    object.x2 = slopeX > 0 ? x + length : x - length;
+    object.y2 = y + length / std::abs(slopeX) * slopeY;
   } else {
-    object->x2 = x;
-    object->y2 = y + slopeY * length;
+    object.x2 = x;
+    object.y2 = y + slopeY * length;
   }
   return object;
 }
 
-inline std::unique_ptr<PictureObject> FreeObject(ObjectKind kind, Extended x, Extended y, Extended x2, Extended y2) {
+inline PictureObject FreeObject(ObjectKind kind, Extended x, Extended y, Extended x2, Extended y2) {
   auto object = NewObject(kind, x, y, x2, y2);
-  object->anySlope = true;
+  object.anySlope = true;
   return object;
 }
 
-inline std::unique_ptr<PictureObject> CircleObject(Extended x, Extended y, Extended radius, bool filled = false) {
+inline PictureObject CircleObject(Extended x, Extended y, Extended radius, bool filled = false) {
   auto object = NewObject(ObjectKind::Circle, x, y);
-  object->radius = radius;
-  object->filled = filled;
+  object.radius = radius;
+  object.filled = filled;
   return object;
 }
 
-inline std::unique_ptr<PictureObject> OvalObject(Extended x, Extended y, Extended width, Extended height,
+inline PictureObject OvalObject(Extended x, Extended y, Extended width, Extended height,
                                                  const std::string& part = "") {
   auto object = NewObject(ObjectKind::Oval, x, y, width, height);
-  object->cornerX = x - width / 2;
-  object->cornerY = y - height / 2;
-  object->SetPart(part);
+  object.cornerX = x - width / 2;
+  object.cornerY = y - height / 2;
+  object.part = part;
   return object;
 }
 
-inline std::unique_ptr<PictureObject> PutObject(Extended x, Extended y, const std::string& text) {
+inline PictureObject PutObject(Extended x, Extended y, const std::string& text) {
   auto object = NewObject(ObjectKind::Put, x, y);
-  object->SetText(text);
-  object->SetJustification("cc");
+  object.SetText(text);
+  object.justification = "cc";
   return object;
 }
 
-inline std::unique_ptr<PictureObject> VerbatimObject(const std::string& text) {
+inline PictureObject VerbatimObject(const std::string& text) {
   auto object = NewObject(ObjectKind::Verbatim);
-  object->SetText(text);
+  object.SetText(text);
   return object;
 }
 
-// What the screen does when it draws a Bezier vector, simplified: the arrowhead takes
-// the LaTeX slope nearest to the direction from the control point to the end point.
-inline void AimArrowhead(PictureObject& object) {
-  if (object.kind != ObjectKind::BezierVector) return;
-  const LatexSlope slope = NearestLatexSlope(object.x3 - object.x2, object.y3 - object.y2, true);
-  object.arrowSlopeX = slope.x;
-  object.arrowSlopeY = slope.y;
-}
-
-inline std::unique_ptr<PictureObject> CurveObject(ObjectKind kind, Extended x, Extended y, Extended x2, Extended y2,
+inline PictureObject CurveObject(ObjectKind kind, Extended x, Extended y, Extended x2, Extended y2,
                                                   Extended x3, Extended y3, Extended pointCount) {
   auto object = NewObject(kind, x, y, x2, y2);
-  object->x3 = x3;
-  object->y3 = y3;
-  object->pointCount = pointCount;
-  AimArrowhead(*object);
+  object.x3 = x3;
+  object.y3 = y3;
+  object.pointCount = pointCount;
   return object;
 }
 
@@ -120,31 +111,38 @@ inline std::unique_ptr<PictureObject> CurveObject(ObjectKind kind, Extended x, E
 // coordinates are whole or halves, which read back exactly, so a file written from them
 // reads and writes back to the same bytes.
 inline void AppendEveryKind(ObjectList& list, Extended dx = 0, Extended dy = 0) {
-  AppendObject(list, TextObject(dx + 5, dy + 75, "short", "lb"));
-  AppendObject(list,
-               TextObject(dx + 5, dy + 70, std::string("a text of fifty characters, on a line of its own.."), "lt"));
-  AppendObject(list, BoxObject(dx + 5, dy + 50, 20, 10.5, nullptr));
-  AppendObject(list, BoxObject(dx + 30, dy + 50, 20, 10, "framed", "rt"));
+  list.push_back(TextObject(dx + 5, dy + 75, "short", "lb"));
+  list.push_back(TextObject(dx + 5, dy + 70, std::string("a text of fifty characters, on a line of its own.."), "lt"));
+  list.push_back(BoxObject(dx + 5, dy + 50, 20, 10.5, nullptr));
+  list.push_back(BoxObject(dx + 30, dy + 50, 20, 10, "framed", "rt"));
   auto dashed = BoxObject(dx + 55, dy + 50, 20, 10, "dashed", "cb");
-  dashed->dashed = true;
-  dashed->dashLength = 1.5;
-  AppendObject(list, std::move(dashed));
+  dashed.dashed = true;
+  dashed.dashLength = 1.5;
+  list.push_back(std::move(dashed));
   auto filled = BoxObject(dx + 80, dy + 50, 4, 2.5, nullptr);
-  filled->filled = true;
-  AppendObject(list, std::move(filled));
-  AppendObject(list, SlopedObject(ObjectKind::Line, dx + 5, dy + 40, 2, -1, 10));
-  AppendObject(list, SlopedObject(ObjectKind::Vector, dx + 20, dy + 30, 0, 1, 7.5));
-  AppendObject(list, FreeObject(ObjectKind::Line, dx + 30, dy + 30, dx + 40, dy + 35.5));
-  AppendObject(list, FreeObject(ObjectKind::Vector, dx + 45, dy + 30, dx + 55, dy + 42));
-  AppendObject(list, CircleObject(dx + 65, dy + 35, 3));
-  AppendObject(list, CircleObject(dx + 80, dy + 35, 8));
-  AppendObject(list, CircleObject(dx + 95, dy + 35, 1.5, true));
-  AppendObject(list, OvalObject(dx + 15, dy + 15, 20, 10));
-  AppendObject(list, OvalObject(dx + 40, dy + 15, 20, 10, "rt"));
-  AppendObject(list, PutObject(dx + 60, dy + 15, "\\thicklines\\circle{2}"));
-  AppendObject(list, VerbatimObject("\\thinlines"));
-  AppendObject(list, CurveObject(ObjectKind::Bezier, dx + 65, dy + 5, dx + 75, dy + 25, dx + 85, dy + 5, 60));
-  AppendObject(list, CurveObject(ObjectKind::BezierVector, dx + 85, dy + 5, dx + 95, dy + 25, dx + 100, dy + 10, 30));
+  filled.filled = true;
+  list.push_back(std::move(filled));
+  list.push_back(SlopedObject(ObjectKind::Line, dx + 5, dy + 40, 2, -1, 10));
+  list.push_back(SlopedObject(ObjectKind::Vector, dx + 20, dy + 30, 0, 1, 7.5));
+  list.push_back(FreeObject(ObjectKind::Line, dx + 30, dy + 30, dx + 40, dy + 35.5));
+  list.push_back(FreeObject(ObjectKind::Vector, dx + 45, dy + 30, dx + 55, dy + 42));
+  list.push_back(CircleObject(dx + 65, dy + 35, 3));
+  list.push_back(CircleObject(dx + 80, dy + 35, 8));
+  list.push_back(CircleObject(dx + 95, dy + 35, 1.5, true));
+  list.push_back(OvalObject(dx + 15, dy + 15, 20, 10));
+  list.push_back(OvalObject(dx + 40, dy + 15, 20, 10, "rt"));
+  list.push_back(PutObject(dx + 60, dy + 15, "\\thicklines\\circle{2}"));
+  list.push_back(VerbatimObject("\\thinlines"));
+  list.push_back(CurveObject(ObjectKind::Bezier, dx + 65, dy + 5, dx + 75, dy + 25, dx + 85, dy + 5, 60));
+  list.push_back(CurveObject(ObjectKind::BezierVector, dx + 85, dy + 5, dx + 95, dy + 25, dx + 100, dy + 10, 30));
+}
+
+// The tests write their files as the start-up view shows the picture, which gives a
+// Bezier vector its arrowhead.
+inline WriteRequest FileRequest(bool macro = false) { return WriteRequest{.grid = StartUpGrid(1), .macro = macro}; }
+// The file of a picture of the objects alone.
+inline std::string FileText(const ObjectList& objects, const Settings& settings, bool macro = false) {
+  return PictureFileText(Picture{.objects = objects}, settings, FileRequest(macro));
 }
 
 // Settings whose reals have at most two decimals, so that a file's header gives them
@@ -166,43 +164,32 @@ inline Settings FileSettings(bool emTex, bool bezierSty, bool reduce, bool pict2
   return settings;
 }
 
-inline std::string TextOf(const PictureObject& object) { return object.text ? object.text->text : std::string(); }
-
-inline std::vector<const PictureObject*> Objects(const ObjectList& list) {
-  std::vector<const PictureObject*> objects;
-  for (const PictureObject* o = list.head; o != nullptr; o = o->next) objects.push_back(o);
-  return objects;
-}
-
-// The members each kind keeps in a file, compared within the tolerance; a missing text
-// block and an empty text are the same in a file. A free-slope vector's slope is left
-// out: the writer derives it anew each time.
-inline void ExpectSameObjects(const ObjectList& expected, const ObjectList& actual, long double tolerance) {
-  const std::vector<const PictureObject*> want = Objects(expected);
-  const std::vector<const PictureObject*> got = Objects(actual);
+// The members each kind keeps in a file, compared within the tolerance. A free-slope
+// line keeps only its ends.
+inline void ExpectSameObjects(const ObjectList& want, const ObjectList& got, long double tolerance) {
   ASSERT_EQ(got.size(), want.size());
   const auto near = [tolerance](Extended a, Extended b) {
     return tolerance == 0 ? a == b : std::fabs(a - b) <= tolerance;
   };
   for (std::size_t i = 0; i < want.size(); ++i) {
-    const PictureObject& e = *want[i];
-    const PictureObject& a = *got[i];
+    const PictureObject& e = want[i];
+    const PictureObject& a = got[i];
     SCOPED_TRACE("object " + std::to_string(i) + " of kind " + std::to_string(static_cast<int>(e.kind)));
     ASSERT_EQ(a.kind, e.kind);
     EXPECT_EQ(a.picked, e.picked);
     if (e.kind == ObjectKind::Verbatim) {
-      EXPECT_EQ(TextOf(a), TextOf(e));
+      EXPECT_EQ(a.text, e.text);
       continue;
     }
     EXPECT_PRED2(near, a.x, e.x);
     EXPECT_PRED2(near, a.y, e.y);
     switch (e.kind) {
       case ObjectKind::Text:
-        EXPECT_EQ(TextOf(a), TextOf(e));
+        EXPECT_EQ(a.text, e.text);
         EXPECT_EQ(a.justification, e.justification);
         break;
       case ObjectKind::Put:
-        EXPECT_EQ(TextOf(a), TextOf(e));
+        EXPECT_EQ(a.text, e.text);
         break;
       case ObjectKind::Box:
         EXPECT_PRED2(near, a.x2, e.x2);
@@ -213,7 +200,7 @@ inline void ExpectSameObjects(const ObjectList& expected, const ObjectList& actu
         if (e.dashed) {
           EXPECT_PRED2(near, a.dashLength, e.dashLength);
         }
-        EXPECT_EQ(TextOf(a), TextOf(e));
+        EXPECT_EQ(a.text, e.text);
         EXPECT_EQ(a.justification, e.justification);
         break;
       case ObjectKind::Line:
@@ -244,10 +231,6 @@ inline void ExpectSameObjects(const ObjectList& expected, const ObjectList& actu
         EXPECT_PRED2(near, a.x3, e.x3);
         EXPECT_PRED2(near, a.y3, e.y3);
         EXPECT_PRED2(near, a.pointCount, e.pointCount);
-        if (e.kind == ObjectKind::BezierVector) {
-          EXPECT_EQ(a.arrowSlopeX, e.arrowSlopeX);
-          EXPECT_EQ(a.arrowSlopeY, e.arrowSlopeY);
-        }
         break;
       case ObjectKind::Verbatim:
         break;
