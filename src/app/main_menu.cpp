@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "editor/editor.h"
 #include "app/version.h"
@@ -12,15 +14,12 @@
 #include "files/recompile.h"
 #include "options/options_menu.h"
 #include "options/view_menus.h"
-#include "screen/menus.h"
 #include "screen/message_line.h"
 #include "screen/renderer.h"
 
 namespace pondra {
 namespace {
 
-constexpr int kMainEntries = 11;
-constexpr int kQuitEntry = 11;
 constexpr int kTitleRows = 8;
 constexpr int kRowHeight = 12;
 
@@ -42,53 +41,21 @@ void ShowTitleBlock(Editor& editor) {
   for (const char* line : kCredits) ShowMessage(editor, line);
 }
 
-void FillMainMenu(Editor& editor) {
-  editor.menuLabels = {"MAIN-MENU", "Draw", "Edit", "Redraw", "Snap", "Zoom", "Window",
-                       "Options", "Save", "Load", "Recompile", "Quit", ""};
-}
-
-void RunChoice(Editor& editor) {
-  switch (editor.mainChoice) {
-    case 0:
-      editor.mainChoice = kQuitEntry;  // the next pass opens on Quit
-      break;
-    case 1:
-      DrawMenu(editor);
-      break;
-    case 2:
-      EditMenu(editor);
-      break;
-    case 3:
-      Redraw(editor);
-      break;
-    case 4:
-      SnapMenu(editor);
-      break;
-    case 5:
-      ZoomMenu(editor);
-      break;
-    case 6:
-      WindowMenu(editor);
-      break;
-    case 7:
-      OptionsMenu(editor);
-      break;
-    case 8:
-      SaveCommand(editor, FileKind::Picture);
-      break;
-    case 9:
-      LoadCommand(editor, FileKind::Picture);
-      break;
-    case 10:
-      Recompile(editor);
-      break;
-    case kQuitEntry:
-      QuitProgram(editor);
-      break;
-    default:
-      break;
-  }
-}
+constexpr MenuEntry kMainEntries[] = {
+    {"Draw", DrawMenu},
+    {"Edit", EditMenu},
+    {"Redraw", Redraw},
+    {"Snap", SnapMenu},
+    {"Zoom", ZoomMenu},
+    {"Window", WindowMenu},
+    {"Options", OptionsMenu},
+    {"Save", [](Editor& editor) { SaveCommand(editor, FileKind::Picture); }},
+    {"Load", [](Editor& editor) { LoadCommand(editor, FileKind::Picture); }},
+    {"Recompile", Recompile},
+    {"Quit", QuitProgram},
+};
+// Esc reopens the menu on Quit, so that Esc and Enter leave the program.
+constexpr int kQuitEntry = static_cast<int>(std::size(kMainEntries));
 
 }  // namespace
 
@@ -101,17 +68,25 @@ void ParseCommandLine(Editor& editor) {
   }
 }
 
+std::span<const MenuEntry> MainMenuEntries() { return kMainEntries; }
+
 void MainLoop(Editor& editor) {
+  const std::vector<std::string_view> labels = LabelsOf(kMainEntries);
   for (;;) {
     ShowTitleBlock(editor);
-    FillMainMenu(editor);
     // Closing the window is Quit with its question. Made in a dialogue below, its Esc has
     // already left that dialogue, and the menu does not wait for a choice it would then
     // replace.
-    if (!editor.platform.CloseRequested()) ShowMenu(editor, kMainEntries, editor.mainChoice);
+    int chosen = 0;
+    if (!editor.platform.CloseRequested()) chosen = ShowMenu(editor, "MAIN-MENU", labels, editor.mainChoice);
     ShowMessage(editor, "");
-    if (editor.platform.TakeCloseRequest()) editor.mainChoice = kQuitEntry;
-    RunChoice(editor);
+    if (editor.platform.TakeCloseRequest()) chosen = kQuitEntry;
+    if (chosen == 0) {
+      editor.mainChoice = kQuitEntry;  // the next pass opens on Quit
+      continue;
+    }
+    editor.mainChoice = chosen;
+    kMainEntries[chosen - 1].action(editor);
   }
 }
 

@@ -1,9 +1,16 @@
 #pragma once
 // The main loop: the title block, the MAIN-MENU and the commands it runs, and Quit.
 
+#include <span>
+
+#include "screen/menus.h"
+
 namespace pondra {
 
 struct Editor;
+
+// The MAIN-MENU's entries in the order it shows them.
+std::span<const MenuEntry> MainMenuEntries();
 
 // The pictures named on the command line, each offered and loaded in turn.
 void ParseCommandLine(Editor& editor);

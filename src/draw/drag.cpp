@@ -10,22 +10,16 @@ namespace pondra {
 DragEvent NextDragEvent(Editor& editor) {
   for (;;) {
     const PointerState& pointer = editor.pointer;
-    switch (PollInput(editor, true)) {
-      case kNothing:
-        if (pointer.pointerX != pointer.crossX || pointer.pointerY != pointer.crossY) return DragEvent::Moved;
-        break;
-      case kLeftRelease:
-      case 13:
-        return DragEvent::Confirmed;
-      case kRightRelease:
-      case 27:
-        return DragEvent::Cancelled;
-      case 'P':
-        ToggleSnap(editor);
-        break;
-      default:
-        break;
+    const int polled = PollInput(editor, true);
+    switch (AnswerOf(polled)) {
+      case Answer::Confirm: return DragEvent::Confirmed;
+      case Answer::Cancel: return DragEvent::Cancelled;
+      case Answer::None: break;
     }
+    if (polled == kNothing && (pointer.pointerX != pointer.crossX || pointer.pointerY != pointer.crossY)) {
+      return DragEvent::Moved;
+    }
+    if (polled == 'P') ToggleSnap(editor);
   }
 }
 

@@ -11,27 +11,19 @@
 namespace pondra {
 namespace {
 
-constexpr int kEntire = 9;
-
-struct OvalType {
-  const char* label;
-  const char* part;
-};
 // Two blanks after "Left" line the quarters up with the "Right" ones.
-constexpr OvalType kTypes[] = {
+constexpr OvalPart kParts[] = {
     {"Left Half", "l"},           {"Right Half", "r"},           {"Top Half", "t"},
     {"Bottom Half", "b"},         {"Left  Top Quarter", "lt"},   {"Right Top Quarter", "rt"},
     {"Left  Bottom Quarter", "lb"}, {"Right Bottom Quarter", "rb"}, {"Entire", ""},
 };
+constexpr int kEntire = static_cast<int>(std::size(kParts));
 
 // The part chosen, or false when the menu was cancelled. The menu opens on "Entire".
 bool ChoosePart(Editor& editor, PictureObject& oval) {
-  editor.menuLabels[0] = "WHICH TYPE OF OVAL";
-  for (int entry = 1; entry <= kEntire; ++entry) editor.menuLabels[static_cast<std::size_t>(entry)] = kTypes[entry - 1].label;
-  int selection = kEntire;
-  ShowMenu(editor, kEntire, selection);
-  if (selection == 0) return false;
-  oval.part = kTypes[selection - 1].part;
+  const int chosen = ShowMenu(editor, "WHICH TYPE OF OVAL", LabelsOf(kParts), kEntire);
+  if (chosen == 0) return false;
+  oval.part = kParts[chosen - 1].part;
   return true;
 }
 
@@ -53,6 +45,8 @@ bool DragSecondCorner(Editor& editor, PictureObject& oval, RubberShape& outline,
 }
 
 }  // namespace
+
+std::span<const OvalPart> OvalParts() { return kParts; }
 
 void DrawOval(Editor& editor, bool wholeOnly) {
   PictureObject oval;

@@ -26,22 +26,23 @@ const char* Prompt(ObjectKind kind) {
   }
 }
 
+constexpr Adjustment kHorizontal[] = {{"Left", 'l'}, {"Right", 'r'}, {"Center", 'c'}};
+constexpr Adjustment kVertical[] = {{"Top", 't'}, {"Bottom", 'b'}, {"Center", 'c'}};
+
 // One adjustment menu, for the letter at position index of the justification. False
 // when the menu was cancelled; the letter is then as it was.
-bool ChooseAdjustment(Editor& editor, const char* title, const char* const (&entries)[3], const char* letters,
+bool ChooseAdjustment(Editor& editor, std::string_view title, std::span<const Adjustment> adjustments,
                       std::string& justification, std::size_t index) {
   const char current = index < justification.size() ? justification[index] : '\0';
   // A letter of none of the three (only a file can hold one) starts on the first entry.
   int selection = 1;
-  for (int entry = 1; entry <= 3; ++entry) {
-    if (current == letters[entry - 1]) selection = entry;
+  for (std::size_t entry = 0; entry < adjustments.size(); ++entry) {
+    if (current == adjustments[entry].letter) selection = static_cast<int>(entry + 1);
   }
-  editor.menuLabels[0] = title;
-  for (int entry = 1; entry <= 3; ++entry) editor.menuLabels[static_cast<std::size_t>(entry)] = entries[entry - 1];
-  ShowMenu(editor, 3, selection);
-  if (selection == 0) return false;
+  const int chosen = ShowMenu(editor, title, LabelsOf(adjustments), selection);
+  if (chosen == 0) return false;
   if (justification.size() <= index) justification.resize(index + 1, 'c');
-  justification[index] = letters[selection - 1];
+  justification[index] = adjustments[static_cast<std::size_t>(chosen - 1)].letter;
   return true;
 }
 
@@ -59,15 +60,16 @@ void EditText(Editor& editor, PictureObject& object, bool& cancelled) {
   // Stored at once: a later cancel in the adjustment menus does not take it back.
   object.SetText(text);
   if (object.kind == ObjectKind::Put) return;
-  static constexpr const char* kHorizontal[3] = {"Left", "Right", "Center"};
-  static constexpr const char* kVertical[3] = {"Top", "Bottom", "Center"};
-  if (!ChooseAdjustment(editor, "HORIZONTAL ADJ.", kHorizontal, "lrc", object.justification, 0) ||
-      !ChooseAdjustment(editor, "VERTICAL. ADJ.", kVertical, "tbc", object.justification, 1)) {
+  if (!ChooseAdjustment(editor, "HORIZONTAL ADJ.", kHorizontal, object.justification, 0) ||
+      !ChooseAdjustment(editor, "VERTICAL. ADJ.", kVertical, object.justification, 1)) {
     cancelled = true;
   }
 }
 
 }  // namespace
+
+std::span<const Adjustment> HorizontalAdjustments() { return kHorizontal; }
+std::span<const Adjustment> VerticalAdjustments() { return kVertical; }
 
 void EditTextParameters(Editor& editor, PictureObject& object, bool& cancelled) {
   {

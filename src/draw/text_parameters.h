@@ -2,10 +2,21 @@
 // The dialogue for the text and the justification of a text, a box or a free \put
 // parameter, across the top of the screen; drawing and Text-Edit share it.
 
+#include <span>
+#include <string_view>
+
 namespace pondra {
 
 struct Editor;
 struct PictureObject;
+
+// An entry of the adjustment menus: the justification letter it gives.
+struct Adjustment {
+  std::string_view label;
+  char letter;
+};
+std::span<const Adjustment> HorizontalAdjustments();
+std::span<const Adjustment> VerticalAdjustments();
 
 // Edits the object's text in place and then, for a text or a box with a text, its
 // horizontal and vertical adjustment. cancelled is set by Esc in the line editor (the

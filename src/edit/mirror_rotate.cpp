@@ -1,6 +1,6 @@
 #include "edit/mirror_rotate.h"
 
-#include <vector>
+#include <span>
 
 #include "editor/editor.h"
 #include "edit/list_operations.h"
@@ -15,12 +15,20 @@
 namespace pondra {
 namespace {
 
-struct Choice {
-  const char* label;  // code page 437: 0xF8 is the degree sign
-  Transform transform;
+// Code page 437: 0xF8 is the degree sign.
+constexpr TransformChoice kMirrorAxes[] = {
+    {"  0\xF8 (-)", Transform::MirrorLevel},
+    {" 45\xF8 (/)", Transform::MirrorRising},
+    {" 90\xF8 (|)", Transform::MirrorUpright},
+    {"135\xF8 (\\)", Transform::MirrorFalling},
+};
+constexpr TransformChoice kTurns[] = {
+    {"Left 90\xF8", Transform::TurnLeft},
+    {"180\xF8", Transform::TurnHalf},
+    {"Right 90\xF8", Transform::TurnRight},
 };
 
-void TransformCommand(Editor& editor, const char* title, const char* prompt, const std::vector<Choice>& choices) {
+void TransformCommand(Editor& editor, const char* title, const char* prompt, std::span<const TransformChoice> choices) {
   PickMenu(editor, title);
   bool cancelled = editor.pickedCount == 0;
   WorldPoint fixed;
@@ -29,11 +37,9 @@ void TransformCommand(Editor& editor, const char* title, const char* prompt, con
     fixed = point.point;
     cancelled = point.cancelled;
   }
-  int selection = 1;
+  int selection = 0;
   if (!cancelled) {
-    editor.menuLabels[0] = title;
-    for (std::size_t entry = 0; entry < choices.size(); ++entry) editor.menuLabels[entry + 1] = choices[entry].label;
-    ShowMenu(editor, static_cast<int>(choices.size()), selection);
+    selection = ShowMenu(editor, title, LabelsOf(choices), 1);
     cancelled = selection == 0;
   }
   if (cancelled) {
@@ -56,19 +62,11 @@ void TransformCommand(Editor& editor, const char* title, const char* prompt, con
 
 }  // namespace
 
-void MirrorCommand(Editor& editor) {
-  TransformCommand(editor, "MIRROR", "Point on Mirror:",
-                   {{"  0\xF8 (-)", Transform::MirrorLevel},
-                    {" 45\xF8 (/)", Transform::MirrorRising},
-                    {" 90\xF8 (|)", Transform::MirrorUpright},
-                    {"135\xF8 (\\)", Transform::MirrorFalling}});
-}
+std::span<const TransformChoice> MirrorAxes() { return kMirrorAxes; }
+std::span<const TransformChoice> Turns() { return kTurns; }
 
-void RotateCommand(Editor& editor) {
-  TransformCommand(editor, "ROTATE", "Rotation center:",
-                   {{"Left 90\xF8", Transform::TurnLeft},
-                    {"180\xF8", Transform::TurnHalf},
-                    {"Right 90\xF8", Transform::TurnRight}});
-}
+void MirrorCommand(Editor& editor) { TransformCommand(editor, "MIRROR", "Point on Mirror:", kMirrorAxes); }
+
+void RotateCommand(Editor& editor) { TransformCommand(editor, "ROTATE", "Rotation center:", kTurns); }
 
 }  // namespace pondra

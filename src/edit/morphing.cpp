@@ -116,12 +116,12 @@ std::optional<std::pair<Extended, Extended>> ScaleKey(Editor& editor, std::uint8
   switch (key) {
     case '+': return std::pair{kGrow, kGrow};
     case '-': return std::pair{kShrink, kShrink};
-    case 0:
+    case kExtendedKey:
       switch (editor.platform.ReadKey()) {
-        case 72: return std::pair{Extended{1}, kGrow};
-        case 80: return std::pair{Extended{1}, kShrink};
-        case 75: return std::pair{kShrink, Extended{1}};
-        case 77: return std::pair{kGrow, Extended{1}};
+        case kUpKey: return std::pair{Extended{1}, kGrow};
+        case kDownKey: return std::pair{Extended{1}, kShrink};
+        case kLeftKey: return std::pair{kShrink, Extended{1}};
+        case kRightKey: return std::pair{kGrow, Extended{1}};
         default: return std::nullopt;
       }
     default: return std::nullopt;
@@ -133,36 +133,31 @@ std::optional<std::pair<Extended, Extended>> ScaleKey(Editor& editor, std::uint8
 void Interact(Editor& editor, MorphPoints& points, bool copy) {
   PointerState& pointer = editor.pointer;
   const ScreenPoint reference{pointer.pointerX, pointer.pointerY};
-  bool stop = false;
-  int polled = kNothing;
-  while (!stop && polled != kLeftRelease && polled != 13) {
+  for (Answer answer = Answer::None; answer == Answer::None;) {
     if (editor.platform.KeyPressed()) {
       // The command reads keys itself: the pointer input would take the cursor keys.
       const std::uint8_t key = editor.platform.ReadKey();
       if (const auto factors = ScaleKey(editor, key)) {
         ScaleStep(editor.picture.objects, points, factors->first, factors->second);
         RedrawMarked(editor);
-      } else if (key == 27 || key == 13) {
-        // The command redraws the picture once it ends.
-        stop = true;
-        if (key == 27 && copy) DeletePicked(editor.picture.objects);
       }
-      continue;
+      answer = AnswerOf(key);
+    } else {
+      const int polled = PollInput(editor, true);
+      answer = AnswerOf(polled);
+      if (polled == kNothing && (pointer.pointerX != reference.x || pointer.pointerY != reference.y)) {
+        // One picture unit a pixel, whatever the zoom.
+        const Extended dx = pointer.pointerX - reference.x;
+        const Extended dy = reference.y - pointer.pointerY;
+        points.Shift(dx, dy);
+        ShiftPicked(editor.picture.objects, dx, dy);
+        RedrawMarked(editor);  // which puts the pointer back on the reference position
+      } else if (polled == 'P') {
+        ToggleSnap(editor);
+      }
     }
-    polled = PollInput(editor, true);
-    if (polled == kNothing && (pointer.pointerX != reference.x || pointer.pointerY != reference.y)) {
-      // One picture unit a pixel, whatever the zoom.
-      const Extended dx = pointer.pointerX - reference.x;
-      const Extended dy = reference.y - pointer.pointerY;
-      points.Shift(dx, dy);
-      ShiftPicked(editor.picture.objects, dx, dy);
-      RedrawMarked(editor);  // which puts the pointer back on the reference position
-    } else if (polled == kRightRelease || polled == 27) {
-      stop = true;
-      if (copy) DeletePicked(editor.picture.objects);
-    } else if (polled == 'P') {
-      ToggleSnap(editor);
-    }
+    // The command redraws the picture once it ends.
+    if (answer == Answer::Cancel && copy) DeletePicked(editor.picture.objects);
   }
 }
 

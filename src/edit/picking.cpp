@@ -4,7 +4,6 @@
 
 #include "editor/editor.h"
 #include "edit/hit_test.h"
-#include "model/bounded_string.h"
 #include "screen/menus.h"
 #include "screen/message_line.h"
 #include "screen/pointer.h"
@@ -131,6 +130,12 @@ void PickByArea(Editor& editor) {
   ShowMessage(editor, "");
 }
 
+constexpr MenuEntry kPickEntries[] = {
+    {"Pick objects", PickByPoint},
+    {"Pick area", PickByArea},
+    {"Unpick", UnpickAll},
+};
+
 }  // namespace
 
 void DrawPickMark(Editor& editor, const PictureObject& object) {
@@ -169,22 +174,11 @@ void ForgetPicks(Editor& editor) {
   for (PictureObject& object : editor.picture.objects) object.picked = false;
 }
 
+std::span<const MenuEntry> PickMenuEntries() { return kPickEntries; }
+
 void PickMenu(Editor& editor, std::string_view title) {
   editor.pickedCount = 0;
-  for (int choice = 1;;) {
-    editor.menuLabels[0] = Bounded(title, kMenuLabelLength);
-    editor.menuLabels[1] = "Pick objects";
-    editor.menuLabels[2] = "Pick area";
-    editor.menuLabels[3] = "Unpick";
-    ShowMenu(editor, 3, choice);
-    switch (choice) {
-      case 0: return;
-      case 1: PickByPoint(editor); break;
-      case 2: PickByArea(editor); break;
-      case 3: UnpickAll(editor); break;
-      default: break;
-    }
-  }
+  RunMenu(editor, Menu{.title = title, .entries = kPickEntries});
 }
 
 }  // namespace pondra

@@ -2,7 +2,10 @@
 // Picking the objects an editing command works on: by point, one offer at a time, or by
 // area; unpicking; and the mark that shows a picked object on the screen.
 
+#include <span>
 #include <string_view>
+
+#include "screen/menus.h"
 
 namespace pondra {
 
@@ -19,6 +22,8 @@ void RemarkPicked(Editor& editor, bool newState);
 void UnpickAll(Editor& editor);
 // Unpicks everything without drawing, for a command that redraws the picture next.
 void ForgetPicks(Editor& editor);
+// The entries of the picking menu in the order it shows them.
+std::span<const MenuEntry> PickMenuEntries();
 // The picking menu under the command's title: pick objects by point, pick an area,
 // unpick; Esc ends it, with the picked objects as the command's operands.
 void PickMenu(Editor& editor, std::string_view title);

@@ -2,7 +2,6 @@
 // Everything the editor knows for the length of a run, owned by one object that also
 // holds the machine it runs on. Subsystems are free functions taking the editor.
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,9 +16,6 @@
 #include "platform/platform.h"
 
 namespace pondra {
-
-inline constexpr std::size_t kMenuLabelCount = 13;
-inline constexpr std::size_t kMenuLabelLength = 20;
 
 struct Editor {
   Editor(Platform& machine, std::vector<std::string> commandLine, std::string runningProgram)
@@ -37,7 +33,6 @@ struct Editor {
   ViewState view;
   PointerState pointer;
   CursorState cursor;
-  std::array<std::string, kMenuLabelCount> menuLabels;  // the title, then up to 12 entries
   std::int16_t messageRow = 0;  // y of the next message row; wraps as a 16-bit number
   int mainChoice = 1;
 

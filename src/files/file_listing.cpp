@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "editor/editor.h"
-#include "model/bounded_string.h"
 #include "screen/menus.h"
 #include "screen/screen_layout.h"
 
@@ -93,15 +92,14 @@ std::string ChooseFromListing(Editor& editor, const std::string& pattern) {
     for (bool folderChanged = false; !folderChanged;) {
       const int shown = std::clamp(count - top + 1, 0, kPageNames);
       const int rows = shown + 2;
-      editor.menuLabels[0] = Bounded(listed, kMenuLabelLength);
-      editor.menuLabels[1] = kUpRow;
+      std::vector<std::string> names;
       for (int i = 0; i < shown; ++i) {
-        editor.menuLabels[static_cast<std::size_t>(i + 2)] =
-            ShortenedName(listing[static_cast<std::size_t>(top - 1 + i)].name, rowWidth);
+        names.push_back(ShortenedName(listing[static_cast<std::size_t>(top - 1 + i)].name, rowWidth));
       }
-      editor.menuLabels[static_cast<std::size_t>(rows)] = kDownRow;
-      selection = std::min(selection, rows);
-      ShowMenu(editor, rows, selection);
+      std::vector<std::string_view> labels{kUpRow};
+      labels.insert(labels.end(), names.begin(), names.end());
+      labels.push_back(kDownRow);
+      selection = ShowMenu(editor, listed, labels, std::min(selection, rows));
       if (selection == 0) return {};
       if (selection == rows) {
         top += kPageNames;

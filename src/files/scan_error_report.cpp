@@ -2,6 +2,7 @@
 
 #include "editor/editor.h"
 #include "files/picture_reader.h"
+#include "platform/keys.h"
 #include "screen/message_line.h"
 #include "screen/top_strip.h"
 
@@ -15,7 +16,7 @@ void ShowScanError(Editor& editor, const ScanError& error, const std::string& fi
   screen.OutText(0, 24, ScanErrorMessage(error, fileName));
   // The picture in memory is kept: only this file was not loaded.
   screen.OutText(0, 42, "File not loaded.");
-  AskYesNo(editor, '\r', '\x1b');
+  AskYesNo(editor, kEnterKey, kEscapeKey);  // any key or button goes on
 }
 
 }  // namespace pondra

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "editor/editor.h"
-#include "options/menu_loop.h"
 #include "options/options_file.h"
 #include "options/value_entry.h"
 #include "options/view_menus.h"
 #include "platform/file_system.h"
+#include "screen/message_line.h"
 #include "screen/renderer.h"
 #include "screen/view.h"
 
@@ -15,11 +15,6 @@ namespace pondra {
 namespace {
 
 constexpr int kStatusGap = 18;
-
-void Labels(Editor& editor, std::initializer_list<const char*> labels) {
-  std::size_t row = 0;
-  for (const char* label : labels) editor.menuLabels[row++] = label;
-}
 
 void SaveOptions(Editor& editor) {
   bool cancelled = false;
@@ -61,134 +56,125 @@ void ShowCompatibleStatus(Editor& editor) {
   AdvanceMessageRow(editor, kStatusGap);
 }
 
+// A value typed at the prompt replaces the setting; Esc keeps it, and so does a real that
+// is no number.
+void EditSetting(Editor& editor, std::string_view prompt, std::string& setting, std::size_t maxLength) {
+  bool cancelled = false;
+  EditString(editor, prompt, setting, maxLength, cancelled);
+}
+
+void EditSetting(Editor& editor, std::string_view prompt, Extended& setting) {
+  bool cancelled = false;
+  EditReal(editor, prompt, setting, cancelled);
+}
+
+void ClearMessages(Editor& editor) { ShowMessage(editor, ""); }
+
+constexpr MenuEntry kOptionsEntries[] = {
+    {"Directories", DirectoriesMenu},
+    {"Snap", SnapMenu},
+    {"Zoom", ZoomMenu},
+    {"Unitlength",
+     [](Editor& editor) { EditSetting(editor, "Unitlength:", editor.settings.UnitLength, kDimensionLength); }},
+    {"Lines", LinesMenu},
+    {"Compatible", CompatibleMenu},
+    {"Save Options", SaveOptions},
+    {"Load Options", LoadOptions},
+};
+
+// Stored as typed: a folder needs no final '/' to be one. The BGI directory is used at
+// the next start.
+constexpr MenuEntry kDirectoriesEntries[] = {
+    {"Picture-Directory",
+     [](Editor& editor) {
+       EditSetting(editor, "Picture-Directory:", editor.settings.PictureDirectory, kDirectoryLength);
+     }},
+    {"Picture-Suffix",
+     [](Editor& editor) { EditSetting(editor, "Picture-Suffix:", editor.settings.PictureSuffix, kDirectoryLength); }},
+    {"Macro-Directory",
+     [](Editor& editor) {
+       EditSetting(editor, "Macro-Directory:", editor.settings.MacroDirectory, kDirectoryLength);
+     }},
+    {"Macro-Suffix",
+     [](Editor& editor) { EditSetting(editor, "Macro-Suffix:", editor.settings.MacroSuffix, kDirectoryLength); }},
+    {"BGI-Directory",
+     [](Editor& editor) { EditSetting(editor, "BGI-Directory:", editor.settings.BgiDirectory, kDirectoryLength); }},
+};
+
+constexpr MenuEntry kLinesEntries[] = {
+    {"Any Lines", [](Editor& editor) { editor.settings.AnyLines = true; }},
+    {"LaTex-Lines",
+     [](Editor& editor) {
+       Settings& settings = editor.settings;
+       // From emTeX's any slopes straight to plain LaTeX, with bezier.sty for curves.
+       if (settings.AnyLines && settings.EmTexCompatible) {
+         settings.EmTexCompatible = false;
+         settings.UseBezierSty = true;
+       }
+       settings.AnyLines = false;
+     }},
+    {"Linewidth",
+     [](Editor& editor) { EditSetting(editor, "Linewidth:", editor.settings.LineThickness, kDimensionLength); }},
+    {"Reduce", [](Editor& editor) { editor.settings.Reduce = !editor.settings.Reduce; }},
+    {"Grade-Difference", [](Editor& editor) { EditSetting(editor, "Grade-Diff.", editor.settings.GradeDifference); }},
+};
+
+constexpr MenuEntry kCompatibleEntries[] = {
+    {"Only EmTeX ",
+     [](Editor& editor) {
+       Settings& settings = editor.settings;
+       settings.EmTexCompatible = true;
+       settings.Pict2e = false;
+       settings.AnyLines = true;
+       settings.UseBezierSty = false;
+     }},
+    {"Any LaTeX",
+     [](Editor& editor) {
+       editor.settings.EmTexCompatible = false;
+       editor.settings.Pict2e = false;
+     }},
+    {"Use Bezier.sty", [](Editor& editor) { editor.settings.UseBezierSty = !editor.settings.UseBezierSty; }},
+    {"Quality",
+     [](Editor& editor) {
+       Extended& quality = editor.settings.Quality;
+       EditSetting(editor, "Quality(0.2-6.0)", quality);
+       if (quality < 0.2L || quality > 6.0L) quality = 2.0L;
+     }},
+    {"pict2e",
+     [](Editor& editor) {
+       // pict2e draws lines of any slope, as emTeX does, for latex and pdflatex alike.
+       Settings& settings = editor.settings;
+       settings.Pict2e = true;
+       settings.EmTexCompatible = false;
+       settings.AnyLines = true;
+     }},
+};
+
 }  // namespace
 
+std::span<const MenuEntry> OptionsMenuEntries() { return kOptionsEntries; }
+std::span<const MenuEntry> DirectoriesMenuEntries() { return kDirectoriesEntries; }
+std::span<const MenuEntry> LinesMenuEntries() { return kLinesEntries; }
+std::span<const MenuEntry> CompatibleMenuEntries() { return kCompatibleEntries; }
+
 void OptionsMenu(Editor& editor) {
-  RunOptionMenu(
-      editor, 8,
-      [&] {
-        Labels(editor, {"OPTIONS", "Directories", "Snap", "Zoom", "Unitlength", "Lines", "Compatible", "Save Options",
-                        "Load Options"});
-      },
-      [&](int choice) {
-        bool cancelled = false;
-        switch (choice) {
-          case 1: DirectoriesMenu(editor); break;
-          case 2: SnapMenu(editor); break;
-          case 3: ZoomMenu(editor); break;
-          case 4: EditString(editor, "Unitlength:", editor.settings.UnitLength, kDimensionLength, cancelled); break;
-          case 5: LinesMenu(editor); break;
-          case 6: CompatibleMenu(editor); break;
-          case 7: SaveOptions(editor); break;
-          case 8: LoadOptions(editor); break;
-          default: break;
-        }
-      });
+  RunMenu(editor, Menu{.title = "OPTIONS", .entries = kOptionsEntries, .afterAction = ClearMessages});
 }
 
 void DirectoriesMenu(Editor& editor) {
-  Settings& settings = editor.settings;
-  struct Entry {
-    const char* label;
-    const char* prompt;
-    std::string* setting;
-  };
-  const Entry entries[] = {
-      {"Picture-Directory", "Picture-Directory:", &settings.PictureDirectory},
-      {"Picture-Suffix", "Picture-Suffix:", &settings.PictureSuffix},
-      {"Macro-Directory", "Macro-Directory:", &settings.MacroDirectory},
-      {"Macro-Suffix", "Macro-Suffix:", &settings.MacroSuffix},
-      {"BGI-Directory", "BGI-Directory:", &settings.BgiDirectory},  // used at the next start
-  };
-  RunOptionMenu(
-      editor, 5,
-      [&] {
-        editor.menuLabels[0] = "DIRECTORIES";
-        for (std::size_t i = 0; i < std::size(entries); ++i) editor.menuLabels[i + 1] = entries[i].label;
-      },
-      [&](int choice) {
-        // Stored as typed: a folder needs no final '/' to be one.
-        const Entry& entry = entries[static_cast<std::size_t>(choice - 1)];
-        bool cancelled = false;
-        EditString(editor, entry.prompt, *entry.setting, kDirectoryLength, cancelled);
-      });
+  RunMenu(editor, Menu{.title = "DIRECTORIES", .entries = kDirectoriesEntries, .afterAction = ClearMessages});
 }
 
 void LinesMenu(Editor& editor) {
-  Settings& settings = editor.settings;
-  RunOptionMenu(
-      editor, 5,
-      [&] {
-        ShowLinesStatus(editor);
-        Labels(editor, {"LINES", "Any Lines", "LaTex-Lines", "Linewidth", "Reduce", "Grade-Difference"});
-      },
-      [&](int choice) {
-        bool cancelled = false;
-        switch (choice) {
-          case 1:
-            settings.AnyLines = true;
-            break;
-          case 2:
-            // From emTeX's any slopes straight to plain LaTeX, with bezier.sty for curves.
-            if (settings.AnyLines && settings.EmTexCompatible) {
-              settings.EmTexCompatible = false;
-              settings.UseBezierSty = true;
-            }
-            settings.AnyLines = false;
-            break;
-          case 3:
-            EditString(editor, "Linewidth:", settings.LineThickness, kDimensionLength, cancelled);
-            break;
-          case 4:
-            settings.Reduce = !settings.Reduce;
-            break;
-          case 5:
-            EditReal(editor, "Grade-Diff.", settings.GradeDifference, cancelled);
-            break;
-          default:
-            break;
-        }
-      });
+  RunMenu(editor,
+          Menu{.title = "LINES", .entries = kLinesEntries, .showStatus = ShowLinesStatus, .afterAction = ClearMessages});
 }
 
 void CompatibleMenu(Editor& editor) {
-  Settings& settings = editor.settings;
-  RunOptionMenu(
-      editor, 5,
-      [&] {
-        ShowCompatibleStatus(editor);
-        Labels(editor, {"COMPATIBLE", "Only EmTeX ", "Any LaTeX", "Use Bezier.sty", "Quality", "pict2e"});
-      },
-      [&](int choice) {
-        bool cancelled = false;
-        switch (choice) {
-          case 1:
-            settings.EmTexCompatible = true;
-            settings.Pict2e = false;
-            settings.AnyLines = true;
-            settings.UseBezierSty = false;
-            break;
-          case 2:
-            settings.EmTexCompatible = false;
-            settings.Pict2e = false;
-            break;
-          case 3:
-            settings.UseBezierSty = !settings.UseBezierSty;
-            break;
-          case 4:
-            EditReal(editor, "Quality(0.2-6.0)", settings.Quality, cancelled);
-            if (settings.Quality < 0.2L || settings.Quality > 6.0L) settings.Quality = 2.0L;
-            break;
-          case 5:
-            // pict2e draws lines of any slope, as emTeX does, for latex and pdflatex alike.
-            settings.Pict2e = true;
-            settings.EmTexCompatible = false;
-            settings.AnyLines = true;
-            break;
-          default:
-            break;
-        }
-      });
+  RunMenu(editor, Menu{.title = "COMPATIBLE",
+                       .entries = kCompatibleEntries,
+                       .showStatus = ShowCompatibleStatus,
+                       .afterAction = ClearMessages});
 }
 
 }  // namespace pondra

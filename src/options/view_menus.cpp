@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "editor/editor.h"
-#include "model/bounded_string.h"
-#include "options/menu_loop.h"
 #include "options/value_entry.h"
+#include "screen/menus.h"
+#include "screen/message_line.h"
 #include "screen/pointer.h"
 #include "screen/pointer_input.h"
 #include "screen/rectangle_input.h"
@@ -64,117 +64,133 @@ void ZoomToArea(Editor& editor) {
   Rescale(editor);
 }
 
-void ZoomAction(Editor& editor, int choice) {
-  if (choice <= 3) {
-    editor.lastZoomFactor = editor.settings.ZoomFactor;
-    editor.lastOriginX = editor.view.originX;
-    editor.lastOriginY = editor.view.originY;
-  }
-  switch (choice) {
-    case 1:
-      ZoomByFactor(editor);
-      break;
-    case 2:
-      ZoomToArea(editor);
-      break;
-    case 3:
-      editor.view.originX = 0;
-      editor.view.originY = 0;
-      editor.settings.ZoomFactor = 1;
-      Rescale(editor);
-      break;
-    case 4:
-      std::swap(editor.settings.ZoomFactor, editor.lastZoomFactor);
-      std::swap(editor.view.originX, editor.lastOriginX);
-      std::swap(editor.view.originY, editor.lastOriginY);
-      Rescale(editor);
-      break;
-    default:
-      break;
-  }
+// Factor, Area and All remember the view they leave, for Last.
+void RememberView(Editor& editor) {
+  editor.lastZoomFactor = editor.settings.ZoomFactor;
+  editor.lastOriginX = editor.view.originX;
+  editor.lastOriginY = editor.view.originY;
+}
+
+void ZoomToAll(Editor& editor) {
+  editor.view.originX = 0;
+  editor.view.originY = 0;
+  editor.settings.ZoomFactor = 1;
+  Rescale(editor);
+}
+
+void ZoomToLast(Editor& editor) {
+  std::swap(editor.settings.ZoomFactor, editor.lastZoomFactor);
+  std::swap(editor.view.originX, editor.lastOriginX);
+  std::swap(editor.view.originY, editor.lastOriginY);
+  Rescale(editor);
+}
+
+void WindowToOrigin(Editor& editor) {
+  ViewState& view = editor.view;
+  view.originX = 0;
+  view.originY = 0;
+  Redraw(editor);
   UpdateViewLimits(editor);
 }
 
-void WindowAction(Editor& editor, int choice) {
+void WindowToLowerLeft(Editor& editor) {
+  const PointInput corner = AskPoint(editor, "Lower left corner:");
+  if (corner.cancelled) return;
   ViewState& view = editor.view;
-  if (choice == 3) {
-    view.originX = 0;
-    view.originY = 0;
-    Redraw(editor);
-    UpdateViewLimits(editor);
+  view.originX = corner.point.x;
+  view.originY = corner.point.y;
+  Redraw(editor);
+  UpdateViewLimits(editor);
+}
+
+void WindowToUpperRight(Editor& editor) {
+  const PointInput corner = AskPoint(editor, "Upper right corner:");
+  if (corner.cancelled) return;
+  ViewState& view = editor.view;
+  view.originX = view.originX - (view.limitX - corner.point.x);
+  view.originY = view.originY - (view.limitY - corner.point.y);
+  Redraw(editor);
+  view.limitX = corner.point.x;
+  view.limitY = corner.point.y;
+}
+
+void EditSnapStep(Editor& editor) {
+  std::int16_t step = editor.settings.SnapAspect;
+  bool cancelled = false;
+  EditInteger(editor, "Snap_aspect:", step, cancelled);
+  if (cancelled) return;
+  // Snapping divides by the step.
+  if (step == 0) {
+    AcknowledgeError(editor);
     return;
   }
-  const bool lowerLeft = choice == 1;
-  const PointInput corner = AskPoint(editor, lowerLeft ? "Lower left corner:" : "Upper right corner:");
-  if (corner.cancelled) return;
-  if (lowerLeft) {
-    view.originX = corner.point.x;
-    view.originY = corner.point.y;
-    Redraw(editor);
-    UpdateViewLimits(editor);
-  } else {
-    view.originX = view.originX - (view.limitX - corner.point.x);
-    view.originY = view.originY - (view.limitY - corner.point.y);
-    Redraw(editor);
-    view.limitX = corner.point.x;
-    view.limitY = corner.point.y;
-  }
+  editor.settings.SnapAspect = step;
 }
+
+void ClearMessages(Editor& editor) { ShowMessage(editor, ""); }
+
+void AfterZoom(Editor& editor) {
+  UpdateViewLimits(editor);
+  ClearMessages(editor);
+}
+
+constexpr MenuEntry kSnapEntries[] = {
+    {"On", [](Editor& editor) { editor.settings.SnapOn = true; }},
+    {"Off", [](Editor& editor) { editor.settings.SnapOn = false; }},
+    {"Aspect", EditSnapStep},
+};
+
+constexpr MenuEntry kZoomEntries[] = {
+    {"Factor",
+     [](Editor& editor) {
+       RememberView(editor);
+       ZoomByFactor(editor);
+     }},
+    {"Area",
+     [](Editor& editor) {
+       RememberView(editor);
+       ZoomToArea(editor);
+     }},
+    {"All",
+     [](Editor& editor) {
+       RememberView(editor);
+       ZoomToAll(editor);
+     }},
+    {"Last", ZoomToLast},
+};
+
+constexpr MenuEntry kWindowEntries[] = {
+    {"Lower left", WindowToLowerLeft},
+    {"Upper right", WindowToUpperRight},
+    {"Origin", WindowToOrigin},
+};
 
 }  // namespace
 
+std::span<const MenuEntry> SnapMenuEntries() { return kSnapEntries; }
+std::span<const MenuEntry> ZoomMenuEntries() { return kZoomEntries; }
+std::span<const MenuEntry> WindowMenuEntries() { return kWindowEntries; }
+
 void SnapMenu(Editor& editor) {
-  Settings& settings = editor.settings;
-  RunOptionMenu(
-      editor, 3,
-      [&] {
-        editor.menuLabels[0] =
-            settings.SnapOn ? "SNAP (On, " + std::to_string(settings.SnapAspect) + ")" : std::string("SNAP (Off)");
-        editor.menuLabels[1] = "On";
-        editor.menuLabels[2] = "Off";
-        editor.menuLabels[3] = "Aspect";
-      },
-      [&](int choice) {
-        if (choice == 1) settings.SnapOn = true;
-        if (choice == 2) settings.SnapOn = false;
-        if (choice != 3) return;
-        std::int16_t step = settings.SnapAspect;
-        bool cancelled = false;
-        EditInteger(editor, "Snap_aspect:", step, cancelled);
-        if (cancelled) return;
-        // Snapping divides by the step.
-        if (step == 0) {
-          AcknowledgeError(editor);
-          return;
-        }
-        settings.SnapAspect = step;
-      });
+  RunMenu(editor, Menu{.entries = kSnapEntries,
+                       .titleNow =
+                           [](const Editor& shown) {
+                             const Settings& settings = shown.settings;
+                             return settings.SnapOn ? "SNAP (On, " + std::to_string(settings.SnapAspect) + ")"
+                                                    : std::string("SNAP (Off)");
+                           },
+                       .afterAction = ClearMessages});
 }
 
 void ZoomMenu(Editor& editor) {
-  RunOptionMenu(
-      editor, 4,
-      [&] {
-        editor.menuLabels[0] = Bounded("ZOOM (" + FormatReal(editor.settings.ZoomFactor) + ")", kMenuLabelLength);
-        editor.menuLabels[1] = "Factor";
-        editor.menuLabels[2] = "Area";
-        editor.menuLabels[3] = "All";
-        editor.menuLabels[4] = "Last";
-      },
-      [&](int choice) { ZoomAction(editor, choice); });
+  RunMenu(editor, Menu{.entries = kZoomEntries,
+                       .titleNow = [](const Editor& shown) { return "ZOOM (" + FormatReal(shown.settings.ZoomFactor) + ")"; },
+                       .afterAction = AfterZoom});
   UpdateViewLimits(editor);
 }
 
 void WindowMenu(Editor& editor) {
-  RunOptionMenu(
-      editor, 3,
-      [&] {
-        editor.menuLabels[0] = "WINDOW";
-        editor.menuLabels[1] = "Lower left";
-        editor.menuLabels[2] = "Upper right";
-        editor.menuLabels[3] = "Origin";
-      },
-      [&](int choice) { WindowAction(editor, choice); });
+  RunMenu(editor, Menu{.title = "WINDOW", .entries = kWindowEntries, .afterAction = ClearMessages});
 }
 
 }  // namespace pondra

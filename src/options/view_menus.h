@@ -1,9 +1,18 @@
 #pragma once
 // The menus of the view and the grid, entries of the main menu and of Options alike.
 
+#include <span>
+
+#include "screen/menus.h"
+
 namespace pondra {
 
 struct Editor;
+
+// The entries of each menu in the order the menu shows them.
+std::span<const MenuEntry> SnapMenuEntries();
+std::span<const MenuEntry> ZoomMenuEntries();
+std::span<const MenuEntry> WindowMenuEntries();
 
 // Snapping on or off, and its grid step (a step of 0 is refused).
 void SnapMenu(Editor& editor);

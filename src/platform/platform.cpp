@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "platform/cp437.h"
+#include "platform/keys.h"
 
 namespace pondra {
 
@@ -55,7 +56,7 @@ void Platform::QueueExtendedKey(std::uint8_t code) {
 
 void Platform::RequestClose() {
   closeRequested_ = true;
-  QueueKey(27);
+  QueueKey(kEscapeKey);
 }
 
 bool Platform::MouseReset() {

@@ -1,6 +1,7 @@
 #include "screen/line_editor.h"
 
 #include "editor/editor.h"
+#include "platform/keys.h"
 #include "screen/pointer.h"
 
 namespace pondra {
@@ -28,9 +29,9 @@ class LineEditor {
       if (editor_.platform.KeyPressed()) {
         const std::uint8_t key = editor_.platform.ReadKey();
         ToggleCursor();
-        if (key == 13) {
+        if (key == kEnterKey) {
           done = true;
-        } else if (key == 27) {
+        } else if (key == kEscapeKey) {
           done = cancelled = true;
         } else {
           Edit(key);
@@ -54,23 +55,23 @@ class LineEditor {
   void Edit(std::uint8_t key) {
     if (IsEditableCharacter(key)) {
       Type(static_cast<char>(key));
-    } else if (key == 8) {
+    } else if (key == kBackspaceKey) {
       if (pos_ > 1) {
         Left();
         DeleteAtCursor();
       }
-    } else if (key == 0) {
+    } else if (key == kExtendedKey) {
       switch (editor_.platform.ReadKey()) {
-        case 75:
+        case kLeftKey:
           if (pos_ > 1) Left();
           break;
-        case 77:
+        case kRightKey:
           if (pos_ <= text_.size()) Advance();
           break;
-        case 82:
+        case kInsertKey:
           insert_ = !insert_;
           break;
-        case 83:
+        case kDeleteKey:
           if (pos_ <= text_.size()) DeleteAtCursor();
           break;
         default:

@@ -1,14 +1,55 @@
 #pragma once
-// The vertical menus in the menu area.
+// The vertical menus in the menu area: the widget that lets the user choose an entry,
+// and the loop of a menu whose entries run commands.
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace pondra {
 
 struct Editor;
 
-// Shows the title (menuLabels[0]) and entries 1..count, highlights selection and lets
-// the user move the highlight with the mouse or the cursor keys. Enter or the left
-// button chooses the highlighted entry; Esc or the right button gives 0. Snapping is
-// off while the menu is open. The menu stays on the screen.
-void ShowMenu(Editor& editor, int count, int& selection);
+// Labels longer than this are cut: the menu area of a 640-pixel screen holds no more.
+inline constexpr std::size_t kMenuLabelLength = 20;
+// The title and at most this many entries fit the menu area.
+inline constexpr std::size_t kMostMenuEntries = 12;
+
+// Shows the title and the labels and highlights entry `selection` (0 is the title), and
+// lets the user move the highlight with the mouse or the cursor keys. Enter or the left
+// button chooses the highlighted entry; Esc or the right button gives 0, and so does a
+// choice of the title. Snapping is off while the menu is open. The menu stays on the
+// screen.
+int ShowMenu(Editor& editor, std::string_view title, std::span<const std::string_view> labels, int selection);
+
+// The labels of a table whose entries each have a label.
+template <typename Table>
+std::vector<std::string_view> LabelsOf(const Table& table) {
+  std::vector<std::string_view> labels;
+  for (const auto& entry : table) labels.push_back(entry.label);
+  return labels;
+}
+
+// An entry of a menu that runs a command.
+struct MenuEntry {
+  std::string_view label;
+  void (*action)(Editor&);
+};
+
+// A menu of commands and what it does around them; every hook may be left out.
+struct Menu {
+  std::string_view title{};
+  std::span<const MenuEntry> entries{};
+  std::string (*titleNow)(const Editor&) = nullptr;  // a title that shows a setting, made at each showing
+  void (*showStatus)(Editor&) = nullptr;             // status lines above the menu, at each showing
+  void (*beforeAction)(Editor&) = nullptr;
+  void (*afterAction)(Editor&) = nullptr;
+};
+
+// Shows the menu opening on its first entry, runs the entry chosen, and shows the menu
+// again on that entry, until Esc or the right button.
+void RunMenu(Editor& editor, const Menu& menu);
 
 }  // namespace pondra

@@ -34,10 +34,9 @@ bool AskYesNo(Editor& editor, char yes, char no) {
   const int noKey = UpperCaseKey(static_cast<std::uint8_t>(no));
   for (;;) {
     const int key = PollInput(editor, false);
-    if (key == kLeftRelease || key == 13) return true;
-    if (key == kRightRelease || key == 27) return false;
-    if (key == yesKey) return true;
-    if (key == noKey) return false;
+    const Answer answer = AnswerOf(key);
+    if (answer == Answer::Confirm || key == yesKey) return true;
+    if (answer == Answer::Cancel || key == noKey) return false;
   }
 }
 
@@ -51,7 +50,7 @@ bool ConfirmUnsavedChanges(Editor& editor, std::string_view question) {
 }
 
 void WaitForEnter(Editor& editor) {
-  while (!AskYesNo(editor, '\r', '\0')) {
+  while (!AskYesNo(editor, kEnterKey, '\0')) {
   }
 }
 

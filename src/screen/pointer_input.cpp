@@ -11,16 +11,6 @@
 namespace pondra {
 namespace {
 
-// Extended codes of the movement keys.
-constexpr std::uint8_t kUp = 72;
-constexpr std::uint8_t kDown = 80;
-constexpr std::uint8_t kLeft = 75;
-constexpr std::uint8_t kRight = 77;
-constexpr std::uint8_t kTenUp = 160;
-constexpr std::uint8_t kTenDown = 164;
-constexpr std::uint8_t kTenLeft = 115;
-constexpr std::uint8_t kTenRight = 116;
-
 constexpr std::int32_t kIdleHundredths = 100;
 
 Extended SnapToGrid(Extended value, Extended step) { return std::nearbyint(value / step) * step; }
@@ -55,14 +45,14 @@ bool MoveCursor(Editor& editor, std::uint8_t code) {
     return true;
   };
   switch (code) {
-    case kUp: return vertical(step);
-    case kDown: return vertical(-step);
-    case kLeft: return horizontal(-step);
-    case kRight: return horizontal(step);
-    case kTenUp: return vertical(10 * step);
-    case kTenDown: return vertical(-10 * step);
-    case kTenLeft: return horizontal(-10 * step);
-    case kTenRight: return horizontal(10 * step);
+    case kUpKey: return vertical(step);
+    case kDownKey: return vertical(-step);
+    case kLeftKey: return horizontal(-step);
+    case kRightKey: return horizontal(step);
+    case kCtrlUpKey: return vertical(10 * step);
+    case kCtrlDownKey: return vertical(-10 * step);
+    case kCtrlLeftKey: return horizontal(-10 * step);
+    case kCtrlRightKey: return horizontal(10 * step);
     default: return false;
   }
 }
@@ -82,14 +72,14 @@ bool MovePointer(Editor& editor, std::uint8_t code) {
     return true;
   };
   switch (code) {
-    case kUp: return backward(pointer.pointerY, 1, pointer.rangeMinY);
-    case kDown: return forward(pointer.pointerY, 1, pointer.rangeMaxY);
-    case kLeft: return backward(pointer.pointerX, 1, pointer.rangeMinX);
-    case kRight: return forward(pointer.pointerX, 1, pointer.rangeMaxX);
-    case kTenUp: return backward(pointer.pointerY, 10, pointer.rangeMinY);
-    case kTenDown: return forward(pointer.pointerY, 10, pointer.rangeMaxY);
-    case kTenLeft: return backward(pointer.pointerX, 10, pointer.rangeMinX);
-    case kTenRight: return forward(pointer.pointerX, 10, pointer.rangeMaxX);
+    case kUpKey: return backward(pointer.pointerY, 1, pointer.rangeMinY);
+    case kDownKey: return forward(pointer.pointerY, 1, pointer.rangeMaxY);
+    case kLeftKey: return backward(pointer.pointerX, 1, pointer.rangeMinX);
+    case kRightKey: return forward(pointer.pointerX, 1, pointer.rangeMaxX);
+    case kCtrlUpKey: return backward(pointer.pointerY, 10, pointer.rangeMinY);
+    case kCtrlDownKey: return forward(pointer.pointerY, 10, pointer.rangeMaxY);
+    case kCtrlLeftKey: return backward(pointer.pointerX, 10, pointer.rangeMinX);
+    case kCtrlRightKey: return forward(pointer.pointerX, 10, pointer.rangeMaxX);
     default: return false;
   }
 }
@@ -128,6 +118,12 @@ void IdleRedraw(Editor& editor) {
 }  // namespace
 
 int UpperCaseKey(std::uint8_t key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
+
+Answer AnswerOf(int polled) {
+  if (polled == kLeftRelease || polled == kEnterKey) return Answer::Confirm;
+  if (polled == kRightRelease || polled == kEscapeKey) return Answer::Cancel;
+  return Answer::None;
+}
 
 TimeStamp ReadClock(Editor& editor) {
   std::uint32_t now = editor.platform.TimeOfDayHundredths();
@@ -178,7 +174,7 @@ int PollInput(Editor& editor, bool drawing) {
   Platform& platform = editor.platform;
   if (platform.KeyPressed()) {
     const std::uint8_t key = platform.ReadKey();
-    if (key != 0) return UpperCaseKey(key);
+    if (key != kExtendedKey) return UpperCaseKey(key);
     ApplyMovementKey(editor, platform.ReadKey(), drawing);
     return kNothing;
   }
@@ -214,6 +210,12 @@ PointInput GetPoint(Editor& editor) {
       Redraw(editor);
       ToggleCrosshair(editor);
     };
+    if (const Answer answer = AnswerOf(key); answer != Answer::None) {
+      ToggleCrosshair(editor);
+      if (answer == Answer::Cancel) return PointInput{ScreenPoint{0, 0}, WorldPoint{0, 0}, true};
+      return PointInput{ScreenPoint{pointer.crossX, pointer.crossY},
+                        WorldPoint{editor.cursor.cursorX, editor.cursor.cursorY}, false};
+    }
     switch (key) {
       case kNothing:
         if (pointer.pointerX != pointer.crossX || pointer.pointerY != pointer.crossY) {
@@ -223,15 +225,6 @@ PointInput GetPoint(Editor& editor) {
           ToggleCrosshair(editor);
         }
         break;
-      case kLeftRelease:
-      case 13:
-        ToggleCrosshair(editor);
-        return PointInput{ScreenPoint{pointer.crossX, pointer.crossY},
-                          WorldPoint{editor.cursor.cursorX, editor.cursor.cursorY}, false};
-      case kRightRelease:
-      case 27:
-        ToggleCrosshair(editor);
-        return PointInput{ScreenPoint{0, 0}, WorldPoint{0, 0}, true};
       case 'P':
         ToggleSnap(editor);
         break;

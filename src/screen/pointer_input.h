@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/keys.h"
 #include "screen/view.h"
 
 namespace pondra {
@@ -20,6 +21,11 @@ inline constexpr int kRightRelease = -2;
 
 // An ordinary key as PollInput returns it: letters as capitals, everything else as it is.
 int UpperCaseKey(std::uint8_t key);
+
+// What a polled event says to a dialogue: Enter or the left button confirm, Esc or the
+// right button cancel; every other event is neither.
+enum class Answer { None, Confirm, Cancel };
+Answer AnswerOf(int polled);
 
 TimeStamp ReadClock(Editor& editor);
 // Hundredths of a second since t, across midnight too.

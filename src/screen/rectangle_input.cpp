@@ -28,9 +28,12 @@ RectangleInput GetRect(Editor& editor) {
   // XOR removal would leave it behind.
   drawBand();
   rectangle.bandShown = true;
-  for (bool done = false; !done;) {
+  Answer answer = Answer::None;
+  while (answer == Answer::None) {
     PointerState& pointer = editor.pointer;
-    switch (PollInput(editor, true)) {
+    const int polled = PollInput(editor, true);
+    answer = AnswerOf(polled);
+    switch (polled) {
       case kNothing:
         if (pointer.pointerX != pointer.crossX || pointer.pointerY != pointer.crossY) {
           pointer.crossX = pointer.pointerX;
@@ -41,15 +44,6 @@ RectangleInput GetRect(Editor& editor) {
           drawBand();
         }
         break;
-      case kLeftRelease:
-      case 13:
-        done = true;
-        break;
-      case kRightRelease:
-      case 27:
-        rectangle.cancelled = true;
-        done = true;
-        break;
       case 'P':
         ToggleSnap(editor);
         break;
@@ -57,6 +51,7 @@ RectangleInput GetRect(Editor& editor) {
         break;
     }
   }
+  rectangle.cancelled = answer == Answer::Cancel;
   screen.SetWriteMode(WriteMode::Copy);
   return rectangle;
 }

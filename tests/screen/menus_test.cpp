@@ -13,20 +13,19 @@ namespace {
 
 // A started editor on a 640x480 screen with a menu of `count` short entries.
 struct MenuStage {
-  MenuStage(const std::string& script, int count, bool mouse = true) : stage(script, {}, mouse), count(count) {
+  MenuStage(const std::string& script, int count, bool mouse = true) : stage(script, {}, mouse) {
     StartUp(editor());
     editor().settings.SnapOn = false;
-    editor().menuLabels[0] = "Title";
-    for (int row = 1; row <= count; ++row) editor().menuLabels[static_cast<std::size_t>(row)] = "E" + std::to_string(row);
+    for (int row = 1; row <= count; ++row) names.push_back("E" + std::to_string(row));
   }
   Editor& editor() { return *stage.editor; }
   int Show(int selection) {
-    ShowMenu(editor(), count, selection);
-    return selection;
+    const std::vector<std::string_view> labels(names.begin(), names.end());
+    return ShowMenu(editor(), "Title", labels, selection);
   }
 
   testing::EditorStage stage;
-  int count;
+  std::vector<std::string> names;
 };
 
 struct MenuCase {
@@ -158,6 +157,33 @@ TEST(MenuTest, SnappingIsSwitchedOffForTheMenuAndOnAgainWithTheCursorSnapped) {
       EXPECT_EQ(editor.pointer.pointerY, pixel.y);
     }
   }
+}
+
+// The loop of a menu of commands: it opens on its first entry, runs the entry chosen with
+// the hooks around it, and reopens on that entry with its title made afresh, until Esc.
+// The entries and hooks keep their count in the editor, as they can capture nothing.
+TEST(MenuTest, AMenuOfCommandsRunsTheChosenEntryAndReopensOnIt) {
+  constexpr MenuEntry kEntries[] = {
+      {"Add one", [](Editor& editor) { editor.pickedCount += 1; }},
+      {"Add ten", [](Editor& editor) { editor.pickedCount += 10; }},
+  };
+  MenuStage menu("key Down\nkey Enter\nkey Enter\nkey Up\nkey Enter\nkey Esc", 0);
+  Editor& editor = menu.editor();
+  std::vector<std::string> titles;
+  menu.stage.platform->Graphics().SetTextObserver([&](int, int, int, std::string_view text) {
+    if (text.starts_with('T')) titles.emplace_back(text);
+  });
+  editor.pickedCount = 0;
+  editor.lastOriginX = 0;
+  editor.lastOriginY = 0;
+  RunMenu(editor, Menu{.entries = kEntries,
+                       .titleNow = [](const Editor& shown) { return "T" + std::to_string(shown.pickedCount); },
+                       .beforeAction = [](Editor& changed) { changed.lastOriginX += 1; },
+                       .afterAction = [](Editor& changed) { changed.lastOriginY = changed.lastOriginX; }});
+  EXPECT_EQ(editor.pickedCount, 21);
+  EXPECT_EQ(editor.lastOriginX, 3);
+  EXPECT_EQ(editor.lastOriginY, 3);
+  EXPECT_EQ(titles, (std::vector<std::string>{"T0", "T10", "T20", "T21"}));
 }
 
 }  // namespace

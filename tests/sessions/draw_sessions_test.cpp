@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/main_menu.h"
+#include "draw/draw_menu.h"
+#include "draw/oval_drawing.h"
+#include "draw/text_parameters.h"
 #include "support/session_runner.h"
 #include "support/session_script.h"
 
@@ -20,17 +25,23 @@ using testing::Enter;
 using testing::ExpectSession;
 using testing::kChooseDraw;
 using testing::kQuit;
-using testing::Menu;
-using testing::MenuByKeys;
+using testing::Choose;
+using testing::ChooseByKeys;
 using testing::SaveAndQuit;
 using testing::Session;
 using testing::SessionFile;
 
 const std::string kDraw = kChooseDraw;
 
-// Draw entries.
-constexpr int kText = 1, kFramebox = 2, kDashbox = 3, kFilledBox = 4, kLine = 5, kVector = 6, kCircle = 7,
-              kDisc = 8, kPut = 9, kOval = 10, kBezierChain = 11, kBezierVector = 12;
+// Entries of the DRAW menu, of the adjustment menus and of the oval's.
+std::string Draw(std::string_view label) { return Choose(DrawMenuEntries(), label); }
+std::string Across(std::string_view label) { return Choose(HorizontalAdjustments(), label); }
+std::string UpDown(std::string_view label) { return Choose(VerticalAdjustments(), label); }
+std::string Part(std::string_view label) { return Choose(OvalParts(), label); }
+const std::string kText = Draw("Text"), kFramebox = Draw("Framebox"), kDashbox = Draw("Dashbox"),
+                  kFilledBox = Draw("Filled Box"), kLine = Draw("Line"), kVector = Draw("Vector"),
+                  kCircle = Draw("Circle"), kDisc = Draw("Filled Circle"), kPut = Draw("Put"), kOval = Draw("Oval"),
+                  kBezierChain = Draw("Bezier-Chain"), kBezierVector = Draw("Bezier-Vector");
 
 SessionFile Options(const Settings& settings) { return {"pondra.opt", testing::OptionsFileBytes(settings)}; }
 
@@ -57,13 +68,13 @@ SessionFile Expected(const std::string& name) { return {name, "@sessions/expecte
 
 // A text with a letter for each adjustment, one column for each horizontal one.
 std::string TextsInEveryJustification() {
-  const char* horizontal = "lrc";
-  const char* vertical = "tbc";
   std::string script = kDraw;
   for (int h = 1; h <= 3; ++h) {
     for (int v = 1; v <= 3; ++v) {
-      script += Menu(kText) + Click(10 + 20 * h, 10 + 10 * v) + "type text " + horizontal[h - 1] +
-                vertical[v - 1] + "\nkey Enter\n" + Menu(h) + Menu(v);
+      const Adjustment& across = HorizontalAdjustments()[static_cast<std::size_t>(h - 1)];
+      const Adjustment& upDown = VerticalAdjustments()[static_cast<std::size_t>(v - 1)];
+      script += kText + Click(10 + 20 * h, 10 + 10 * v) + "type text " + across.letter + upDown.letter +
+                "\nkey Enter\n" + Across(across.label) + UpDown(upDown.label);
     }
   }
   return script + kLeaveMenu + SaveAndQuit("texts.pic");
@@ -73,25 +84,25 @@ std::string TextsInEveryJustification() {
 std::string EveryKind() {
   return kDraw +
          // A text, a put, and the three boxes.
-         Menu(kText) + Click(10, 140) + "type every kind\nkey Enter\n" + Menu(1) + Menu(2) +  //
-         Menu(kPut) + Click(60, 140) + "type \\thicklines\nkey Enter\n" +                     //
-         Menu(kFramebox) + Click(10, 110) + Enter(40, 125) + "type framed\nkey Enter\n" + Menu(3) + Menu(3) +
-         Menu(kDashbox) + Click(50, 110) + Click(80, 125) + Click(0, 60) + Click(1, 60) + "type dashed\nkey Enter\n" +
-         Menu(3) + Menu(3) +  //
-         Menu(kFilledBox) + Click(90, 110) + Click(96, 114) +
+         kText + Click(10, 140) + "type every kind\nkey Enter\n" + Across("Left") + UpDown("Bottom") +  //
+         kPut + Click(60, 140) + "type \\thicklines\nkey Enter\n" +                     //
+         kFramebox + Click(10, 110) + Enter(40, 125) + "type framed\nkey Enter\n" + Across("Center") +
+         UpDown("Center") + kDashbox + Click(50, 110) + Click(80, 125) + Click(0, 60) + Click(1, 60) + "type dashed\nkey Enter\n" +
+         Across("Center") + UpDown("Center") +  //
+         kFilledBox + Click(90, 110) + Click(96, 114) +
          // A line chain and a vector chain.
-         Menu(kLine) + Click(10, 80) + Click(40, 80) + Click(40, 100) + "key Esc\n" +  //
-         Menu(kVector) + Click(50, 80) + Click(80, 95) + Click(100, 80) + "key Esc\n" +
+         kLine + Click(10, 80) + Click(40, 80) + Click(40, 100) + "key Esc\n" +  //
+         kVector + Click(50, 80) + Click(80, 95) + Click(100, 80) + "key Esc\n" +
          // A circle and a disc.
-         Menu(kCircle) + Click(20, 55) + At(30, 55) + "click left\n" +  //
-         Menu(kDisc) + Click(45, 55) + At(50, 55) + "click left\n" +
+         kCircle + Click(20, 55) + At(30, 55) + "click left\n" +  //
+         kDisc + Click(45, 55) + At(50, 55) + "click left\n" +
          // A whole oval and a quarter.
-         Menu(kOval) + "key Enter\n" + Click(60, 45) + Click(90, 65) +  //
-         Menu(kOval) + Menu(6) + Click(100, 45) + Click(110, 65) +
+         kOval + "key Enter\n" + Click(60, 45) + Click(90, 65) +  //
+         kOval + Part("Right Top Quarter") + Click(100, 45) + Click(110, 65) +
          // A Bezier chain of two curves and a Bezier vector.
-         Menu(kBezierChain) + Click(10, 10) + Click(40, 10) + At(25, 20) + "click left\n" + Click(70, 10) + At(55, 0) +
+         kBezierChain + Click(10, 10) + Click(40, 10) + At(25, 20) + "click left\n" + Click(70, 10) + At(55, 0) +
          "click left\n" + "key Esc\n" +  //
-         Menu(kBezierVector) + Click(80, 10) + Click(110, 30) + At(100, 15) + "click left\n" + kLeaveMenu;
+         kBezierVector + Click(80, 10) + Click(110, 30) + At(100, 15) + "click left\n" + kLeaveMenu;
 }
 
 // plain.pic's neighbour for the cancel sessions: a small picture loaded from the
@@ -121,20 +132,20 @@ std::vector<Session> Sessions() {
        .expected = {Expected("texts.pic")}},
       // A Put keeps its text as it stands; without one it is an empty parameter.
       {.name = "puts with and without a text",
-       .script = kDraw + Menu(kPut) + Click(10, 10) + "type \\thicklines\nkey Enter\n" + Menu(kPut) +
+       .script = kDraw + kPut + Click(10, 10) + "type \\thicklines\nkey Enter\n" + kPut +
                  Click(20, 10) + "key Enter\n" + kLeaveMenu + SaveAndQuit("puts.pic"),
        .expected = {Expected("puts.pic")}},
       // A framed box with and without a text, one dragged to the wrong side (its size
       // negative), a dashed box and a filled one.
       {.name = "boxes",
-       .script = kDraw + Menu(kFramebox) + Click(10, 10) + Enter(30, 20) + "type framed\nkey Enter\n" + Menu(1) +
-                 Menu(1) + Menu(kFramebox) + Click(40, 10) + Enter(50, 20) + "key Enter\n" + Menu(kFramebox) +
-                 Click(70, 20) + Enter(65, 15) + "key Enter\n" + Menu(kDashbox) + Click(10, 30) + Enter(30, 40) +
-                 Click(10, 50) + Click(13, 54) + "type dashed\nkey Enter\n" + Menu(2) + Menu(2) +
-                 Menu(kFilledBox) + Click(40, 30) + Enter(44, 32) + kLeaveMenu + SaveAndQuit("boxes.pic"),
+       .script = kDraw + kFramebox + Click(10, 10) + Enter(30, 20) + "type framed\nkey Enter\n" + Across("Left") +
+                 UpDown("Top") + kFramebox + Click(40, 10) + Enter(50, 20) + "key Enter\n" + kFramebox +
+                 Click(70, 20) + Enter(65, 15) + "key Enter\n" + kDashbox + Click(10, 30) + Enter(30, 40) +
+                 Click(10, 50) + Click(13, 54) + "type dashed\nkey Enter\n" + Across("Right") + UpDown("Bottom") +
+                 kFilledBox + Click(40, 30) + Enter(44, 32) + kLeaveMenu + SaveAndQuit("boxes.pic"),
        .expected = {Expected("boxes.pic")}},
       {.name = "line chain at any slope",
-       .script = kDraw + Menu(kLine) + Click(10, 10) + Click(40, 10) + Click(40, 40) + Click(20, 50) + "key Esc\n" +
+       .script = kDraw + kLine + Click(10, 10) + Click(40, 10) + Click(40, 40) + Click(20, 50) + "key Esc\n" +
                  kLeaveMenu + SaveAndQuit("lines.pic"),
        .expected = {Expected("lines.pic")}},
       // 9.46 degrees is the line slope (6,1) but the vector slope (4,1); a steep
@@ -142,70 +153,72 @@ std::vector<Session> Sessions() {
       // no slope.
       {.name = "line chain at LaTeX slopes",
        .files = {Options(LatexSlopes())},
-       .script = kDraw + Menu(kLine) + Click(10, 10) + Enter(40, 15) + Enter(42, 40) + "key Enter\nkey Esc\n" +
+       .script = kDraw + kLine + Click(10, 10) + Enter(40, 15) + Enter(42, 40) + "key Enter\nkey Esc\n" +
                  kLeaveMenu + SaveAndQuit("latex_lines.pic"),
        .expected = {Expected("latex_lines.pic")}},
       {.name = "vector chain at any slope",
-       .script = kDraw + Menu(kVector) + Click(10, 10) + Click(30, 20) + Click(30, 40) + "key Esc\n" + kLeaveMenu +
+       .script = kDraw + kVector + Click(10, 10) + Click(30, 20) + Click(30, 40) + "key Esc\n" + kLeaveMenu +
                  SaveAndQuit("vectors.pic"),
        .expected = {Expected("vectors.pic")}},
       {.name = "vector chain at LaTeX slopes",
        .files = {Options(LatexSlopes())},
-       .script = kDraw + Menu(kVector) + Click(10, 10) + Enter(40, 15) + Enter(20, 40) + "key Esc\n" + kLeaveMenu +
+       .script = kDraw + kVector + Click(10, 10) + Enter(40, 15) + Enter(20, 40) + "key Esc\n" + kLeaveMenu +
                  SaveAndQuit("latex_vectors.pic"),
        .expected = {Expected("latex_vectors.pic")}},
       // A disc's radius stops at 2.6 units; a circle's does not.
       {.name = "circle and disc",
-       .script = kDraw + Menu(kCircle) + Click(30, 30) + At(40, 30) + "click left\n" + Menu(kDisc) + Click(60, 30) +
+       .script = kDraw + kCircle + Click(30, 30) + At(40, 30) + "click left\n" + kDisc + Click(60, 30) +
                  At(70, 30) + "click left\n" + kLeaveMenu + SaveAndQuit("circles.pic"),
        .expected = {Expected("circles.pic")}},
       // The menu opens on Entire; a corner dragged to the wrong side gives size 0.
       {.name = "whole and partial ovals",
-       .script = kDraw + Menu(kOval) + "key Enter\n" + Click(10, 10) + Click(40, 30) + Menu(kOval) + Menu(6) +
-                 Click(50, 10) + Click(60, 20) + Menu(kOval) + Menu(1) + Click(70, 10) + Click(80, 30) +
-                 Menu(kOval) + "key Enter\n" + Click(95, 30) + Click(90, 25) + kLeaveMenu + SaveAndQuit("ovals.pic"),
+       .script = kDraw + kOval + "key Enter\n" + Click(10, 10) + Click(40, 30) + kOval + Part("Right Top Quarter") +
+                 Click(50, 10) + Click(60, 20) + kOval + Part("Left Half") + Click(70, 10) + Click(80, 30) +
+                 kOval + "key Enter\n" + Click(95, 30) + Click(90, 25) + kLeaveMenu + SaveAndQuit("ovals.pic"),
        .expected = {Expected("ovals.pic")}},
       // The middle of the curve follows the pointer; the second curve starts where the
       // first ended and is confirmed straight; Esc at the third curve's second point
       // removes only that curve.
       {.name = "bezier chain",
-       .script = kDraw + Menu(kBezierChain) + Click(10, 10) + Click(40, 10) + At(25, 20) + "click left\n" +
+       .script = kDraw + kBezierChain + Click(10, 10) + Click(40, 10) + At(25, 20) + "click left\n" +
                  Click(60, 10) + "key Enter\n" + "key Esc\n" + kLeaveMenu + SaveAndQuit("bezier_chain.pic"),
        .expected = {Expected("bezier_chain.pic")}},
       {.name = "bezier vector",
-       .script = kDraw + Menu(kBezierVector) + Click(10, 10) + Click(40, 10) + At(25, 20) + "click left\n" +
+       .script = kDraw + kBezierVector + Click(10, 10) + Click(40, 10) + At(25, 20) + "click left\n" +
                  kLeaveMenu + SaveAndQuit("bezier_vector.pic"),
        .expected = {Expected("bezier_vector.pic")}},
       // Confirmed without a drag the curve is straight, and its arrowhead points along
       // it: (3,1), not the (0,0) of a curve that was never drawn.
       {.name = "bezier vector without a drag",
-       .script = kDraw + Menu(kBezierVector) + Click(10, 10) + Click(40, 20) + "key Enter\n" + kLeaveMenu +
+       .script = kDraw + kBezierVector + Click(10, 10) + Click(40, 20) + "key Enter\n" + kLeaveMenu +
                  SaveAndQuit("bezier_straight.pic"),
        .expected = {Expected("bezier_straight.pic")}},
       // With a grid of 5 the pointer snaps to it and the cursor keys step along it.
       {.name = "snapping to a grid of five",
        .files = {Options(SnapGrid(5))},
-       .script = kDraw + Menu(kLine) + Enter(11, 12) + "key Right\nkey Right\nkey Up\nkey Enter\n" + Enter(29, 22) +
+       .script = kDraw + kLine + Enter(11, 12) + "key Right\nkey Right\nkey Up\nkey Enter\n" + Enter(29, 22) +
                  "key Esc\n" + kLeaveMenu + SaveAndQuit("snapped.pic"),
        .expected = {Expected("snapped.pic")}},
       // Without a mouse: the keys choose the entries and move the crosshair a pixel, or
       // ten, at a time.
       {.name = "keyboard alone",
        .arguments = {"--no-mouse"},
-       .script = MenuByKeys(0) + MenuByKeys(4) + "key Enter\n" +
+       .script = ChooseByKeys(MainMenuEntries(), "Draw", "Draw") + ChooseByKeys(DrawMenuEntries(), "Text", "Line") +
+                 "key Enter\n" +
                  "key TenRight\nkey TenRight\nkey TenRight\nkey TenUp\nkey TenUp\nkey Up\nkey Enter\nkey Esc\n" +
-                 kLeaveMenu + MenuByKeys(7) + "clear {folder}/*.pic\ntype keys.pic\nkey Enter\n" + MenuByKeys(3),
+                 kLeaveMenu + ChooseByKeys(MainMenuEntries(), "Draw", "Save") +
+                 "clear {folder}/*.pic\ntype keys.pic\nkey Enter\n" + ChooseByKeys(MainMenuEntries(), "Save", "Quit"),
        .expected = {Expected("keys.pic")}},
       // The pan keys move the view by a quarter while a point is asked for: the same
       // pixel is then another picture point.
       {.name = "panning while placing",
-       .script = kDraw + Menu(kText) + "key D\nkey E\n" + Click(10, 10) + "type panned\nkey Enter\n" + Menu(3) +
-                 Menu(3) + kLeaveMenu + SaveAndQuit("panned.pic"),
+       .script = kDraw + kText + "key D\nkey E\n" + Click(10, 10) + "type panned\nkey Enter\n" + Across("Center") +
+                 UpDown("Center") + kLeaveMenu + SaveAndQuit("panned.pic"),
        .expected = {Expected("panned.pic")}},
       // A circle dragged across a line blots out what it crosses; a second of rest
       // repaints the picture with the circle on top.
       {.name = "idle redraw while dragging",
-       .script = kDraw + Menu(kLine) + Click(10, 30) + Click(60, 30) + "key Esc\n" + Menu(kCircle) +
+       .script = kDraw + kLine + Click(10, 30) + Click(60, 30) + "key Esc\n" + kCircle +
                  Click(30, 30) + At(40, 30) + At(35, 30) + "wait 1200\n" + At(36, 30) + "wait 1200\nclick left\n" +
                  kLeaveMenu + "screenshot {scratch}/drawn.png\n" + SaveAndQuit("redrawn.pic"),
        .expected = {Expected("redrawn.pic")},
@@ -220,43 +233,43 @@ std::vector<Session> Sessions() {
        .expected = {Expected("every_kind_latex.pic")}},
   };
   const std::vector<Session> cancels = {
-      Cancelled("text at its point", Menu(kText) + "key Esc\n"),
-      Cancelled("text in its editor", Menu(kText) + Click(60, 60) + "type gone\nkey Esc\n"),
-      Cancelled("text left empty", Menu(kText) + Click(60, 60) + "key Enter\n"),
-      Cancelled("text in the horizontal menu", Menu(kText) + Click(60, 60) + "type gone\nkey Enter\nkey Esc\n"),
-      Cancelled("text in the vertical menu", Menu(kText) + Click(60, 60) + "type gone\nkey Enter\n" + Menu(1) +
-                                                 "key Esc\n"),
-      Cancelled("put at its point", Menu(kPut) + "key Esc\n"),
-      Cancelled("put in its editor", Menu(kPut) + Click(60, 60) + "type gone\nkey Esc\n"),
-      Cancelled("framebox at its first corner", Menu(kFramebox) + "key Esc\n"),
-      Cancelled("framebox at its second corner unmoved", Menu(kFramebox) + Click(60, 60) + "key Esc\n"),
-      Cancelled("framebox at its second corner", Menu(kFramebox) + Click(60, 60) + At(70, 70) + "key Esc\n"),
-      Cancelled("framebox in its text", Menu(kFramebox) + Click(60, 60) + Enter(70, 70) + "type gone\nkey Esc\n"),
+      Cancelled("text at its point", kText + "key Esc\n"),
+      Cancelled("text in its editor", kText + Click(60, 60) + "type gone\nkey Esc\n"),
+      Cancelled("text left empty", kText + Click(60, 60) + "key Enter\n"),
+      Cancelled("text in the horizontal menu", kText + Click(60, 60) + "type gone\nkey Enter\nkey Esc\n"),
+      Cancelled("text in the vertical menu", kText + Click(60, 60) + "type gone\nkey Enter\n" +
+                                                 Across("Left") + "key Esc\n"),
+      Cancelled("put at its point", kPut + "key Esc\n"),
+      Cancelled("put in its editor", kPut + Click(60, 60) + "type gone\nkey Esc\n"),
+      Cancelled("framebox at its first corner", kFramebox + "key Esc\n"),
+      Cancelled("framebox at its second corner unmoved", kFramebox + Click(60, 60) + "key Esc\n"),
+      Cancelled("framebox at its second corner", kFramebox + Click(60, 60) + At(70, 70) + "key Esc\n"),
+      Cancelled("framebox in its text", kFramebox + Click(60, 60) + Enter(70, 70) + "type gone\nkey Esc\n"),
       Cancelled("framebox in an adjustment menu",
-                Menu(kFramebox) + Click(60, 60) + Enter(70, 70) + "type gone\nkey Enter\nkey Esc\n"),
-      Cancelled("dashbox at its dash length", Menu(kDashbox) + Click(60, 60) + Enter(70, 70) + "key Esc\n"),
+                kFramebox + Click(60, 60) + Enter(70, 70) + "type gone\nkey Enter\nkey Esc\n"),
+      Cancelled("dashbox at its dash length", kDashbox + Click(60, 60) + Enter(70, 70) + "key Esc\n"),
       Cancelled("dashbox at its dash length's end",
-                Menu(kDashbox) + Click(60, 60) + Enter(70, 70) + Click(60, 50) + "key Esc\n"),
-      Cancelled("filled box at its second corner", Menu(kFilledBox) + Click(60, 60) + At(70, 70) + "key Esc\n"),
-      Cancelled("line at its first point", Menu(kLine) + "key Esc\n"),
-      Cancelled("line at its second point unmoved", Menu(kLine) + Click(60, 60) + "key Esc\n"),
-      Cancelled("line at its second point", Menu(kLine) + Click(60, 60) + At(80, 70) + "key Esc\n"),
-      Cancelled("line at a LaTeX slope", Menu(kLine) + Click(60, 60) + At(80, 63) + "key Esc\n",
+                kDashbox + Click(60, 60) + Enter(70, 70) + Click(60, 50) + "key Esc\n"),
+      Cancelled("filled box at its second corner", kFilledBox + Click(60, 60) + At(70, 70) + "key Esc\n"),
+      Cancelled("line at its first point", kLine + "key Esc\n"),
+      Cancelled("line at its second point unmoved", kLine + Click(60, 60) + "key Esc\n"),
+      Cancelled("line at its second point", kLine + Click(60, 60) + At(80, 70) + "key Esc\n"),
+      Cancelled("line at a LaTeX slope", kLine + Click(60, 60) + At(80, 63) + "key Esc\n",
                 {Options(LatexSlopes())}, "@sessions/expected/draw_hand_at_latex_slopes.pic"),
-      Cancelled("vector at its second point", Menu(kVector) + Click(60, 60) + At(80, 70) + "key Esc\n"),
-      Cancelled("circle at its centre", Menu(kCircle) + "key Esc\n"),
-      Cancelled("circle at its radius unmoved", Menu(kCircle) + Click(60, 60) + "key Esc\n"),
-      Cancelled("circle at its radius", Menu(kCircle) + Click(60, 60) + At(70, 60) + At(65, 60) + "key Esc\n"),
-      Cancelled("disc at its radius", Menu(kDisc) + Click(60, 60) + At(70, 60) + "key Esc\n"),
-      Cancelled("oval in its menu", Menu(kOval) + "key Esc\n"),
-      Cancelled("oval at its first corner", Menu(kOval) + "key Enter\nkey Esc\n"),
-      Cancelled("oval at its second corner", Menu(kOval) + "key Enter\n" + Click(60, 60) + At(80, 70) + "key Esc\n"),
-      Cancelled("bezier at its first point", Menu(kBezierChain) + "key Esc\n"),
-      Cancelled("bezier at its second point", Menu(kBezierChain) + Click(60, 60) + "key Esc\n"),
+      Cancelled("vector at its second point", kVector + Click(60, 60) + At(80, 70) + "key Esc\n"),
+      Cancelled("circle at its centre", kCircle + "key Esc\n"),
+      Cancelled("circle at its radius unmoved", kCircle + Click(60, 60) + "key Esc\n"),
+      Cancelled("circle at its radius", kCircle + Click(60, 60) + At(70, 60) + At(65, 60) + "key Esc\n"),
+      Cancelled("disc at its radius", kDisc + Click(60, 60) + At(70, 60) + "key Esc\n"),
+      Cancelled("oval in its menu", kOval + "key Esc\n"),
+      Cancelled("oval at its first corner", kOval + "key Enter\nkey Esc\n"),
+      Cancelled("oval at its second corner", kOval + "key Enter\n" + Click(60, 60) + At(80, 70) + "key Esc\n"),
+      Cancelled("bezier at its first point", kBezierChain + "key Esc\n"),
+      Cancelled("bezier at its second point", kBezierChain + Click(60, 60) + "key Esc\n"),
       Cancelled("bezier at its third point",
-                Menu(kBezierChain) + Click(60, 60) + Click(80, 60) + At(70, 70) + "key Esc\n"),
+                kBezierChain + Click(60, 60) + Click(80, 60) + At(70, 70) + "key Esc\n"),
       Cancelled("bezier vector at its third point unmoved",
-                Menu(kBezierVector) + Click(60, 60) + Click(80, 60) + "key Esc\n"),
+                kBezierVector + Click(60, 60) + Click(80, 60) + "key Esc\n"),
   };
   sessions.insert(sessions.end(), cancels.begin(), cancels.end());
   return sessions;

@@ -4,8 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "draw/draw_menu.h"
+#include "draw/text_parameters.h"
+#include "edit/edit_menu.h"
+#include "edit/mirror_rotate.h"
+#include "edit/picking.h"
 #include "support/session_runner.h"
 #include "support/session_script.h"
 
@@ -18,15 +24,19 @@ using testing::kLeaveMenu;
 using testing::Enter;
 using testing::ExpectSession;
 using testing::kChooseEdit;
-using testing::Menu;
+using testing::Choose;
 using testing::SaveAndQuit;
 using testing::Session;
 using testing::SessionFile;
 
 // Edit entries, and the picking menu's.
-constexpr int kTextEdit = 1, kCopy = 2, kMove = 3, kMirror = 4, kRotate = 5, kMorphCopy = 6, kMorphOriginal = 7,
-              kDelete = 8, kDeleteAll = 9, kSaveMacro = 10, kLoadMacro = 11;
-constexpr int kPickObjects = 1, kPickArea = 2;
+std::string Edit(std::string_view label) { return Choose(EditMenuEntries(), label); }
+const std::string kTextEdit = Edit("Text-Edit"), kCopy = Edit("Copy"), kMove = Edit("Move"), kMirror = Edit("Mirror"),
+                  kRotate = Edit("Rotate"), kMorphCopy = Edit("Morphing Copy"),
+                  kMorphOriginal = Edit("Morphing Original"), kDelete = Edit("Delete"), kDeleteAll = Edit("Delete all"),
+                  kSaveMacro = Edit("Save Macro"), kLoadMacro = Edit("Load Macro");
+const std::string kPickObjects = Choose(PickMenuEntries(), "Pick objects"),
+                  kPickArea = Choose(PickMenuEntries(), "Pick area");
 
 
 // A picture of every kind between (5, 5) and (96, 95): LaTeX lines, an any-slope line,
@@ -39,18 +49,19 @@ std::string Load() { return "key Enter\n"; }  // the name on the command line, c
 
 // Picks every object of every_kind.pic with a rectangle from (1, 1) to (100, 100).
 std::string PickAll() {
-  return Menu(kPickArea) + "at 3 474\nkey Enter\nat 300 177\nkey Enter\n" + kLeaveMenu;
+  return kPickArea + "at 3 474\nkey Enter\nat 300 177\nkey Enter\n" + kLeaveMenu;
 }
 
 std::string Save() { return SaveAndQuit("out.pic", "{folder}/every_kind.pic"); }
 
 // Every kind mirrored or turned about (50, 50), the copies behind the objects.
-Session Transformed(const std::string& name, const std::string& golden, int command, int entry) {
+Session Transformed(const std::string& name, const std::string& golden, const std::string& command,
+                    const std::string& entry) {
   return Session{
       .name = name,
       .arguments = {"every_kind.pic"},
       .files = {kEveryKind},
-      .script = Load() + kChooseEdit + Menu(command) + PickAll() + Enter(50, 50) + Menu(entry) + kLeaveMenu + Save(),
+      .script = Load() + kChooseEdit + command + PickAll() + Enter(50, 50) + entry + kLeaveMenu + Save(),
       .expected = {{"out.pic", "@sessions/expected/" + golden}},
   };
 }
@@ -83,7 +94,7 @@ Session RefusedCount(const std::string& name, const std::string& count, const st
       .name = "copy refused: " + name,
       .arguments = {"in.pic"},
       .files = {{"in.pic", picture}},
-      .script = Load() + kChooseEdit + Menu(kCopy) + Menu(kPickArea) + "at 3 474\nkey Enter\nat 300 177\nkey Enter\n" +
+      .script = Load() + kChooseEdit + kCopy + kPickArea + "at 3 474\nkey Enter\nat 300 177\nkey Enter\n" +
                 kLeaveMenu + Click(10, 10) + Click(15, 10) + Count(count) + "key Enter\n" + kLeaveMenu +
                 SaveAndQuit("out.pic", "{folder}/in.pic"),
       .expected = {{"out.pic", "@sessions/expected/" + saved}},
@@ -113,8 +124,8 @@ const SessionFile kMorphMe{"morph_me.pic", "@sessions/inputs/morph_me.pic"};
 // Morphs every object of morph_me.pic about the given morphing points with the given
 // keys, then keeps the result with Enter.
 Session Morphed(const std::string& name, const std::vector<std::pair<int, int>>& points, const std::string& keys,
-                int command = kMorphOriginal, const std::string& golden = "") {
-  std::string script = Load() + kChooseEdit + Menu(command) + PickAll();
+                const std::string& command = kMorphOriginal, const std::string& golden = "") {
+  std::string script = Load() + kChooseEdit + command + PickAll();
   for (const auto& [x, y] : points) script += Click(x, y);
   if (points.size() < 10) script += "key Esc\n";
   std::string file = golden;
@@ -133,18 +144,18 @@ Session Morphed(const std::string& name, const std::vector<std::pair<int, int>>&
 
 std::vector<Session> Sessions() {
   std::vector<Session> sessions = {
-      Transformed("mirror level", "edit_mirror_level.pic", kMirror, 1),
-      Transformed("mirror rising", "edit_mirror_rising.pic", kMirror, 2),
-      Transformed("mirror upright", "edit_mirror_upright.pic", kMirror, 3),
-      Transformed("mirror falling", "edit_mirror_falling.pic", kMirror, 4),
-      Transformed("turn left", "edit_turn_left.pic", kRotate, 1),
-      Transformed("turn half", "edit_turn_half.pic", kRotate, 2),
-      Transformed("turn right", "edit_turn_right.pic", kRotate, 3),
+      Transformed("mirror level", "edit_mirror_level.pic", kMirror, Choose(MirrorAxes(), "  0\xF8 (-)")),
+      Transformed("mirror rising", "edit_mirror_rising.pic", kMirror, Choose(MirrorAxes(), " 45\xF8 (/)")),
+      Transformed("mirror upright", "edit_mirror_upright.pic", kMirror, Choose(MirrorAxes(), " 90\xF8 (|)")),
+      Transformed("mirror falling", "edit_mirror_falling.pic", kMirror, Choose(MirrorAxes(), "135\xF8 (\\)")),
+      Transformed("turn left", "edit_turn_left.pic", kRotate, Choose(Turns(), "Left 90\xF8")),
+      Transformed("turn half", "edit_turn_half.pic", kRotate, Choose(Turns(), "180\xF8")),
+      Transformed("turn right", "edit_turn_right.pic", kRotate, Choose(Turns(), "Right 90\xF8")),
       // A by (5, 0) three times, then B: A, B, A1, A2, A3, B1, B2, B3.
       {.name = "copy two objects three times",
        .arguments = {"in.pic"},
        .files = {{"in.pic", kTwoTexts}},
-       .script = Load() + kChooseEdit + Menu(kCopy) + Menu(kPickObjects) + Click(10, 10) + "key y\n" + Click(30, 10) +
+       .script = Load() + kChooseEdit + kCopy + kPickObjects + Click(10, 10) + "key y\n" + Click(30, 10) +
                  "key y\nkey Esc\n" + kLeaveMenu + Click(10, 10) + Click(15, 10) + Count("3") + kLeaveMenu +
                  SaveAndQuit("out.pic", "{folder}/in.pic"),
        .expected = {{"out.pic", "@sessions/expected/edit_copy_three.pic"}}},
@@ -154,7 +165,7 @@ std::vector<Session> Sessions() {
       {.name = "offers in list order",
        .arguments = {"in.pic"},
        .files = {{"in.pic", kStacked}},
-       .script = Load() + kChooseEdit + Menu(kMove) + Menu(kPickObjects) + Click(20, 20) + "key n\nkey y\n" +
+       .script = Load() + kChooseEdit + kMove + kPickObjects + Click(20, 20) + "key n\nkey y\n" +
                  Click(20, 20) + "key n\nkey Esc\nkey Enter\nkey Esc\n" + kLeaveMenu + Click(20, 20) + Click(25, 25) +
                  kLeaveMenu + SaveAndQuit("out.pic", "{folder}/in.pic"),
        .expected = {{"out.pic", "@sessions/expected/edit_offers.pic"}},
@@ -163,26 +174,26 @@ std::vector<Session> Sessions() {
       {.name = "move by nothing",
        .arguments = {"every_kind.pic"},
        .files = {kEveryKind},
-       .script = Load() + kChooseEdit + Menu(kMove) + PickAll() + Click(50, 50) + Click(50, 50) + kLeaveMenu + Save(),
+       .script = Load() + kChooseEdit + kMove + PickAll() + Click(50, 50) + Click(50, 50) + kLeaveMenu + Save(),
        .expected = {kEveryKindSaved}},
       RefusedCount("zero", "0"),
       RefusedCount("negative", "-2"),
       RefusedCount("not a number", "x"),
       RefusedCount("beyond 16 bits", "40000"),
       RefusedCount("too many objects", "32767", ThirtyOneTexts(), "edit_thirty_one_saved.pic"),
-      Cancelled("copy with nothing picked", Menu(kCopy) + kLeaveMenu),
-      Cancelled("copy at its first point", Menu(kCopy) + PickAll() + "key Esc\n"),
-      Cancelled("copy at its second point", Menu(kCopy) + PickAll() + Click(50, 50) + "key Esc\n"),
-      Cancelled("copy in its count", Menu(kCopy) + PickAll() + Click(50, 50) + Click(60, 50) + "key Esc\n"),
-      Cancelled("move at its first point", Menu(kMove) + PickAll() + "key Esc\n"),
-      Cancelled("mirror at its point", Menu(kMirror) + PickAll() + "key Esc\n"),
-      Cancelled("mirror in its menu", Menu(kMirror) + PickAll() + Click(50, 50) + "key Esc\n"),
-      Cancelled("rotate at its centre", Menu(kRotate) + PickAll() + "key Esc\n"),
-      Cancelled("rotate in its menu", Menu(kRotate) + PickAll() + Click(50, 50) + "key Esc\n"),
-      Cancelled("pick area at its first corner", Menu(kMove) + Menu(kPickArea) + "key Esc\n" + kLeaveMenu),
+      Cancelled("copy with nothing picked", kCopy + kLeaveMenu),
+      Cancelled("copy at its first point", kCopy + PickAll() + "key Esc\n"),
+      Cancelled("copy at its second point", kCopy + PickAll() + Click(50, 50) + "key Esc\n"),
+      Cancelled("copy in its count", kCopy + PickAll() + Click(50, 50) + Click(60, 50) + "key Esc\n"),
+      Cancelled("move at its first point", kMove + PickAll() + "key Esc\n"),
+      Cancelled("mirror at its point", kMirror + PickAll() + "key Esc\n"),
+      Cancelled("mirror in its menu", kMirror + PickAll() + Click(50, 50) + "key Esc\n"),
+      Cancelled("rotate at its centre", kRotate + PickAll() + "key Esc\n"),
+      Cancelled("rotate in its menu", kRotate + PickAll() + Click(50, 50) + "key Esc\n"),
+      Cancelled("pick area at its first corner", kMove + kPickArea + "key Esc\n" + kLeaveMenu),
       Cancelled("pick area at its second corner",
-                Menu(kMove) + Menu(kPickArea) + "at 3 474\nkey Enter\nat 300 177\nkey Esc\n" + kLeaveMenu),
-      Cancelled("pick by point", Menu(kMove) + Menu(kPickObjects) + Click(80, 55) + "key y\nkey Esc\n" +
+                kMove + kPickArea + "at 3 474\nkey Enter\nat 300 177\nkey Esc\n" + kLeaveMenu),
+      Cancelled("pick by point", kMove + kPickObjects + Click(80, 55) + "key y\nkey Esc\n" +
                                      kLeaveMenu + "key Esc\n"),
       // Text-Edit: a text gets a new text and adjustment, a put a new parameter, a box a
       // new text; declining the first object under the point offers the next; a point on
@@ -190,43 +201,44 @@ std::vector<Session> Sessions() {
       {.name = "text edit",
        .arguments = {"every_kind.pic"},
        .files = {kEveryKind},
-       .script = Load() + kChooseEdit + Menu(kTextEdit) + Click(10, 90) + "key y\ntype new \nkey Enter\n" + Menu(2) +
-                 Menu(1) + Menu(kTextEdit) + Click(30, 90) + "key y\nkey Insert\ntype \\thin\nkey Delete\nkey Enter\n" +
-                 Menu(kTextEdit) + Click(15, 75) + "key y\ntype re\nkey Enter\n" + Menu(3) + Menu(3) +
-                 Menu(kTextEdit) + Click(73, 72) + "key Enter\n" + kLeaveMenu + Save(),
+       .script = Load() + kChooseEdit + kTextEdit + Click(10, 90) + "key y\ntype new \nkey Enter\n" +
+                 Choose(HorizontalAdjustments(), "Right") + Choose(VerticalAdjustments(), "Top") + kTextEdit + Click(30, 90) + "key y\nkey Insert\ntype \\thin\nkey Delete\nkey Enter\n" +
+                 kTextEdit + Click(15, 75) + "key y\ntype re\nkey Enter\n" +
+                 Choose(HorizontalAdjustments(), "Center") + Choose(VerticalAdjustments(), "Center") +
+                 kTextEdit + Click(73, 72) + "key Enter\n" + kLeaveMenu + Save(),
        .expected = {{"out.pic", "@sessions/expected/edit_text_edit.pic"}},
        .logLines = {"text 0 0 15 Text:", "text 0 0 15 Parameter für das PUT-Kommando:", "text 0 0 15 BoxText:",
                     "text 491 22 15 Not found, ENTER!"}},
       {.name = "text edit of the second text under the point",
        .arguments = {"in.pic"},
        .files = {{"in.pic", kStacked}},
-       .script = Load() + kChooseEdit + Menu(kTextEdit) + Click(20, 20) + "key n\nkey y\ntype re\nkey Enter\n" +
+       .script = Load() + kChooseEdit + kTextEdit + Click(20, 20) + "key n\nkey y\ntype re\nkey Enter\n" +
                  "key Esc\n" + kLeaveMenu + SaveAndQuit("out.pic", "{folder}/in.pic"),
        .expected = {{"out.pic", "@sessions/expected/edit_text_edit_second.pic"}}},
       // Delete: the top row picked by area and deleted; answered n nothing goes.
       {.name = "delete",
        .arguments = {"every_kind.pic"},
        .files = {kEveryKind},
-       .script = Load() + kChooseEdit + Menu(kDelete) + Menu(kPickArea) + "at 3 249\nkey Enter\nat 300 177\nkey Enter\n" +
+       .script = Load() + kChooseEdit + kDelete + kPickArea + "at 3 249\nkey Enter\nat 300 177\nkey Enter\n" +
                  kLeaveMenu + "key y\n" + kLeaveMenu + Save(),
        .expected = {{"out.pic", "@sessions/expected/edit_delete.pic"}},
        .logLines = {"text 491 10 15 Delete picked", "text 491 22 15 objects [y/n]?"}},
       {.name = "delete answered no",
        .arguments = {"every_kind.pic"},
        .files = {kEveryKind},
-       .script = Load() + kChooseEdit + Menu(kDelete) + PickAll() + "key n\n" + kLeaveMenu + Save(),
+       .script = Load() + kChooseEdit + kDelete + PickAll() + "key n\n" + kLeaveMenu + Save(),
        .expected = {kEveryKindSaved}},
       // After Delete all the empty picture has nothing unsaved: Quit asks nothing.
       {.name = "delete all",
        .arguments = {"every_kind.pic"},
        .files = {kEveryKind},
-       .script = Load() + kChooseEdit + Menu(kDeleteAll) + "key y\n" + kLeaveMenu + testing::kQuit,
+       .script = Load() + kChooseEdit + kDeleteAll + "key y\n" + kLeaveMenu + testing::kQuit,
        .logLines = {"text 491 10 15 Delete all [y/n]?"},
        .logLacks = {"Quit anyway [y/n]?"}},
       // On an empty picture it asks nothing; the Edit menu still marked the picture
       // changed, so Quit asks.
       {.name = "delete all of nothing",
-       .script = kChooseEdit + Menu(kDeleteAll) + kLeaveMenu + testing::kQuit + "key y\n",
+       .script = kChooseEdit + kDeleteAll + kLeaveMenu + testing::kQuit + "key y\n",
        .logLines = {"text 491 22 15 Quit anyway [y/n]?"},
        .logLacks = {"Delete all [y/n]?"}},
       // A macro of the top row, saved relative to its lower-left corner; the view panned
@@ -235,17 +247,18 @@ std::vector<Session> Sessions() {
       {.name = "macro saved and loaded elsewhere",
        .arguments = {"every_kind.pic"},
        .files = {kEveryKind},
-       .script = Load() + kChooseEdit + Menu(kSaveMacro) + Menu(kPickArea) +
+       .script = Load() + kChooseEdit + kSaveMacro + kPickArea +
                  "at 3 249\nkey Enter\nat 300 177\nkey Enter\n" + kLeaveMenu + "clear {folder}/*.mac\n" +
-                 "type top.mac\nkey Enter\n" + kLeaveMenu + testing::kChooseDraw + Menu(1) + "key D\nkey E\nkey Esc\n" +
-                 kLeaveMenu + kChooseEdit + Menu(kLoadMacro) + "clear {folder}/*.mac\ntype top.mac\nkey Enter\n" +
+                 "type top.mac\nkey Enter\n" + kLeaveMenu + testing::kChooseDraw +
+                 Choose(DrawMenuEntries(), "Text") + "key D\nkey E\nkey Esc\n" +
+                 kLeaveMenu + kChooseEdit + kLoadMacro + "clear {folder}/*.mac\ntype top.mac\nkey Enter\n" +
                  Click(10, 10) + Click(15, 5) + kLeaveMenu + Save(),
        .expected = {{"top.mac", "@sessions/expected/edit_top.mac"},
                     {"out.pic", "@sessions/expected/edit_macro_loaded.pic"}}},
       {.name = "macro with a syntax error",
        .arguments = {"every_kind.pic"},
        .files = {kEveryKind, {"broken.mac", "@sessions/inputs/broken.pic"}},
-       .script = Load() + kChooseEdit + Menu(kLoadMacro) + "clear {folder}/*.mac\ntype broken.mac\nkey Enter\n" +
+       .script = Load() + kChooseEdit + kLoadMacro + "clear {folder}/*.mac\ntype broken.mac\nkey Enter\n" +
                  "key Enter\n" + kLeaveMenu + Save(),
        .expected = {kEveryKindSaved},
        .logLines = {"text 0 42 15 File not loaded."}},
@@ -271,13 +284,13 @@ std::vector<Session> Sessions() {
       {.name = "marks on a monochrome screen",
        .arguments = {"-g1,4", "every_kind.pic"},
        .files = {kEveryKind},
-       .script = Load() + kChooseEdit + Menu(kMove) + Menu(kPickArea) + "at 1 199\nkey Enter\nat 470 0\nkey Enter\n",
+       .script = Load() + kChooseEdit + kMove + kPickArea + "at 1 199\nkey Enter\nat 470 0\nkey Enter\n",
        .exitCode = 3,
        .screenshot = "edit_marks_monochrome.png"},
       {.name = "marks on a colour screen",
        .arguments = {"every_kind.pic"},
        .files = {kEveryKind},
-       .script = Load() + kChooseEdit + Menu(kMove) + PickAll(),
+       .script = Load() + kChooseEdit + kMove + PickAll(),
        .exitCode = 3,
        .screenshot = "edit_marks_colour.png"},
   };

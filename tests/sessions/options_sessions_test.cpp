@@ -7,8 +7,12 @@
 #include <cfloat>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "draw/draw_menu.h"
+#include "options/options_menu.h"
+#include "options/view_menus.h"
 #include "support/session_runner.h"
 #include "support/session_script.h"
 
@@ -18,12 +22,21 @@ namespace {
 using testing::Click;
 using testing::kLeaveMenu;
 using testing::ExpectSession;
-using testing::Menu;
+using testing::Choose;
 using testing::OptionsFileBytes;
 using testing::Session;
 using testing::SessionFile;
 
-const std::string kOptions = Menu(7), kZoom = Menu(5), kWindow = Menu(6);
+// Entries of the main menu and of the option menus.
+const std::string kOptions = testing::MainMenu("Options"), kZoom = testing::MainMenu("Zoom"),
+                  kWindow = testing::MainMenu("Window");
+std::string Options(std::string_view label) { return Choose(OptionsMenuEntries(), label); }
+std::string Directories(std::string_view label) { return Choose(DirectoriesMenuEntries(), label); }
+std::string Snap(std::string_view label) { return Choose(SnapMenuEntries(), label); }
+std::string Zoom(std::string_view label) { return Choose(ZoomMenuEntries(), label); }
+std::string Window(std::string_view label) { return Choose(WindowMenuEntries(), label); }
+std::string Lines(std::string_view label) { return Choose(LinesMenuEntries(), label); }
+std::string Compatible(std::string_view label) { return Choose(CompatibleMenuEntries(), label); }
 
 // A field's proposal replaced by a new text.
 std::string Replace(const std::string& shown, const std::string& typed) {
@@ -35,7 +48,7 @@ const SessionFile kDefaults{"pondra.opt", OptionsFileBytes(Settings{})};
 
 // From the Options menu: saves the options as name, leaves the menu and quits.
 std::string SaveOptionsAndQuit(const std::string& name, const std::string& proposal = "{folder}/pondra.opt") {
-  return Menu(7) + Replace(proposal, name) + kLeaveMenu + testing::kQuit;
+  return Options("Save Options") + Replace(proposal, name) + kLeaveMenu + testing::kQuit;
 }
 
 Settings EverySettingChanged() {
@@ -62,15 +75,26 @@ Settings EverySettingChanged() {
 std::string ChangeEverySetting() {
   return kOptions +
          // Directories and suffixes, stored as typed.
-         Menu(1) + Menu(1) + Replace("", "pics") + Menu(2) + Replace(".pic", ".tex") + Menu(3) + Replace("", "macros") +
-         Menu(4) + Replace(".mac", ".mc") + Menu(5) + Replace("", "bgi") + kLeaveMenu +
+         Options("Directories") + Directories("Picture-Directory") + Replace("", "pics") +
+         Directories("Picture-Suffix") + Replace(".pic", ".tex") + Directories("Macro-Directory") +
+         Replace("", "macros") + Directories("Macro-Suffix") + Replace(".mac", ".mc") + Directories("BGI-Directory") +
+         Replace("", "bgi") + kLeaveMenu +
          // Snapping on a grid of five, zoom two, unit length 2mm.
-         Menu(2) + Menu(1) + Menu(3) + Replace("1", "5") + kLeaveMenu + Menu(3) + Menu(1) + Replace("1.000", "2") + kLeaveMenu +
-         Menu(4) + Replace("1mm", "2mm") +
+         Options("Snap") + Snap("On") + Snap("Aspect") + Replace("1", "5") + kLeaveMenu + Options("Zoom") +
+         Zoom("Factor") + Replace("1.000", "2") + kLeaveMenu + Options("Unitlength") + Replace("1mm", "2mm") +
          // Lines: LaTeX slopes, a line width, Reduce off, a grade difference.
-         Menu(5) + Menu(2) + Menu(3) + Replace("0.4pt", "1pt") + Menu(4) + Menu(5) + Replace("0.005", "0.01") + kLeaveMenu +
+         Options("Lines") + Lines("LaTex-Lines") + Lines("Linewidth") + Replace("0.4pt", "1pt") + Lines("Reduce") +
+         Lines("Grade-Difference") + Replace("0.005", "0.01") + kLeaveMenu +
          // Compatible: the quality.
-         Menu(6) + Menu(4) + Replace("2.000", "3.5") + kLeaveMenu;
+         Options("Compatible") + Compatible("Quality") + Replace("2.000", "3.5") + kLeaveMenu;
+}
+
+// A text typed in the Zoom menu's Factor or the Snap menu's Aspect, from the Options menu.
+std::string ZoomFactor(const std::string& typed) {
+  return Options("Zoom") + Zoom("Factor") + Replace("1.000", typed) + "key Enter\n" + kLeaveMenu;
+}
+std::string SnapStep(const std::string& typed) {
+  return Options("Snap") + Snap("Aspect") + Replace("1", typed) + "key Enter\n" + kLeaveMenu;
 }
 
 // A refused or corrected entry: the options saved afterwards hold expected. A refusal says
@@ -150,8 +174,9 @@ std::vector<Session> Sessions() {
       // zoomed view.
       {.name = "every setting changed",
        .files = {kDefaults},
-       .script = ChangeEverySetting() + Menu(7) + Replace("{folder}/pondra.opt", "my.opt") + kLeaveMenu +
-                 testing::kChooseDraw + Menu(9) + "at 60 416\nclick left\ntype x\nkey Enter\n" + kLeaveMenu +
+       .script = ChangeEverySetting() + Options("Save Options") + Replace("{folder}/pondra.opt", "my.opt") +
+                 kLeaveMenu + testing::kChooseDraw + Choose(DrawMenuEntries(), "Put") +
+                 "at 60 416\nclick left\ntype x\nkey Enter\n" + kLeaveMenu +
                  testing::kChooseSave + Replace("{folder}/pics/*.tex", "pic.pic") + testing::kQuit,
        .expected = {{"my.opt", OptionsFileBytes(EverySettingChanged())},
                     {"pic.pic", "@sessions/expected/options_every_setting.pic"}},
@@ -162,53 +187,57 @@ std::vector<Session> Sessions() {
       // Saved, changed, and loaded again: the settings as saved.
       {.name = "save and load options",
        .files = {kDefaults},
-       .script = kOptions + Menu(7) + Replace("{folder}/pondra.opt", "a.opt") + Menu(2) + Menu(1) + kLeaveMenu + Menu(3) +
-                 Menu(1) + Replace("1.000", "3") + kLeaveMenu + Menu(8) + "key Enter\n" +
+       .script = kOptions + Options("Save Options") + Replace("{folder}/pondra.opt", "a.opt") + Options("Snap") +
+                 Snap("On") + kLeaveMenu + Options("Zoom") + Zoom("Factor") + Replace("1.000", "3") + kLeaveMenu +
+                 Options("Load Options") + "key Enter\n" +
                  SaveOptionsAndQuit("b.opt", "{folder}/a.opt"),
        .expected = {{"a.opt", OptionsFileBytes(defaults)}, {"b.opt", OptionsFileBytes(defaults)}}},
       {.name = "load options of a file too short",
        .files = {kDefaults, {"short.opt", std::string(483, '\0')}},
-       .script = kOptions + Menu(8) + Replace("{folder}/pondra.opt", "short.opt") + "key Enter\n" +
+       .script = kOptions + Options("Load Options") + Replace("{folder}/pondra.opt", "short.opt") + "key Enter\n" +
                  SaveOptionsAndQuit("out.opt", "{folder}/short.opt"),
        .expected = {{"out.opt", OptionsFileBytes(defaults)}},
        .logLines = {"text 491 40 15 Error, ENTER !"}},
-      Entry("zoom factor not a number", Menu(3) + Menu(1) + Replace("1.000", "abc") + "key Enter\n" + kLeaveMenu, defaults),
-      Entry("zoom factor zero", Menu(3) + Menu(1) + Replace("1.000", "0") + "key Enter\n" + kLeaveMenu, defaults, 28),
-      Entry("zoom factor negative", Menu(3) + Menu(1) + Replace("1.000", "-2") + "key Enter\n" + kLeaveMenu, defaults, 28),
-      Entry("zoom factor without a leading digit", Menu(3) + Menu(1) + Replace("1.000", ".5") + "key Enter\n" + kLeaveMenu,
-            defaults),
-      Entry("zoom factor with an exponent", Menu(3) + Menu(1) + Replace("1.000", "1e3") + "key Enter\n" + kLeaveMenu,
-            defaults),
-      Entry("snap aspect zero", Menu(2) + Menu(3) + Replace("1", "0") + "key Enter\n" + kLeaveMenu, defaults, 28),
-      Entry("snap aspect beyond 16 bits", Menu(2) + Menu(3) + Replace("1", "40000") + "key Enter\n" + kLeaveMenu,
-            defaults),
+      Entry("zoom factor not a number", ZoomFactor("abc"), defaults),
+      Entry("zoom factor zero", ZoomFactor("0"), defaults, 28),
+      Entry("zoom factor negative", ZoomFactor("-2"), defaults, 28),
+      Entry("zoom factor without a leading digit", ZoomFactor(".5"), defaults),
+      Entry("zoom factor with an exponent", ZoomFactor("1e3"), defaults),
+      Entry("snap aspect zero", SnapStep("0"), defaults, 28),
+      Entry("snap aspect beyond 16 bits", SnapStep("40000"), defaults),
       // pict2e chosen in the Compatible menu: the options file and the picture saved
       // afterwards hold it, until Any LaTeX is chosen again.
       {.name = "compatible pict2e",
        .arguments = {"every_kind.pic"},
        .files = {kDefaults, kEveryKind},
-       .script = "key Enter\n" + kOptions + Menu(6) + Menu(5) + kLeaveMenu + Menu(7) +
-                 Replace("{folder}/every_kind.opt", "pict2e.opt") + kLeaveMenu + testing::kChooseSave +
-                 Replace("{folder}/every_kind.pic", "out.pic") + kOptions + Menu(6) + Menu(2) + kLeaveMenu +
+       .script = "key Enter\n" + kOptions + Options("Compatible") + Compatible("pict2e") + kLeaveMenu +
+                 Options("Save Options") + Replace("{folder}/every_kind.opt", "pict2e.opt") + kLeaveMenu +
+                 testing::kChooseSave + Replace("{folder}/every_kind.pic", "out.pic") + kOptions +
+                 Options("Compatible") + Compatible("Any LaTeX") + kLeaveMenu +
                  SaveOptionsAndQuit("latex.opt", "{folder}/pict2e.opt"),
        .expected = {{"pict2e.opt", OptionsFileBytes(Pict2eChosen())},
                     {"latex.opt", OptionsFileBytes(LatexChosen())},
                     {"out.pic", "@sessions/expected/options_pict2e.pic"}},
        .logLines = {"text 491 10 15 Compatible: pict2e", "text 491 10 15 Compatible: LaTex"}},
       // Below the four status lines of the Lines menu.
-      Entry("grade difference with a comma", Menu(5) + Menu(5) + Replace("0.005", "1,5") + "key Enter\n" + kLeaveMenu,
+      Entry("grade difference with a comma",
+            Options("Lines") + Lines("Grade-Difference") + Replace("0.005", "1,5") + "key Enter\n" + kLeaveMenu,
             defaults, 106),
-      Entry("quality out of range", Menu(6) + Menu(4) + Replace("2.000", "6.01") + kLeaveMenu, QualityOutOfRange(), 0),
-      Entry("unit length too long", Menu(4) + Replace("1mm", "abcdefghijklmnopqrstuvwxyz"), CutUnitLength(), 0),
+      Entry("quality out of range",
+            Options("Compatible") + Compatible("Quality") + Replace("2.000", "6.01") + kLeaveMenu,
+            QualityOutOfRange(), 0),
+      Entry("unit length too long", Options("Unitlength") + Replace("1mm", "abcdefghijklmnopqrstuvwxyz"),
+            CutUnitLength(), 0),
       // Zoom by a factor, to an area (a degenerate one refused), to all and back to the
       // last view; the scales show each.
       {.name = "zoom",
        .arguments = {"every_kind.pic"},
        .files = {kEveryKind},
-       .script = "key Enter\n" + kZoom + Menu(1) + Replace("1.000", "2") + "screenshot {scratch}/factor.png\n" + Menu(2) +
-                 "at 30 447\nkey Enter\nat 150 387\nkey Enter\nscreenshot {scratch}/area.png\n" + Menu(2) +
-                 "at 30 447\nkey Enter\nat 20 387\nkey Enter\nkey Enter\n" + Menu(3) + "screenshot {scratch}/all.png\n" +
-                 Menu(4) + "screenshot {scratch}/last.png\n" + kLeaveMenu + testing::kQuit,
+       .script = "key Enter\n" + kZoom + Zoom("Factor") + Replace("1.000", "2") + "screenshot {scratch}/factor.png\n" +
+                 Zoom("Area") + "at 30 447\nkey Enter\nat 150 387\nkey Enter\nscreenshot {scratch}/area.png\n" +
+                 Zoom("Area") + "at 30 447\nkey Enter\nat 20 387\nkey Enter\nkey Enter\n" + Zoom("All") +
+                 "screenshot {scratch}/all.png\n" + Zoom("Last") + "screenshot {scratch}/last.png\n" + kLeaveMenu +
+                 testing::kQuit,
        .logLines = {"text 491 64 15 Error, ENTER !"},
        .goldenScreens = {{"factor.png", "options_zoom_factor.png"},
                          {"area.png", "options_zoom_area.png"},
@@ -219,8 +248,9 @@ std::vector<Session> Sessions() {
       {.name = "window",
        .arguments = {"every_kind.pic"},
        .files = {kEveryKind},
-       .script = "key Enter\n" + kWindow + Menu(1) + Click(20, 10) + "screenshot {scratch}/lower_left.png\n" + Menu(2) +
-                 Click(100, 100) + "screenshot {scratch}/upper_right.png\n" + Menu(3) +
+       .script = "key Enter\n" + kWindow + Window("Lower left") + Click(20, 10) +
+                 "screenshot {scratch}/lower_left.png\n" + Window("Upper right") + Click(100, 100) +
+                 "screenshot {scratch}/upper_right.png\n" + Window("Origin") +
                  "screenshot {scratch}/origin.png\n" + kLeaveMenu + testing::kQuit,
        .goldenScreens = {{"lower_left.png", "options_window_lower_left.png"},
                          {"upper_right.png", "options_window_upper_right.png"},

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/cp437.h"
+#include "platform/keys.h"
 
 namespace pondra {
 namespace {
@@ -16,11 +17,14 @@ struct NamedKey {
 };
 
 constexpr std::array kNamedKeys = {
-    NamedKey{"Enter", false, 13},   NamedKey{"Esc", false, 27},      NamedKey{"Backspace", false, 8},
-    NamedKey{"Tab", false, 9},      NamedKey{"Space", false, 32},    NamedKey{"Up", true, 72},
-    NamedKey{"Down", true, 80},     NamedKey{"Left", true, 75},      NamedKey{"Right", true, 77},
-    NamedKey{"TenUp", true, 160},   NamedKey{"TenDown", true, 164},  NamedKey{"TenLeft", true, 115},
-    NamedKey{"TenRight", true, 116}, NamedKey{"Insert", true, 82},   NamedKey{"Delete", true, 83},
+    NamedKey{"Enter", false, kEnterKey},      NamedKey{"Esc", false, kEscapeKey},
+    NamedKey{"Backspace", false, kBackspaceKey}, NamedKey{"Tab", false, kTabKey},
+    NamedKey{"Space", false, kSpaceKey},      NamedKey{"Up", true, kUpKey},
+    NamedKey{"Down", true, kDownKey},         NamedKey{"Left", true, kLeftKey},
+    NamedKey{"Right", true, kRightKey},       NamedKey{"TenUp", true, kCtrlUpKey},
+    NamedKey{"TenDown", true, kCtrlDownKey},  NamedKey{"TenLeft", true, kCtrlLeftKey},
+    NamedKey{"TenRight", true, kCtrlRightKey}, NamedKey{"Insert", true, kInsertKey},
+    NamedKey{"Delete", true, kDeleteKey},
 };
 
 constexpr int kLargestCoordinate = 32767;
@@ -49,7 +53,7 @@ ScriptLine ParseKey(std::string_view name) {
   ScriptEvent event;
   for (const NamedKey& key : kNamedKeys) {
     if (key.name != name) continue;
-    if (key.extended) event.keys.push_back(0);
+    if (key.extended) event.keys.push_back(kExtendedKey);
     event.keys.push_back(key.code);
     return Event(event);
   }
@@ -57,7 +61,7 @@ ScriptLine ParseKey(std::string_view name) {
   if (word == "code" || word == "ext") {
     const std::optional<int> code = ParseInt(number, 0, 255);
     if (!code) return Error("key " + std::string(word) + " needs a code from 0 to 255");
-    if (word == "ext") event.keys.push_back(0);
+    if (word == "ext") event.keys.push_back(kExtendedKey);
     event.keys.push_back(static_cast<std::uint8_t>(*code));
     return Event(event);
   }

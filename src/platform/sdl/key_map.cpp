@@ -1,6 +1,7 @@
 #include "platform/sdl/key_map.h"
 
 #include "platform/cp437.h"
+#include "platform/keys.h"
 
 namespace pondra {
 
@@ -28,33 +29,33 @@ std::optional<MappedKey> MapKeyDown(SDL_Keycode key, std::uint16_t modifiers) {
   switch (key) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-      return ordinary(13);
+      return ordinary(kEnterKey);
     case SDLK_ESCAPE:
-      return ordinary(27);
+      return ordinary(kEscapeKey);
     case SDLK_BACKSPACE:
-      return ordinary(8);
+      return ordinary(kBackspaceKey);
     case SDLK_TAB:
-      return ordinary(9);
+      return ordinary(kTabKey);
     case SDLK_UP:
-      return extended(control ? 160 : 72);
+      return extended(control ? kCtrlUpKey : kUpKey);
     case SDLK_DOWN:
-      return extended(control ? 164 : 80);
+      return extended(control ? kCtrlDownKey : kDownKey);
     case SDLK_LEFT:
-      return extended(control ? 115 : 75);
+      return extended(control ? kCtrlLeftKey : kLeftKey);
     case SDLK_RIGHT:
-      return extended(control ? 116 : 77);
+      return extended(control ? kCtrlRightKey : kRightKey);
     case SDLK_PAGEUP:
-      return extended(160);
+      return extended(kCtrlUpKey);
     case SDLK_PAGEDOWN:
-      return extended(164);
+      return extended(kCtrlDownKey);
     case SDLK_INSERT:
-      return extended(82);
+      return extended(kInsertKey);
     case SDLK_DELETE:
-      return extended(83);
+      return extended(kDeleteKey);
     case SDLK_HOME:
-      return extended(71);
+      return extended(kHomeKey);
     case SDLK_END:
-      return extended(79);
+      return extended(kEndKey);
     default:
       return std::nullopt;
   }
