@@ -76,28 +76,28 @@ class Workspace {
     char name[] = "/tmp/pondra_recompile_bench_XXXXXX";
     if (mkdtemp(name) == nullptr) return;
     folder_ = name;
-    WriteOptionsFile(folder_ + "/plain.opt", PlainLatex());
+    if (!WriteOptionsFile(folder_ + "/plain.opt", PlainLatex())) return;
     // Made by a child of its own: the benchmark stays small, so that it cannot count in
     // the peak memory of the programs it starts.
     const pid_t child = fork();
-    if (child == 0) {
-      WritePicture(objects);
-      _exit(0);
-    }
+    if (child == 0) _exit(WritePicture(objects) ? 0 : 1);
     int status = 0;
     waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return;
     bytes_ = std::filesystem::file_size(picture());
+    ready_ = true;
   }
   ~Workspace() {
     if (!folder_.empty()) std::filesystem::remove_all(folder_);
   }
   std::string picture() const { return folder_ + "/mixed.pic"; }
   std::string options() const { return folder_ + "/plain.opt"; }
+  bool ready() const { return ready_; }
   std::size_t bytes() const { return bytes_; }
 
  private:
   // Written a part at a time.
-  void WritePicture(int objects) const {
+  bool WritePicture(int objects) const {
     std::mt19937 random(7);
     std::string text;
     for (int done = 0; done < objects; done += 10000) {
@@ -111,15 +111,20 @@ class Workspace {
       text.append(whole, from, to - from);
     }
     text += "\\end{picture}\r\n";
-    WritePictureFile(picture(), text);
+    return WritePictureFile(picture(), text).ok();
   }
 
   std::string folder_;
   std::size_t bytes_ = 0;
+  bool ready_ = false;
 };
 
 void Recompile(benchmark::State& state) {
   const Workspace workspace(static_cast<int>(state.range(0)));
+  if (!workspace.ready()) {
+    state.SkipWithError("the picture or its options could not be written");
+    return;
+  }
   const char* other = std::getenv("PONDRA_RECOMPILE_PROGRAM");
   const std::string program = other != nullptr ? other : PONDRA_PROGRAM;
   const std::string options = workspace.options();

@@ -29,13 +29,11 @@ int Refuse(const std::string& message) {
 
 // A screenshot asked for at the end must have a place to go; say so before the run
 // rather than after it.
-std::string CheckWritable(const std::string& path) {
+Result CheckWritable(const std::string& path) {
   const PathParts parts = SplitPath(path);
   const std::string directory = parts.directory.empty() ? "." : parts.directory;
-  if (access(directory.c_str(), W_OK) != 0) return "cannot write " + path + ": " + std::strerror(errno);
-  if (access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0) {
-    return "cannot write " + path + ": " + std::strerror(errno);
-  }
+  if (access(directory.c_str(), W_OK) != 0) return SystemFailure("write", path, errno);
+  if (access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0) return SystemFailure("write", path, errno);
   return {};
 }
 
@@ -96,8 +94,8 @@ int Main(const std::vector<std::string>& arguments) {
       config.script = &scriptFile;
     }
     if (!options.screenshot.empty()) {
-      if (const std::string error = CheckWritable(options.screenshot); !error.empty()) {
-        std::cerr << "pondra: " << error << '\n';
+      if (const Result writable = CheckWritable(options.screenshot); !writable) {
+        std::cerr << "pondra: " << writable.message() << '\n';
         return kExitScreenshotFailed;
       }
     }

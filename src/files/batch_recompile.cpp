@@ -29,8 +29,8 @@ bool Rewrite(const std::string& path, Settings& settings, const PixelGrid& grid,
   // A pipe or a folder named like a picture is refused here, without waiting on it. The
   // file is read as it is scanned, never held whole.
   ScanInput input;
-  if (const std::string error = input.Open(path); !error.empty()) {
-    errors << "pondra: " << error << '\n';
+  if (const Result opened = input.Open(path); !opened) {
+    errors << "pondra: " << opened.message() << '\n';
     return false;
   }
   Settings loaded = settings;
@@ -41,9 +41,8 @@ bool Rewrite(const std::string& path, Settings& settings, const PixelGrid& grid,
     return false;
   }
   settings = loaded;
-  if (const std::string failure = WritePictureFile(path, picture, settings, WriteRequest{.grid = grid});
-      !failure.empty()) {
-    errors << "pondra: " << failure << '\n';
+  if (const Result written = WritePictureFile(path, picture, settings, WriteRequest{.grid = grid}); !written) {
+    errors << "pondra: " << written.message() << '\n';
     return false;
   }
   out << path << '\n';

@@ -4,63 +4,111 @@
 // names written and read are one set.
 
 #include <array>
-#include <cstdint>
 #include <string_view>
+
+#include "model/picture_object.h"
 
 namespace pondra {
 
-struct Keyword {
-  std::string_view name;
-  std::uint8_t kind;  // an ObjectKind, or one of the markers below
-};
-
-// Kind bytes of keywords that make no object of their own.
-inline constexpr std::uint8_t kBeginMarker = 12;
-inline constexpr std::uint8_t kEndMarkerKind = 13;
-inline constexpr std::uint8_t kCommentEndMarker = 14;
-inline constexpr std::uint8_t kPutMarker = 15;
-inline constexpr std::uint8_t kOptionMarker = 16;
-
-// Entries 0-19 are the object range, 20-34 the option range.
+// The keywords by name, in two ranges: the commands of the picture's objects, read
+// inside the picture environment, and the settings and preamble lines, read before it.
 enum KeywordIndex : int {
-  kMakebox = 0,
-  kFramebox = 1,
-  kDashbox = 2,
-  kRule = 3,
-  kEmline = 4,
-  kEmlineComment = 5,
-  kLine = 6,
-  kVector = 7,
-  kVectorComment = 8,
-  kBezier = 9,
-  kBezierComment = 10,
-  kBezvecComment = 11,
-  kCircle = 12,
-  kCircleComment = 13,
-  kOval = 14,
-  kPut = 15,
-  kBegin = 16,
-  kEnd = 17,
-  kEndComment = 18,
-  kUnknownObject = 19,
-  kUnitlength = 20,
-  kSpecial = 21,
-  kOn = 22,
-  kOff = 23,
-  kGrade = 24,
-  kEmlines = 25,
-  kBeziermacro = 26,
-  kReduce = 27,
-  kSnapping = 28,
-  kQuality = 29,
-  kGraddiff = 30,
-  kSnapasp = 31,
-  kZoom = 32,
-  kLinethickness = 33,
-  kUnknownOption = 34,
+  // Objects.
+  kMakebox,
+  kFramebox,
+  kDashbox,
+  kRule,
+  kEmline,
+  kEmlineComment,
+  kLine,
+  kVector,
+  kVectorComment,
+  kBezier,
+  kBezierComment,
+  kBezvecComment,
+  kCircle,
+  kCircleComment,
+  kOval,
+  kPut,
+  kBegin,
+  kEnd,
+  kEndComment,
+  kUnknownObject,  // a command no keyword names, in either range
+  // Settings and preamble.
+  kUnitlength,
+  kSpecial,
+  kOn,
+  kOff,
+  kGrade,
+  kEmlines,
+  kBeziermacro,
+  kReduce,
+  kSnapping,
+  kQuality,
+  kGraddiff,
+  kSnapasp,
+  kZoom,
+  kLinethickness,
+  kUnknownOption,  // before the picture, a line that starts with no command at all
+  kKeywordCount,
 };
 
-const std::array<Keyword, 35>& KeywordTable();
+enum class KeywordRange { Objects, Options };
+
+struct Keyword {
+  KeywordIndex index;
+  std::string_view name;
+  ObjectKind kind;  // the object the keyword starts; Verbatim for a keyword that makes none
+};
+
+inline constexpr std::array<Keyword, kKeywordCount> kKeywords = {{
+    {kMakebox, "\\makebox", ObjectKind::Text},
+    {kFramebox, "\\framebox", ObjectKind::Box},
+    {kDashbox, "\\dashbox", ObjectKind::Box},
+    {kRule, "\\rule", ObjectKind::Box},
+    {kEmline, "\\emline", ObjectKind::Line},
+    {kEmlineComment, "%\\emline", ObjectKind::Line},
+    {kLine, "\\line", ObjectKind::Line},
+    {kVector, "\\vector", ObjectKind::Vector},
+    {kVectorComment, "%\\vector", ObjectKind::Vector},
+    {kBezier, "\\bezier", ObjectKind::Bezier},
+    {kBezierComment, "%\\bezier", ObjectKind::Bezier},
+    {kBezvecComment, "%\\bezvec", ObjectKind::BezierVector},
+    {kCircle, "\\circle", ObjectKind::Circle},
+    {kCircleComment, "%\\circle", ObjectKind::Circle},
+    {kOval, "\\oval", ObjectKind::Oval},
+    {kPut, "\\put", ObjectKind::Put},
+    {kBegin, "\\begin", ObjectKind::Verbatim},
+    {kEnd, "\\end", ObjectKind::Verbatim},
+    {kEndComment, "%\\end", ObjectKind::Verbatim},
+    {kUnknownObject, "", ObjectKind::Verbatim},
+    {kUnitlength, "\\unitlength", ObjectKind::Verbatim},
+    {kSpecial, "\\special", ObjectKind::Verbatim},
+    {kOn, "\\on", ObjectKind::Verbatim},
+    {kOff, "\\off", ObjectKind::Verbatim},
+    {kGrade, "%\\grade", ObjectKind::Verbatim},
+    {kEmlines, "%\\emlines", ObjectKind::Verbatim},
+    {kBeziermacro, "%\\beziermacro", ObjectKind::Verbatim},
+    {kReduce, "%\\reduce", ObjectKind::Verbatim},
+    {kSnapping, "%\\snapping", ObjectKind::Verbatim},
+    {kQuality, "%\\quality", ObjectKind::Verbatim},
+    {kGraddiff, "%\\graddiff", ObjectKind::Verbatim},
+    {kSnapasp, "%\\snapasp", ObjectKind::Verbatim},
+    {kZoom, "%\\zoom", ObjectKind::Verbatim},
+    {kLinethickness, "\\linethickness", ObjectKind::Verbatim},
+    {kUnknownOption, "", ObjectKind::Verbatim},
+}};
+
+// Each row stands at its own index, so that a name looked up by index is its own.
+constexpr bool RowsInIndexOrder() {
+  for (std::size_t row = 0; row < kKeywords.size(); ++row) {
+    if (kKeywords[row].index != static_cast<KeywordIndex>(row)) return false;
+  }
+  return true;
+}
+static_assert(RowsInIndexOrder(), "every keyword row stands at its own index");
+
+inline const Keyword& KeywordOf(KeywordIndex index) { return kKeywords[static_cast<std::size_t>(index)]; }
 
 // pict2e's words, outside the table whose layout older files fix: its straight lines and
 // vectors, and the value of %\emlines that names the mode.
@@ -68,14 +116,9 @@ inline constexpr std::string_view kPict2eLine = "\\Line";
 inline constexpr std::string_view kPict2eVector = "\\Vector";
 inline constexpr std::string_view kPict2eMode = "\\pict";
 
-struct KeywordMatch {
-  int index;
-  std::uint8_t kind;
-};
-
-// The first entry of the range equal to the token (exactly, with case); unknown tokens,
-// and the empty one, give entry 19 with kind byte 6 (Verbatim) in the object range and
-// entry 34 with kind byte 7 (Put) in the option range.
-KeywordMatch LookupKeyword(std::string_view token, bool optionRange);
+// The keyword of the range named by the token (exactly, with case). A token that no
+// keyword of the range names is kUnknownObject, in either range; the empty token is
+// kUnknownObject among the objects and kUnknownOption before the picture.
+KeywordIndex LookupKeyword(std::string_view token, KeywordRange range);
 
 }  // namespace pondra

@@ -48,7 +48,7 @@ void LatexScanner::ReadLine() {
   if (Failed()) return;
   if (AtEndOfFile()) {
     // A file that could not be read to its end says so, rather than that it ended.
-    Fail(input_.Error().empty() ? "Unexpected end of file" : "Read error");
+    Fail(input_.Status() ? "Unexpected end of file" : "Read error");
     return;
   }
   // The line end to pass is the one that ended the line read before; a file that begins

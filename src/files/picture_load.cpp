@@ -63,6 +63,7 @@ void ReadCompanionOptions(Editor& editor, const std::string& path) {
   const PathParts parts = SplitPath(path);
   editor.optionsFileName = parts.directory + parts.base + ".opt";
   Settings companion;
+  // A picture need not have one.
   if (ReadOptionsFile(editor.optionsFileName, companion)) {
     editor.settings = companion;
     ApplyLoadedOptions(editor);
@@ -76,7 +77,7 @@ bool Load(Editor& editor, const std::string& path, const LoadOptions& options, c
   ShowMessage(editor, "Loading");
   ShowMessage(editor, path);
   ScanInput input;
-  if (!input.Open(path).empty()) {
+  if (!input.Open(path)) {
     AcknowledgeError(editor);
     return false;
   }

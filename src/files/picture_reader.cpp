@@ -40,7 +40,7 @@ class PictureReader {
         SetLength();
         continue;
       }
-      const int index = LookupKeyword(scan_.Token(), true).index;
+      const KeywordIndex index = LookupKeyword(scan_.Token(), KeywordRange::Options);
       const bool understood = (index != kUnknownObject && index != kUnknownOption) || line == "%Pondra Options";
       const bool begin = scan_.Token() == "\\begin";
       const bool opensGroup = scan_.Token().empty() && scan_.Current() == '{';
@@ -124,7 +124,7 @@ class PictureReader {
     settings_.UnitLength = Bounded(unit, kDimensionLength);
   }
 
-  void HeaderGroup(int index, const std::string& group) {
+  void HeaderGroup(KeywordIndex index, const std::string& group) {
     switch (index) {
       case kSpecial:
         if (group.find("em:linewidth") != std::string::npos) {
@@ -180,10 +180,10 @@ class PictureReader {
       scan_.GetToken();
       if (scan_.Failed()) return;
       PictureObject object;
-      const KeywordMatch match = LookupKeyword(scan_.Token(), false);
-      object.kind = static_cast<ObjectKind>(match.kind);
+      const KeywordIndex keyword = LookupKeyword(scan_.Token(), KeywordRange::Objects);
+      object.kind = KeywordOf(keyword).kind;
       object.picked = request_.macro;
-      switch (match.index) {
+      switch (keyword) {
         case kEmline:
           Emline(object);
           break;
@@ -300,10 +300,10 @@ class PictureReader {
     const std::string group = scan_.ReadGroup('{', '}', kPutArgumentLength);
     scan_.BeginString(group);
     scan_.GetToken();
-    const KeywordMatch match = LookupKeyword(scan_.Token(), false);
-    object.kind = static_cast<ObjectKind>(match.kind);
+    const KeywordIndex keyword = LookupKeyword(scan_.Token(), KeywordRange::Objects);
+    object.kind = KeywordOf(keyword).kind;
     bool same = true;
-    switch (match.index) {
+    switch (keyword) {
       case kMakebox: {
         Extended width = 0, height = 0;
         scan_.ReadPair(width, height);
@@ -316,7 +316,7 @@ class PictureReader {
       case kFramebox:
       case kDashbox: {
         object.filled = false;
-        object.dashed = match.index == kDashbox;
+        object.dashed = keyword == kDashbox;
         if (object.dashed) object.dashLength = scan_.ReadBracedNumber();
         scan_.ReadPair(object.x2, object.y2);
         same = Justification(object);

@@ -25,10 +25,10 @@ bool IsFile(const std::string& path) {
 // The old file under the backup name while the new one is written. The writer leaves
 // the old file in place until the new one is whole, so a second name for it serves;
 // where the file system has no such names, the bytes are copied.
-std::string MakeSafetyCopy(const std::string& target, const std::string& backup) {
-  if (LinkFile(target, backup).empty()) return {};
+Result MakeSafetyCopy(const std::string& target, const std::string& backup) {
+  if (LinkFile(target, backup)) return {};
   std::vector<std::uint8_t> bytes;
-  if (std::string failure = ReadBinaryFile(target, bytes); !failure.empty()) return failure;
+  if (Result read = ReadBinaryFile(target, bytes); !read) return read;
   return WriteBinaryFile(backup, bytes);
 }
 
@@ -53,11 +53,11 @@ bool SettleBackup(Editor& editor, const std::string& target, const std::string& 
   // when the file is written.
   if (IsReadOnly(target)) return true;
   // Nor is a read-only backup file.
-  if (IsReadOnly(backup) || !DeleteFile(backup).empty()) {
+  if (IsReadOnly(backup) || !DeleteFile(backup)) {
     AcknowledgeError(editor);
     return false;
   }
-  if (IsFile(target) && !MakeSafetyCopy(target, backup).empty()) {
+  if (IsFile(target) && !MakeSafetyCopy(target, backup)) {
     AcknowledgeError(editor);
     return false;
   }
@@ -78,12 +78,13 @@ bool Save(Editor& editor, const std::string& target, const SaveOptions& options)
   ShowMessage(editor, "Saving");
   ShowMessage(editor, target);
   const WriteRequest request{.grid = CurrentGrid(editor), .macro = macro};
-  if (!WritePictureFile(target, editor.picture, editor.settings, request).empty()) {
+  if (!WritePictureFile(target, editor.picture, editor.settings, request)) {
     AcknowledgeError(editor);
     return false;
   }
-  if (!keepBackup && IsFile(backup)) DeleteFile(backup);
   if (!macro) editor.pictureSaved = true;
+  // The picture is saved; a backup that stays behind is said, for it holds the old file.
+  if (!keepBackup && IsFile(backup) && !DeleteFile(backup)) AcknowledgeError(editor);
   return true;
 }
 

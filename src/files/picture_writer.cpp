@@ -1,6 +1,7 @@
 #include "files/picture_writer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,7 @@ namespace {
 constexpr std::size_t kLongText = 50;
 constexpr Extended kBoxStart = kLargestWrittenCoordinate;
 
-std::string_view Name(KeywordIndex index) { return KeywordTable()[static_cast<std::size_t>(index)].name; }
+std::string_view Name(KeywordIndex index) { return KeywordOf(index).name; }
 
 std::string_view Switch(bool on) { return on ? "{\\on}" : "{\\off}"; }
 
@@ -51,9 +52,9 @@ std::string TextOf(const PictureObject& object) {
 
 // A name with a wildcard is a pattern (a folder answered at the prompt becomes
 // "folder/*.pic"), never the name of a picture.
-std::string RefuseWildcards(const std::string& path) {
+Result RefuseWildcards(const std::string& path) {
   if (!HasWildcard(path)) return {};
-  return "cannot write " + path + ": a file name cannot hold * or ?";
+  return Failure{EINVAL, "cannot write " + path + ": a file name cannot hold * or ?"};
 }
 
 bool Written(const PictureObject& object, bool macro) {
@@ -316,11 +317,11 @@ std::string PictureFileText(const Picture& picture, const Settings& settings, co
   return out.Text();
 }
 
-std::string WritePictureFile(const std::string& path, const Picture& picture, const Settings& settings,
-                             const WriteRequest& request) {
-  if (std::string refused = RefuseWildcards(path); !refused.empty()) return refused;
+Result WritePictureFile(const std::string& path, const Picture& picture, const Settings& settings,
+                        const WriteRequest& request) {
+  if (Result refused = RefuseWildcards(path); !refused) return refused;
   TextFileWriter file;
-  if (std::string error = file.Create(path); !error.empty()) return error;
+  if (Result created = file.Create(path); !created) return created;
   {
     PictureText out(file);
     WritePicture(out, picture, settings, request);
@@ -328,10 +329,10 @@ std::string WritePictureFile(const std::string& path, const Picture& picture, co
   return file.Commit();
 }
 
-std::string WritePictureFile(const std::string& path, const std::string& text) {
-  if (std::string refused = RefuseWildcards(path); !refused.empty()) return refused;
+Result WritePictureFile(const std::string& path, const std::string& text) {
+  if (Result refused = RefuseWildcards(path); !refused) return refused;
   TextFileWriter file;
-  if (std::string error = file.Create(path); !error.empty()) return error;
+  if (Result created = file.Create(path); !created) return created;
   file.Write(text);
   return file.Commit();
 }

@@ -7,6 +7,7 @@
 
 #include "editor/settings.h"
 #include "model/picture_object.h"
+#include "platform/result.h"
 #include "screen/view.h"
 
 namespace pondra {
@@ -24,10 +25,10 @@ std::string PictureFileText(const Picture& picture, const Settings& settings, co
 
 // Writes the picture (or macro) under the name as it is made, never holding the whole
 // text; the file appears whole or not at all: a failing write leaves the file that was
-// there as it was. An empty string on success, else the reason.
-std::string WritePictureFile(const std::string& path, const Picture& picture, const Settings& settings,
-                             const WriteRequest& request);
+// there as it was.
+Result WritePictureFile(const std::string& path, const Picture& picture, const Settings& settings,
+                        const WriteRequest& request);
 // The same for a text made already.
-std::string WritePictureFile(const std::string& path, const std::string& text);
+Result WritePictureFile(const std::string& path, const std::string& text);
 
 }  // namespace pondra

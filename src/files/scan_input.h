@@ -15,8 +15,8 @@ class ScanInput {
   // The file, once Open succeeded.
   ScanInput() = default;
 
-  // An empty string on success, else the reason; a pipe or a device is refused.
-  std::string Open(const std::string& path) { return file_.Open(path); }
+  // A pipe, a device or a folder is refused.
+  Result Open(const std::string& path) { return file_.Open(path); }
 
   bool AtEnd() { return next_ >= block_.size() && !Refill(); }
   // The next character; only when not AtEnd().
@@ -26,7 +26,7 @@ class ScanInput {
   // it holds limit characters.
   void TakeLine(std::string& line, std::size_t limit);
   // A failed read of the file, which ends the input early.
-  const std::string& Error() const { return file_.error(); }
+  const Result& Status() const { return file_.status(); }
 
  private:
   bool Refill();

@@ -1,6 +1,7 @@
 #include "options/options_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 #include "model/bounded_string.h"
@@ -128,28 +129,31 @@ Settings DecodeSettings(const OptionsRecord& record) {
   return settings;
 }
 
-bool ReadOptionsFile(const std::string& path, Settings& settings) {
+Result ReadOptionsFile(const std::string& path, Settings& settings) {
   std::vector<std::uint8_t> bytes;
-  if (!ReadBinaryFile(path, bytes).empty() || bytes.size() < kOptionsRecordSize) return false;
+  if (Result read = ReadBinaryFile(path, bytes); !read) return read;
+  if (bytes.size() < kOptionsRecordSize) {
+    return Failure{EINVAL, "cannot read " + path + ": it holds less than one settings record"};
+  }
   OptionsRecord record{};
   std::copy_n(bytes.begin(), kOptionsRecordSize, record.begin());
   settings = DecodeSettings(record);
-  return true;
+  return {};
 }
 
-bool WriteOptionsFile(const std::string& path, const Settings& settings) {
+Result WriteOptionsFile(const std::string& path, const Settings& settings) {
   const OptionsRecord record = EncodeSettings(settings);
-  return WriteBinaryFile(path, std::vector<std::uint8_t>(record.begin(), record.end())).empty();
+  return WriteBinaryFile(path, std::vector<std::uint8_t>(record.begin(), record.end()));
 }
 
 OptionsSearch LoadOptionsAtStart(const std::string& programPath, Settings& settings) {
   OptionsSearch search;
   search.programDirectory = SplitPath(programPath).directory;
   search.optionsFileName = ExpandPath(kOptionsFileName);
-  search.found = ReadOptionsFile(search.optionsFileName, settings);
+  search.found = ReadOptionsFile(search.optionsFileName, settings).ok();
   if (search.found) return search;
   search.optionsFileName = search.programDirectory + std::string(kOptionsFileName);
-  search.found = ReadOptionsFile(search.optionsFileName, settings);
+  search.found = ReadOptionsFile(search.optionsFileName, settings).ok();
   if (!search.found) settings = Settings{};
   return search;
 }

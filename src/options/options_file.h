@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "editor/settings.h"
+#include "platform/result.h"
 
 namespace pondra {
 
@@ -22,12 +23,12 @@ OptionsRecord EncodeSettings(const Settings& settings);
 // non-zero boolean byte is true; the reals are used as read.
 Settings DecodeSettings(const OptionsRecord& record);
 
-// Reads the first record of the file into the given settings; false, leaving them as
+// Reads the first record of the file into the given settings; a failure, leaving them as
 // they were, when the file does not open or holds less than one record. Longer files
 // are read, their further bytes ignored.
-bool ReadOptionsFile(const std::string& path, Settings& settings);
-// Writes the settings as the file's only record, whole or not at all; false on failure.
-bool WriteOptionsFile(const std::string& path, const Settings& settings);
+Result ReadOptionsFile(const std::string& path, Settings& settings);
+// Writes the settings as the file's only record, whole or not at all.
+Result WriteOptionsFile(const std::string& path, const Settings& settings);
 
 struct OptionsSearch {
   std::string programDirectory;  // with its final '/'

@@ -15,10 +15,6 @@
 namespace pondra {
 namespace {
 
-std::string Reason(const char* action, const std::string& path, int error) {
-  return std::string("cannot ") + action + " " + path + ": " + std::strerror(error);
-}
-
 std::string_view LastComponent(std::string_view path) {
   while (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
   const std::size_t slash = path.rfind('/');
@@ -76,42 +72,43 @@ mode_t ReplacementMode(const std::string& path) {
 }
 
 // A read-only file is never replaced, although writing beside it and renaming over it
-// would succeed: the attribute is the owner's word that the file stays as it is.
-std::string RefuseReadOnly(const std::string& path) {
-  if (IsReadOnly(path)) return "cannot write " + path + ": the file is read-only";
+// would succeed: the attribute is the owner's word that the file stays as it is. The
+// refusal is the editor's own; the error number says what kind it is.
+Result RefuseReadOnly(const std::string& path) {
+  if (IsReadOnly(path)) return Failure{EROFS, "cannot write " + path + ": the file is read-only"};
   return {};
 }
 
-std::string CreateTemporary(const std::string& path, std::string& temporary, int& descriptor) {
+Result CreateTemporary(const std::string& path, std::string& temporary, int& descriptor) {
   descriptor = -1;
-  if (std::string refused = RefuseReadOnly(path); !refused.empty()) return refused;
+  if (Result refused = RefuseReadOnly(path); !refused) return refused;
   std::string name = path + ".XXXXXX";
   descriptor = mkostemp(name.data(), O_CLOEXEC);
-  if (descriptor < 0) return Reason("create", path, errno);
+  if (descriptor < 0) return SystemFailure("create", path, errno);
   if (fchmod(descriptor, ReplacementMode(path)) != 0) {
     const int error = errno;
     close(descriptor);
     unlink(name.c_str());
     descriptor = -1;
-    return Reason("create", path, error);
+    return SystemFailure("create", path, error);
   }
   temporary = std::move(name);
   return {};
 }
 
 // Closes the temporary file whatever happens; it either becomes the target or is gone.
-std::string FinishTemporary(int descriptor, const std::string& temporary, const std::string& path) {
+Result FinishTemporary(int descriptor, const std::string& temporary, const std::string& path) {
   int error = 0;
   if (fsync(descriptor) != 0) error = errno;
   if (close(descriptor) != 0 && error == 0) error = errno;
   if (error == 0 && rename(temporary.c_str(), path.c_str()) != 0) {
     error = errno;
     unlink(temporary.c_str());
-    return Reason("replace", path, error);
+    return SystemFailure("replace", path, error);
   }
   if (error != 0) {
     unlink(temporary.c_str());
-    return Reason("write", path, error);
+    return SystemFailure("write", path, error);
   }
   return {};
 }
@@ -258,37 +255,32 @@ bool IsReadOnly(const std::string& path) {
   return attributes && (*attributes & kReadOnlyAttribute) != 0;
 }
 
-bool CanOpenForReading(const std::string& path) { return BlockReader().Open(path).empty(); }
+bool CanOpenForReading(const std::string& path) { return BlockReader().Open(path).ok(); }
 
-std::string DeleteFile(const std::string& path) {
-  if (unlink(path.c_str()) != 0) return Reason("delete", path, errno);
+Result DeleteFile(const std::string& path) {
+  if (unlink(path.c_str()) != 0) return SystemFailure("delete", path, errno);
   return {};
 }
 
-std::string LinkFile(const std::string& existing, const std::string& name) {
+Result LinkFile(const std::string& existing, const std::string& name) {
   // A link is followed to its file, so the new name holds the contents, not the link.
   if (linkat(AT_FDCWD, existing.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) != 0) {
-    return Reason("link", existing + " to " + name, errno);
+    return SystemFailure("link", existing + " to " + name, errno);
   }
-  return {};
-}
-
-std::string RenameFile(const std::string& from, const std::string& to) {
-  if (rename(from.c_str(), to.c_str()) != 0) return Reason("rename", from + " to " + to, errno);
   return {};
 }
 
 BlockReader::BlockReader(BlockReader&& other) noexcept
     : descriptor_(std::exchange(other.descriptor_, -1)),
       path_(std::move(other.path_)),
-      error_(std::move(other.error_)) {}
+      status_(std::move(other.status_)) {}
 
 BlockReader& BlockReader::operator=(BlockReader&& other) noexcept {
   if (this != &other) {
     if (descriptor_ >= 0) close(descriptor_);
     descriptor_ = std::exchange(other.descriptor_, -1);
     path_ = std::move(other.path_);
-    error_ = std::move(other.error_);
+    status_ = std::move(other.status_);
   }
   return *this;
 }
@@ -297,19 +289,21 @@ BlockReader::~BlockReader() {
   if (descriptor_ >= 0) close(descriptor_);
 }
 
-std::string BlockReader::Open(const std::string& path) {
+Result BlockReader::Open(const std::string& path) {
   if (descriptor_ >= 0) close(descriptor_);
   path_ = path;
-  error_.clear();
+  status_ = Result();
   // Opened without waiting, and only a regular file is read: a pipe or a device would
   // otherwise hold the program forever in open() or read().
   descriptor_ = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (descriptor_ < 0) return Reason("open", path, errno);
+  if (descriptor_ < 0) return SystemFailure("open", path, errno);
   struct stat status;
-  if (fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) {
+  const bool statted = fstat(descriptor_, &status) == 0;
+  if (!statted || !S_ISREG(status.st_mode)) {
     close(descriptor_);
     descriptor_ = -1;
-    return "cannot read " + path + ": not a regular file";
+    return Failure{statted && S_ISDIR(status.st_mode) ? EISDIR : EINVAL,
+                   "cannot read " + path + ": not a regular file"};
   }
   return {};
 }
@@ -326,7 +320,7 @@ bool BlockReader::ReadBlock(std::string& block) {
       return true;
     }
     if (count < 0 && errno == EINTR) continue;
-    if (count < 0) error_ = Reason("read", path_, errno);
+    if (count < 0) status_ = SystemFailure("read", path_, errno);
     block.clear();
     close(descriptor_);
     descriptor_ = -1;
@@ -336,25 +330,25 @@ bool BlockReader::ReadBlock(std::string& block) {
 
 namespace {
 
-// The whole content of a regular file, as it stands; an empty string on success, else
-// the reason (a pipe or a device is refused, never waited on).
-std::string ReadTextFile(const std::string& path, std::string& content) {
+// The whole content of a regular file, as it stands (a pipe or a device is refused,
+// never waited on).
+Result ReadTextFile(const std::string& path, std::string& content) {
   content.clear();
   BlockReader reader;
-  if (std::string error = reader.Open(path); !error.empty()) return error;
+  if (Result opened = reader.Open(path); !opened) return opened;
   std::string block;
   while (reader.ReadBlock(block)) content += block;
-  if (!reader.error().empty()) content.clear();
-  return reader.error();
+  if (!reader.status()) content.clear();
+  return reader.status();
 }
 
 }  // namespace
 
-std::string TextFileReader::Open(const std::string& path) {
+Result TextFileReader::Open(const std::string& path) {
   position_ = 0;
-  const std::string reason = ReadTextFile(path, content_);
-  open_ = reason.empty();
-  return reason;
+  Result read = ReadTextFile(path, content_);
+  open_ = read.ok();
+  return read;
 }
 
 std::optional<std::string> TextFileReader::ReadLine() {
@@ -380,7 +374,7 @@ TextFileWriter::~TextFileWriter() {
   }
 }
 
-std::string TextFileWriter::Create(const std::string& path) {
+Result TextFileWriter::Create(const std::string& path) {
   if (descriptor_ >= 0) {
     close(descriptor_);
     unlink(temporary_.c_str());
@@ -389,12 +383,12 @@ std::string TextFileWriter::Create(const std::string& path) {
   path_ = ReplacedFile(path);
   temporary_.clear();
   buffer_.clear();
-  error_ = CreateTemporary(path_, temporary_, descriptor_);
-  return error_;
+  status_ = CreateTemporary(path_, temporary_, descriptor_);
+  return status_;
 }
 
 void TextFileWriter::Write(std::string_view text) {
-  if (!error_.empty() || descriptor_ < 0) return;
+  if (!status_ || descriptor_ < 0) return;
   constexpr std::size_t kBlock = 65536;
   // A block of its own goes straight to the file, without a copy into the buffer.
   const bool direct = buffer_.empty() && text.size() >= kBlock;
@@ -408,30 +402,11 @@ void TextFileWriter::Write(std::string_view text) {
     close(descriptor_);
     unlink(temporary_.c_str());
     descriptor_ = -1;
-    error_ = Reason("write", path_, error);
+    status_ = SystemFailure("write", path_, error);
     buffer_.clear();
     return;
   }
   buffer_.clear();
-}
-
-void TextFileWriter::WriteInteger(long long value, int width) {
-  const int length = std::snprintf(nullptr, 0, "%*lld", width, value);
-  if (length < 0) return;
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  std::snprintf(text.data(), text.size(), "%*lld", width, value);
-  text.pop_back();
-  Write(text);
-}
-
-void TextFileWriter::WriteFixed(long double value, int width, int decimals) {
-  // Huge values in fixed notation run to thousands of digits, so measure first.
-  const int length = std::snprintf(nullptr, 0, "%*.*Lf", width, decimals, value);
-  if (length < 0) return;
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  std::snprintf(text.data(), text.size(), "%*.*Lf", width, decimals, value);
-  text.pop_back();
-  Write(text);
 }
 
 void TextFileWriter::WriteLine(std::string_view text) {
@@ -439,44 +414,41 @@ void TextFileWriter::WriteLine(std::string_view text) {
   Write("\r\n");
 }
 
-std::string TextFileWriter::Commit() {
+Result TextFileWriter::Commit() {
   // The first failure, rather than a later symptom of it.
-  if (!error_.empty()) return error_;
-  if (descriptor_ < 0) return "cannot write " + path_ + ": no file is being written";
+  if (!status_) return status_;
+  if (descriptor_ < 0) return Failure{EBADF, "cannot write " + path_ + ": no file is being written"};
   const int descriptor = descriptor_;
   descriptor_ = -1;
-  std::string reason;
   if (!WriteAll(descriptor, buffer_.data(), buffer_.size())) {
-    reason = Reason("write", path_, errno);
+    status_ = SystemFailure("write", path_, errno);
     close(descriptor);
     unlink(temporary_.c_str());
   } else {
-    reason = FinishTemporary(descriptor, temporary_, path_);
+    status_ = FinishTemporary(descriptor, temporary_, path_);
   }
   temporary_.clear();
   buffer_.clear();
-  error_ = reason;
-  return reason;
+  return status_;
 }
 
-std::string ReadBinaryFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+Result ReadBinaryFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
   std::string content;
-  const std::string reason = ReadTextFile(path, content);
+  Result read = ReadTextFile(path, content);
   bytes.assign(content.begin(), content.end());
-  return reason;
+  return read;
 }
 
-std::string WriteBinaryFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+Result WriteBinaryFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
   const std::string path = ReplacedFile(name);
   std::string temporary;
   int descriptor = -1;
-  const std::string reason = CreateTemporary(path, temporary, descriptor);
-  if (!reason.empty()) return reason;
+  if (Result created = CreateTemporary(path, temporary, descriptor); !created) return created;
   if (!WriteAll(descriptor, reinterpret_cast<const char*>(bytes.data()), bytes.size())) {
     const int error = errno;
     close(descriptor);
     unlink(temporary.c_str());
-    return Reason("write", path, error);
+    return SystemFailure("write", path, error);
   }
   return FinishTemporary(descriptor, temporary, path);
 }

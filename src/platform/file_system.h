@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/result.h"
+
 namespace pondra {
 
 // Attribute bits of a directory entry.
@@ -73,12 +75,10 @@ bool IsReadOnly(const std::string& path);
 // Whether the path names a regular file that opens for reading.
 bool CanOpenForReading(const std::string& path);
 
-// Removing and renaming: an empty string on success, else the reason.
-std::string DeleteFile(const std::string& path);
-std::string RenameFile(const std::string& from, const std::string& to);
+Result DeleteFile(const std::string& path);
 // A second name for an existing file (a hard link), so that a copy survives when the
 // first name is replaced; the file behind a symbolic link is linked.
-std::string LinkFile(const std::string& existing, const std::string& name);
+Result LinkFile(const std::string& existing, const std::string& name);
 
 // A regular file read a block at a time, so that a file of any size is never held whole.
 class BlockReader {
@@ -88,24 +88,23 @@ class BlockReader {
   BlockReader& operator=(BlockReader&& other) noexcept;
   ~BlockReader();
 
-  // An empty string on success, else the reason; a pipe or a device is refused.
-  std::string Open(const std::string& path);
+  // A pipe, a device or a folder is refused.
+  Result Open(const std::string& path);
   // The next block of the file into block; false at the end of the file or after a
-  // failed read, which error() then tells.
+  // failed read, which status() then tells.
   bool ReadBlock(std::string& block);
-  const std::string& error() const { return error_; }
+  const Result& status() const { return status_; }
 
  private:
   int descriptor_ = -1;
   std::string path_;
-  std::string error_;
+  Result status_;
 };
 
 // A text file read line by line; LF, CR LF and CR all end a line.
 class TextFileReader {
  public:
-  // An empty string on success, else the reason.
-  std::string Open(const std::string& path);
+  Result Open(const std::string& path);
   // The next line without its end; nothing at the end of the file.
   std::optional<std::string> ReadLine();
   bool AtEnd() const;
@@ -126,28 +125,24 @@ class TextFileWriter {
   TextFileWriter& operator=(const TextFileWriter&) = delete;
   ~TextFileWriter();  // abandons an uncommitted file, leaving the target as it was
 
-  // An empty string on success, else the reason.
-  std::string Create(const std::string& path);
+  Result Create(const std::string& path);
   void Write(std::string_view text);
-  void WriteInteger(long long value, int width = 0);
-  // A real in fixed-point notation with the given decimals, right-aligned in width.
-  void WriteFixed(long double value, int width, int decimals);
   void WriteLine(std::string_view text = {});
-  // Writes everything out and puts the file in place; an empty string on success.
-  std::string Commit();
+  // Writes everything out and puts the file in place.
+  Result Commit();
 
  private:
   std::string path_;
   std::string temporary_;
   int descriptor_ = -1;
   std::string buffer_;
-  std::string error_;  // the first failure; nothing is written after it
+  Result status_;  // the first failure; nothing is written after it
 };
 
 // A binary file of one record. Reading returns the file's bytes (the caller checks the
 // size); writing replaces the file whole or not at all, and never a read-only one.
-// Only regular files are read, here and by TextFileReader. Errors as above.
-std::string ReadBinaryFile(const std::string& path, std::vector<std::uint8_t>& bytes);
-std::string WriteBinaryFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
+// Only regular files are read, here and by TextFileReader.
+Result ReadBinaryFile(const std::string& path, std::vector<std::uint8_t>& bytes);
+Result WriteBinaryFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 }  // namespace pondra

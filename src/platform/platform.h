@@ -41,7 +41,6 @@ class Platform {
   // detects the best mode. Leaving graphics that never started does nothing.
   virtual int StartGraphics(int driver, int mode, std::string_view driverDirectory);
   void LeaveGraphics();
-  bool GraphicsActive() const { return graphicsActive_; }
   // The screen; only valid once graphics have started.
   Raster& Graphics() { return *raster_; }
   // From the next graphics start on, every text written on the screen (visible or not)

@@ -88,10 +88,10 @@ bool DecodePng(std::FILE* file, IndexedImage* image) {
 
 }  // namespace
 
-std::string WritePng(const std::string& path, const Raster& screen) {
+Result WritePng(const std::string& path, const Raster& screen) {
   const std::string temporary = path + ".part";
   std::FILE* raw = std::fopen(temporary.c_str(), "wb");
-  if (raw == nullptr) return "cannot write " + path + ": " + std::strerror(errno);
+  if (raw == nullptr) return SystemFailure("write", path, errno);
   File file(raw);
   const bool encoded = EncodePng(file.get(), screen);
   const bool flushed = std::fflush(file.get()) == 0 && std::ferror(file.get()) == 0;
@@ -99,12 +99,13 @@ std::string WritePng(const std::string& path, const Raster& screen) {
   file.reset();
   if (!encoded || !flushed) {
     std::remove(temporary.c_str());
-    return "cannot write " + path + ": " + (flushed ? "PNG encoding failed" : std::strerror(savedErrno));
+    if (flushed) return Failure{0, "cannot write " + path + ": PNG encoding failed"};
+    return SystemFailure("write", path, savedErrno);
   }
   if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    const std::string reason = std::strerror(errno);
+    const int error = errno;
     std::remove(temporary.c_str());
-    return "cannot write " + path + ": " + reason;
+    return SystemFailure("write", path, error);
   }
   return {};
 }

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "platform/raster.h"
+#include "platform/result.h"
 
 namespace pondra {
 
 // Writes the screen with the palette of its colour count. The file appears whole or not
-// at all: it is written beside the target and renamed over it. Returns an error text, or
-// an empty string on success.
-std::string WritePng(const std::string& path, const Raster& screen);
+// at all: it is written beside the target and renamed over it.
+Result WritePng(const std::string& path, const Raster& screen);
 
 struct IndexedImage {
   int width = 0;

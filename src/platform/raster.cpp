@@ -410,12 +410,6 @@ void Raster::PlotGlyph(long left, long top, const Glyph& glyph) {
   }
 }
 
-std::size_t Raster::ImageSize(int x1, int y1, int x2, int y2) const {
-  const std::size_t w = static_cast<std::size_t>(std::labs(long{x2} - x1) + 1);
-  const std::size_t h = static_cast<std::size_t>(std::labs(long{y2} - y1) + 1);
-  return 4 + w * h;
-}
-
 Image Raster::GetImage(int x1, int y1, int x2, int y2) const {
   Image image;
   const int left = std::min(x1, x2);

@@ -94,8 +94,6 @@ class Raster {
   // One 8x8 cell with its top-left corner at (x, y), whatever the justification; for
   // drawing overlaid characters as one.
   void DrawGlyph(int x, int y, const Glyph& glyph);
-  // Bytes an image of the rectangle takes: its two sizes and one byte a pixel.
-  std::size_t ImageSize(int x1, int y1, int x2, int y2) const;
   Image GetImage(int x1, int y1, int x2, int y2) const;
   void PutImage(int x, int y, const Image& image, PutOperation operation);
 

@@ -78,7 +78,7 @@ TEST(PictureFileTest, CheckedInFilesAreWhatTheWriterWrites) {
     AppendFixtureObjects(fixture, objects);
     const std::string text = testing::FileText(objects, SettingsOf(fixture), fixture.macro);
     if (update != nullptr && std::string(update) == "1") {
-      ASSERT_EQ(WritePictureFile(FixturePath(fixture), text), "");
+      ASSERT_EQ(WritePictureFile(FixturePath(fixture), text).message(), "");
       continue;
     }
     EXPECT_EQ(ReadWhole(FixturePath(fixture)), text) << "PONDRA_UPDATE_GOLDEN=1 rewrites " << FixturePath(fixture);

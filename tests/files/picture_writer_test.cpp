@@ -373,7 +373,7 @@ TEST_F(PictureWriterFileTest, WritesExactlyTheTextOverTheOldFile) {
   const fs::path target = root / "picture.pic";
   Put(target, "the old picture\r\n");
   const std::string text = "%Pondra Options\r\nsecond line\r\n\x84 and a last line without an end";
-  EXPECT_EQ(WritePictureFile(target.string(), text), "");
+  EXPECT_EQ(WritePictureFile(target.string(), text).message(), "");
   EXPECT_EQ(Content(target), text);
   EXPECT_EQ(Names(root), std::set<std::string>{"picture.pic"});
 }
@@ -400,8 +400,7 @@ TEST_F(PictureWriterFileTest, TargetThatCannotBeReplacedIsLeftAsItWas) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.target.string());
-    const std::string reason = WritePictureFile(c.target.string(), "new text\r\n");
-    EXPECT_NE(reason, "");
+    EXPECT_FALSE(WritePictureFile(c.target.string(), "new text\r\n"));
     EXPECT_EQ(Names(root), c.names);
     EXPECT_EQ(Names(directory), std::set<std::string>{"inside"});
     EXPECT_EQ(Content(directory / "inside"), "kept");

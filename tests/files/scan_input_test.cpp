@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -44,7 +45,7 @@ TEST(ScanInputTest, AFileReadInBlocksReadsAsItsText) {
   Picture fromTextPicture, fromFilePicture;
   const auto textError = ReadPictureText(text, ReadRequest{}, fromText, fromTextPicture, nullptr);
   ScanInput input;
-  ASSERT_EQ(input.Open(path), "");
+  ASSERT_EQ(input.Open(path).message(), "");
   const auto fileError = ReadPictureText(std::move(input), ReadRequest{}, fromFile, fromFilePicture, nullptr);
   std::filesystem::remove_all(folder);
 
@@ -60,9 +61,8 @@ TEST(ScanInputTest, AFileReadInBlocksReadsAsItsText) {
 
 TEST(ScanInputTest, OnlyARegularFileOpens) {
   ScanInput input;
-  const std::string error = input.Open("/dev/null");
-  EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
-  EXPECT_NE(ScanInput().Open("/nonexistent/pondra.pic"), "");
+  EXPECT_EQ(input.Open("/dev/null").message(), "cannot read /dev/null: not a regular file");
+  EXPECT_EQ(ScanInput().Open("/nonexistent/pondra.pic").failure().systemError, ENOENT);
 }
 
 }  // namespace

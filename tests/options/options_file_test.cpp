@@ -145,7 +145,7 @@ TEST_F(OptionsFileTest, OnlyAWholeRecordIsRead) {
     bytes.resize(size, '\x55');
     std::ofstream("sized.opt", std::ios::binary | std::ios::trunc) << bytes;
     Settings settings;
-    const bool read = ReadOptionsFile("sized.opt", settings);
+    const bool read = ReadOptionsFile("sized.opt", settings).ok();
     EXPECT_EQ(read, size >= kOptionsRecordSize) << size;
     if (read) {
       ExpectSame(settings, Unusual());

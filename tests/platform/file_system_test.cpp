@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace pondra;
@@ -279,7 +281,7 @@ TEST(TextFileReader, SplitsOnEveryLineEnd) {
   for (const Case& c : cases) {
     WriteRaw(temp / "in.txt", c.content);
     TextFileReader reader;
-    ASSERT_EQ(reader.Open(temp / "in.txt"), "");
+    ASSERT_EQ(reader.Open(temp / "in.txt").message(), "");
     std::vector<std::string> lines;
     while (auto line = reader.ReadLine()) lines.push_back(*line);
     EXPECT_EQ(lines, c.lines) << testing::PrintToString(std::string(c.content));
@@ -287,14 +289,16 @@ TEST(TextFileReader, SplitsOnEveryLineEnd) {
   }
 }
 
-TEST(TextFileReader, MissingFileGivesReasonAndNoLines) {
+TEST(TextFileReader, MissingFileGivesItsCauseAndNoLines) {
   TextFileReader reader;
-  const std::string reason = reader.Open("/nonexistent/pondra/in.txt");
-  EXPECT_NE(reason.find("/nonexistent/pondra/in.txt"), std::string::npos) << reason;
+  const Result opened = reader.Open("/nonexistent/pondra/in.txt");
+  ASSERT_FALSE(opened);
+  EXPECT_EQ(opened.failure().systemError, ENOENT);
+  EXPECT_EQ(opened.message(), "cannot open /nonexistent/pondra/in.txt: No such file or directory");
   EXPECT_FALSE(reader.ReadLine());
 }
 
-TEST(TextFileWriter, ReplacesTargetWithCrLfLinesAndFormattedNumbers) {
+TEST(TextFileWriter, ReplacesTargetWithCrLfLinesKeepingItsPermissions) {
   TempDirectory temp;
   ASSERT_FALSE(temp.path().empty());
   const std::string target = temp / "out.tex";
@@ -302,18 +306,13 @@ TEST(TextFileWriter, ReplacesTargetWithCrLfLinesAndFormattedNumbers) {
   ASSERT_EQ(chmod(target.c_str(), 0640), 0);
   {
     TextFileWriter writer;
-    ASSERT_EQ(writer.Create(target), "");
+    ASSERT_EQ(writer.Create(target).message(), "");
     writer.Write("n=");
-    writer.WriteInteger(42, 5);
     writer.WriteLine();
-    writer.WriteInteger(-123456, 3);  // a narrow width never cuts digits
-    writer.WriteFixed(3.14159L, 8, 2);
-    writer.WriteFixed(-0.5L, 0, 1);
-    writer.WriteFixed(2.0L, 0, 0);
     writer.WriteLine("end");
-    ASSERT_EQ(writer.Commit(), "");
+    ASSERT_EQ(writer.Commit().message(), "");
   }
-  EXPECT_EQ(ReadRaw(target), "n=   42\r\n-123456    3.14-0.52end\r\n");
+  EXPECT_EQ(ReadRaw(target), "n=\r\nend\r\n");
   EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
   EXPECT_EQ(Listing(temp.path()), std::vector<std::string>{"out.tex"});
 }
@@ -323,12 +322,12 @@ TEST(TextFileWriter, NewFileGetsUmaskPermissions) {
   ASSERT_FALSE(temp.path().empty());
   const mode_t previous = umask(027);
   TextFileWriter writer;
-  const std::string created = writer.Create(temp / "new.tex");
+  const Result created = writer.Create(temp / "new.tex");
   writer.WriteLine("x");
-  const std::string committed = writer.Commit();
+  const Result committed = writer.Commit();
   umask(previous);
-  ASSERT_EQ(created, "");
-  ASSERT_EQ(committed, "");
+  ASSERT_EQ(created.message(), "");
+  ASSERT_EQ(committed.message(), "");
   EXPECT_EQ(std::filesystem::status(temp / "new.tex").permissions(), std::filesystem::perms(0640));
 }
 
@@ -340,10 +339,10 @@ TEST(TextFileWriter, FailedCommitKeepsTargetAndLeavesNoTemporary) {
   std::filesystem::create_directory(target);
   WriteRaw(target + "/keep", "kept");
   TextFileWriter writer;
-  ASSERT_EQ(writer.Create(target), "");
+  ASSERT_EQ(writer.Create(target).message(), "");
   writer.WriteLine("lost");
-  const std::string reason = writer.Commit();
-  EXPECT_NE(reason.find(target), std::string::npos) << reason;
+  const Result committed = writer.Commit();
+  EXPECT_NE(committed.message().find(target), std::string::npos) << committed.message();
   EXPECT_EQ(ReadRaw(target + "/keep"), "kept");
   EXPECT_EQ(Listing(temp.path()), std::vector<std::string>{"out.tex"});
 }
@@ -353,13 +352,11 @@ TEST(TextFileWriter, FailedCreateMakesTheRestHarmlessAndCommitReportsIt) {
   ASSERT_FALSE(temp.path().empty());
   const std::string target = temp / "missing/out.tex";
   TextFileWriter writer;
-  const std::string created = writer.Create(target);
-  EXPECT_NE(created.find(target), std::string::npos) << created;
+  const Result created = writer.Create(target);
+  EXPECT_EQ(created.failure().systemError, ENOENT);
   writer.Write("a");
-  writer.WriteInteger(1, 4);
-  writer.WriteFixed(1.5L, 4, 1);
   writer.WriteLine("b");
-  EXPECT_EQ(writer.Commit(), created);
+  EXPECT_EQ(writer.Commit().message(), created.message());
   EXPECT_TRUE(Listing(temp.path()).empty());
 }
 
@@ -370,7 +367,7 @@ TEST(TextFileWriter, AbandonedWriterLeavesTargetUntouched) {
   WriteRaw(target, "old\r\n");
   {
     TextFileWriter writer;
-    ASSERT_EQ(writer.Create(target), "");
+    ASSERT_EQ(writer.Create(target).message(), "");
     writer.WriteLine(std::string(100000, 'n'));  // enough to reach the disk before the end
   }
   EXPECT_EQ(ReadRaw(target), "old\r\n");
@@ -385,14 +382,14 @@ TEST(TextFileWriter, ReplacesTheFileBehindALinkAndKeepsTheLink) {
   WriteRaw(real, "old\r\n");
   ASSERT_EQ(symlink("real.pic", link.c_str()), 0);
   TextFileWriter writer;
-  ASSERT_EQ(writer.Create(link), "");
+  ASSERT_EQ(writer.Create(link).message(), "");
   writer.WriteLine("new");
-  ASSERT_EQ(writer.Commit(), "");
+  ASSERT_EQ(writer.Commit().message(), "");
   struct stat status;
   ASSERT_EQ(lstat(link.c_str(), &status), 0);
   EXPECT_TRUE(S_ISLNK(status.st_mode));
   EXPECT_EQ(ReadRaw(real), "new\r\n");
-  ASSERT_EQ(WriteBinaryFile(link, {1, 2}), "");
+  ASSERT_EQ(WriteBinaryFile(link, {1, 2}).message(), "");
   ASSERT_EQ(lstat(link.c_str(), &status), 0);
   EXPECT_TRUE(S_ISLNK(status.st_mode));
 }
@@ -404,12 +401,12 @@ TEST(FileWriters, NeverReplaceAReadOnlyFile) {
   WriteRaw(target, "old\r\n");
   ASSERT_EQ(chmod(target.c_str(), 0444), 0);
   TextFileWriter writer;
-  const std::string created = writer.Create(target);
-  EXPECT_NE(created.find("read-only"), std::string::npos) << created;
+  const Result created = writer.Create(target);
+  EXPECT_EQ(created.message(), "cannot write " + target + ": the file is read-only");
+  EXPECT_EQ(created.failure().systemError, EROFS);
   writer.WriteLine("new");
-  EXPECT_EQ(writer.Commit(), created);
-  const std::string binary = WriteBinaryFile(target, {1, 2});
-  EXPECT_NE(binary.find("read-only"), std::string::npos) << binary;
+  EXPECT_EQ(writer.Commit().message(), created.message());
+  EXPECT_EQ(WriteBinaryFile(target, {1, 2}).message(), created.message());
   EXPECT_EQ(ReadRaw(target), "old\r\n");
   EXPECT_EQ(Listing(temp.path()), std::vector<std::string>{"kept.pic"});
 }
@@ -419,12 +416,13 @@ TEST(FileReaders, ReadOnlyRegularFilesAndNeverWaitOnAPipe) {
   ASSERT_FALSE(temp.path().empty());
   ASSERT_EQ(mkfifo((temp / "pipe").c_str(), 0644), 0);  // no writer: opening it would block
   std::filesystem::create_directory(temp / "folder");
-  for (const char* name : {"pipe", "folder"}) {
+  for (const auto& [name, cause] : {std::pair{"pipe", EINVAL}, std::pair{"folder", EISDIR}}) {
     std::vector<std::uint8_t> bytes;
-    const std::string reason = ReadBinaryFile(temp / name, bytes);
-    EXPECT_NE(reason.find("not a regular file"), std::string::npos) << name << ": " << reason;
+    const Result read = ReadBinaryFile(temp / name, bytes);
+    EXPECT_EQ(read.message(), "cannot read " + (temp / name) + ": not a regular file") << name;
+    EXPECT_EQ(read.failure().systemError, cause) << name;
     TextFileReader reader;
-    EXPECT_EQ(reader.Open(temp / name), reason);
+    EXPECT_EQ(reader.Open(temp / name).message(), read.message());
     EXPECT_FALSE(reader.ReadLine());
   }
 }
@@ -435,27 +433,26 @@ TEST(BinaryFile, RoundTripsEveryByteValue) {
   std::vector<std::uint8_t> all(256);
   for (int i = 0; i < 256; ++i) all[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
   for (const std::vector<std::uint8_t>& bytes : {all, std::vector<std::uint8_t>{}}) {
-    ASSERT_EQ(WriteBinaryFile(temp / "record.bin", bytes), "");
+    ASSERT_EQ(WriteBinaryFile(temp / "record.bin", bytes).message(), "");
     std::vector<std::uint8_t> read{1, 2, 3};
-    ASSERT_EQ(ReadBinaryFile(temp / "record.bin", read), "");
+    ASSERT_EQ(ReadBinaryFile(temp / "record.bin", read).message(), "");
     EXPECT_EQ(read, bytes);
   }
   EXPECT_EQ(Listing(temp.path()), std::vector<std::string>{"record.bin"});
   std::vector<std::uint8_t> read;
-  const std::string reason = ReadBinaryFile(temp / "missing.bin", read);
-  EXPECT_NE(reason.find("missing.bin"), std::string::npos) << reason;
+  const Result missing = ReadBinaryFile(temp / "missing.bin", read);
+  EXPECT_NE(missing.message().find("missing.bin"), std::string::npos) << missing.message();
 }
 
-TEST(FileOperations, RenameAndDeleteReportMissingFiles) {
+TEST(FileOperations, DeleteReportsAMissingFile) {
   TempDirectory temp;
   ASSERT_FALSE(temp.path().empty());
-  WriteRaw(temp / "a", "content");
-  EXPECT_EQ(RenameFile(temp / "a", temp / "b"), "");
-  EXPECT_EQ(ReadRaw(temp / "b"), "content");
-  EXPECT_NE(RenameFile(temp / "a", temp / "c").find(temp / "a"), std::string::npos);
-  EXPECT_EQ(DeleteFile(temp / "b"), "");
+  WriteRaw(temp / "b", "content");
+  EXPECT_EQ(DeleteFile(temp / "b").message(), "");
   EXPECT_TRUE(Listing(temp.path()).empty());
-  EXPECT_NE(DeleteFile(temp / "b").find(temp / "b"), std::string::npos);
+  const Result again = DeleteFile(temp / "b");
+  EXPECT_EQ(again.message(), "cannot delete " + (temp / "b") + ": No such file or directory");
+  EXPECT_EQ(again.failure().systemError, ENOENT);
 }
 
 TEST(FileOperations, LinkGivesASecondNameThatOutlivesAReplacement) {
@@ -463,10 +460,10 @@ TEST(FileOperations, LinkGivesASecondNameThatOutlivesAReplacement) {
   ASSERT_FALSE(temp.path().empty());
   WriteRaw(temp / "real.pic", "old");
   ASSERT_EQ(symlink("real.pic", (temp / "link.pic").c_str()), 0);
-  ASSERT_EQ(LinkFile(temp / "link.pic", temp / "copy.pbk"), "");
+  ASSERT_EQ(LinkFile(temp / "link.pic", temp / "copy.pbk").message(), "");
   EXPECT_FALSE(std::filesystem::is_symlink(temp / "copy.pbk"));
-  ASSERT_EQ(WriteBinaryFile(temp / "link.pic", {'n', 'e', 'w'}), "");
+  ASSERT_EQ(WriteBinaryFile(temp / "link.pic", {'n', 'e', 'w'}).message(), "");
   EXPECT_EQ(ReadRaw(temp / "copy.pbk"), "old");
   EXPECT_EQ(ReadRaw(temp / "real.pic"), "new");
-  EXPECT_NE(LinkFile(temp / "missing", temp / "other").find("missing"), std::string::npos);
+  EXPECT_NE(LinkFile(temp / "missing", temp / "other").message().find("missing"), std::string::npos);
 }

@@ -14,7 +14,7 @@ TEST(PngFileTest, AScreenshotReadsBackWithTheScreensSizeAndPixels) {
     for (int i = 0; i < 37; ++i) screen.PutPixel(i, i % 23, i % (maxColour + 1));
     screen.OutText(0, 10, "Pondra");
     const std::string path = ::testing::TempDir() + "pondra_png_test.png";
-    ASSERT_EQ(WritePng(path, screen), "");
+    ASSERT_EQ(WritePng(path, screen).message(), "");
     const std::optional<IndexedImage> image = ReadPng(path);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width, 37);
@@ -27,8 +27,8 @@ TEST(PngFileTest, AScreenshotReadsBackWithTheScreensSizeAndPixels) {
 TEST(PngFileTest, AFailedWriteLeavesNothingBehind) {
   Raster screen(8, 8, 15, 10000, 10000);
   const std::string missing = ::testing::TempDir() + "no-such-directory/shot.png";
-  const std::string error = WritePng(missing, screen);
-  EXPECT_NE(error.find("cannot write " + missing), std::string::npos) << error;
+  const Result written = WritePng(missing, screen);
+  EXPECT_EQ(written.message(), "cannot write " + missing + ": No such file or directory");
   EXPECT_FALSE(std::ifstream(missing + ".part").good());
 }
 

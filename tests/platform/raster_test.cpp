@@ -161,7 +161,6 @@ TEST_F(RasterTest, GetAndPutImageCopyAndXor) {
   const Image image = screen.GetImage(3, 1, 0, 0);  // corners in any order
   EXPECT_EQ(image.width, 4);
   EXPECT_EQ(image.height, 2);
-  EXPECT_EQ(screen.ImageSize(0, 0, 3, 1), 4u + 8u);
   screen.PutImage(10, 20, image, PutOperation::Copy);
   EXPECT_EQ(screen.GetPixel(10, 20), 3);
   EXPECT_EQ(screen.GetPixel(13, 20), 3);

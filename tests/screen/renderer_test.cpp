@@ -152,7 +152,7 @@ TEST_F(RendererTest, RedrawShowsEveryKindAsTheCheckedInPicture) {
   const std::string path = std::string(PONDRA_TEST_DATA) + "/screen/expected/renderer_all_kinds.png";
   const char* update = std::getenv("PONDRA_UPDATE_GOLDEN");
   if (update != nullptr && std::string(update) == "1") {
-    ASSERT_EQ(WritePng(path, screen()), "");
+    ASSERT_EQ(WritePng(path, screen()).message(), "");
     GTEST_SKIP() << "wrote " << path;
   }
   const std::optional<IndexedImage> expected = ReadPng(path);
@@ -163,7 +163,7 @@ TEST_F(RendererTest, RedrawShowsEveryKindAsTheCheckedInPicture) {
   for (std::size_t i = 0; i < expected->pixels.size(); ++i) differing += expected->pixels[i] != screen().Pixels()[i];
   if (differing > 0) {
     const std::string actual = ::testing::TempDir() + "renderer_all_kinds.actual.png";
-    EXPECT_EQ(WritePng(actual, screen()), "");
+    EXPECT_EQ(WritePng(actual, screen()).message(), "");
     ADD_FAILURE() << differing << " pixels differ from " << path << "; the drawing is in " << actual;
   }
 }

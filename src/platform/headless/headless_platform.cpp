@@ -96,8 +96,8 @@ void HeadlessPlatform::ApplyNextEvent() {
     }
     const std::string prefix = "script line " + std::to_string(reader_.LineNumber()) + ": ";
     if (!GraphicsEverStarted()) Fail(kExitBadInput, prefix + "no screen to save before the graphics start");
-    const std::string error = WritePng(next.event->path, *Screen());
-    if (!error.empty()) Fail(kExitScreenshotFailed, prefix + error);
+    const Result written = WritePng(next.event->path, *Screen());
+    if (!written) Fail(kExitScreenshotFailed, prefix + written.message());
   }
 }
 
@@ -143,9 +143,9 @@ void HeadlessPlatform::Fail(int code, const std::string& message) {
 
 int HeadlessPlatform::Finish(int code) {
   if (!config_.screenshot.empty() && GraphicsEverStarted()) {
-    const std::string error = WritePng(config_.screenshot, *Screen());
-    if (!error.empty()) {
-      *config_.errors << error << '\n';
+    const Result written = WritePng(config_.screenshot, *Screen());
+    if (!written) {
+      *config_.errors << written.message() << '\n';
       code = kExitScreenshotFailed;
     }
   }
