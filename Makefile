@@ -33,7 +33,8 @@ test:
 # Under libFuzzer for FUZZ_SECONDS each, side by side: the picture reader, seeded from
 # the test pictures, and the start-up with any options file, seeded with edge values of
 # its reals, which must reach the main menu; any crash, undefined behaviour, leak or hang
-# (a run of ten seconds, where a release build takes milliseconds) fails.
+# (a run of ten seconds, where a release build takes milliseconds) fails. What a run
+# finds lands in fuzz/findings/, to be kept there: the tests replay every file in it.
 fuzz:
 	@scripts/install-deps.sh $(FUZZ_PACKAGES)
 	@$(MAKE) --no-print-directory fuzz-run
@@ -46,12 +47,14 @@ fuzz-run:
 fuzz-reader:
 	rm -rf build/fuzz/corpus && mkdir -p build/fuzz/corpus
 	./build/fuzz/fuzz/pondra_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
-	  -max_len=16384 -print_final_stats=1 build/fuzz/corpus tests/files/fixtures
+	  -max_len=16384 -print_final_stats=1 -artifact_prefix=fuzz/findings/reader/ build/fuzz/corpus \
+	  tests/files/fixtures tests/sessions/inputs tests/sessions/inputs/foreign fuzz/findings/reader
 
 fuzz-startup:
 	rm -rf build/fuzz/startup_corpus && mkdir -p build/fuzz/startup_corpus
 	./build/fuzz/fuzz/pondra_startup_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
-	  -max_len=484 -print_final_stats=1 build/fuzz/startup_corpus fuzz/startup_seeds
+	  -max_len=484 -print_final_stats=1 -artifact_prefix=fuzz/findings/startup/ build/fuzz/startup_corpus \
+	  fuzz/seeds/startup fuzz/findings/startup
 
 bench:
 	@scripts/install-deps.sh $(BENCH_PACKAGES)

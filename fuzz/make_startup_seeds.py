@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the seed options files of the start-up fuzz target into startup_seeds/: the
+"""Writes the seed options files of the start-up fuzz target into seeds/startup/: the
 default settings with edge values of the 80-bit real in the zoom factor (and a few in
 the other reals and the grid step). Run once after changing the record's layout."""
 
@@ -47,7 +47,7 @@ EDGES = {
     "third": real(0xAAAAAAAAAAAAAAAB, 0x3FFD),
 }
 
-folder = pathlib.Path(__file__).with_name("startup_seeds")
+folder = pathlib.Path(__file__).parent / "seeds" / "startup"
 folder.mkdir(exist_ok=True)
 for name, value in EDGES.items():
     (folder / f"zoom_{name}.opt").write_bytes(record(zoom=value))

@@ -1,7 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian/Ubuntu packages the build needs that are not there yet.
 # Usage: scripts/install-deps.sh PACKAGE...
+# With PONDRA_NO_DEPS=1 (packagers), or where there is no dpkg to ask, nothing is
+# installed: the note names the packages, and the build says what it lacks.
 set -euo pipefail
+
+if [ "${PONDRA_NO_DEPS:-0}" = 1 ]; then
+  echo "pondra: PONDRA_NO_DEPS=1, installing nothing; the build uses (as Debian names them): $*" >&2
+  exit 0
+fi
+if ! command -v dpkg-query >/dev/null 2>&1; then
+  echo "pondra: no dpkg here, so no packages are installed; install what your system calls: $*" >&2
+  exit 0
+fi
 
 missing=()
 for package in "$@"; do

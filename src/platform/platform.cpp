@@ -31,6 +31,10 @@ int Platform::StartGraphics(int driver, int mode, std::string_view /*driverDirec
   return kGraphicsOk;
 }
 
+void Platform::FlushTextLog() {
+  if (textLog_ != nullptr) textLog_->flush();
+}
+
 void Platform::LeaveGraphics() {
   if (!graphicsActive_) return;
   graphicsActive_ = false;

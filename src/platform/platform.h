@@ -98,6 +98,9 @@ class Platform {
   MouseDriver& Mouse() { return mouse_; }
   bool GraphicsEverStarted() const { return raster_ != nullptr; }
   const Raster* Screen() const { return raster_.get(); }
+  // Writes out what the text log holds so far: whoever follows the log sees every text
+  // shown while the program waits for input.
+  void FlushTextLog();
 
  private:
   TextStreams text_;

@@ -28,10 +28,33 @@ export DISPLAY=":$(head -n 1 "$scratch/display")"
 mkdir "$scratch/work"
 cp "$expected_dir/../../files/fixtures/plain.pic" "$scratch/work/plain.pic"
 cd "$scratch/work"
-"$program" --log "$scratch/log.txt" plain.pic &
+log="$scratch/log.txt"
+"$program" --log "$log" plain.pic &
 pondra=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pondra$' | head -n 1)
 [ -n "$window" ] || { fail "no Pondra window appeared"; kill "$pondra"; finish; }
+
+# shown TEXT: how many times the log has shown TEXT; the program writes its log out
+# whenever it waits for input.
+shown() {
+  awk -v text="$1" '{ sub(/^text -?[0-9]+ -?[0-9]+ [0-9]+ /, "") } $0 == text { n++ } END { print n + 0 }' "$log" 2>/dev/null
+}
+
+# await TEXT COUNT: waits until the program has shown TEXT COUNT times, that is, until it
+# has taken in what was sent before and asks for the next input.
+await() {
+  local tries
+  for ((tries = 0; tries < 200; tries++)); do
+    [ "$(shown "$1")" -ge "$2" ] && return 0
+    kill -0 "$pondra" 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "the program did not show '$1' a ${2}th time"
+  kill -9 "$pondra" 2>/dev/null
+  finish
+}
+
+await "Filename:" 1
 
 # Waiting for input must not spin: measure processor time over two idle seconds, here
 # in the file-name prompt.
@@ -49,58 +72,70 @@ main_menu_entry() {
   local keys=(Up Up Up Up Up Up Up Up Up Up Up)
   for ((i = 0; i < $1; i++)); do keys+=(Down); done
   xdotool key "${keys[@]}" Return
-  sleep 0.3
 }
 
-# save_as PROPOSAL NAME: Save, seven keys down; the proposal is emptied and the name typed.
+# save_as PROPOSAL NAME: Save, seven keys down; the proposal is emptied and the name
+# typed; the main menu comes back.
 save_as() {
+  local prompts menus
+  prompts=$(shown "Filename:")
+  menus=$(shown "MAIN-MENU")
   main_menu_entry 7
+  await "Filename:" $((prompts + 1))
   xdotool key --delay 5 --repeat "${#1}" Delete
   xdotool type --delay 20 "$2"
   xdotool key Return
-  sleep 0.5
+  await "MAIN-MENU" $((menus + 1))
 }
 
 # Enter confirms the proposed name and the picture is loaded.
 xdotool key Return
-sleep 0.5
+await "MAIN-MENU" 1
 xdotool mousemove --window "$window" 100 100
-sleep 0.3
 save_as "$PWD/plain.pic" saved.pic
 # Draw, Line: a click, a move of the real mouse and a click draw one line; Esc ends the
 # chain and leaves the Draw menu. The picture holds lines to LaTeX slopes (its header
-# says so): saved, it has one \line more than before.
+# says so): saved, it has one \line more than before. A click is taken in once the next
+# point is asked for: keys sent before that would be read first.
 main_menu_entry 0
+await "DRAW" 1
 xdotool key Down Down Down Down Return
-sleep 0.3
+await "First point:" 1
 xdotool click 1
-sleep 0.3
+await "Second point:" 1
 xdotool mousemove_relative -- 120 -60
-sleep 0.3
 xdotool click 1
-sleep 0.3
-xdotool key Escape
-sleep 0.2
-xdotool key Escape
-sleep 0.3
+await "Second point:" 2
+xdotool key Escape Escape
+await "MAIN-MENU" 3
 save_as "$PWD/saved.pic" drawn.pic
 # Two keys down from the top choose Redraw; the menu comes back on it.
 main_menu_entry 2
-sleep 0.2
+await "MAIN-MENU" 5
+menus=$(shown "MAIN-MENU")
 # Far down with the mouse: the highlight stops on the last entry, Quit, and a click
-# chooses it; with nothing unsaved the program ends.
+# chooses it; with nothing unsaved the program ends. The highlight follows the motion
+# once the menu has read it, and a click read before that chooses Redraw again, whose
+# menu comes back: that click is made again.
 xdotool mousemove_relative -- 0 200
-sleep 0.3
-xdotool click 1
+for ((attempt = 1; attempt <= 5; attempt++)); do
+  shownBefore=$(shown "MAIN-MENU")
+  xdotool click 1
+  for ((tries = 0; tries < 200; tries++)); do
+    kill -0 "$pondra" 2>/dev/null || break 2
+    [ "$(shown "MAIN-MENU")" -gt "$shownBefore" ] && break
+    sleep 0.1
+  done
+done
 
 status=0
 timeout 20 tail --pid="$pondra" -f /dev/null || { fail "the program did not end after the click on Quit"; kill -9 "$pondra"; }
 wait "$pondra" || status=$?
 [ "$status" -eq 0 ] || fail "exit status $status after Quit"
 cmp -s saved.pic "$expected_dir/plain_saved.pic" || fail "saved.pic is not the picture as the editor writes it"
-grep -qx "text 491 58 15 $PWD/saved.pic" "$scratch/log.txt" || fail "no Saving report for saved.pic"
+grep -qx "text 491 58 15 $PWD/saved.pic" "$log" || fail "no Saving report for saved.pic"
 lines_before=$(grep -c '^\\put(.*){\\line(' saved.pic)
 lines_after=$(grep -c '^\\put(.*){\\line(' drawn.pic 2>/dev/null)
 [ "$lines_after" = $((lines_before + 1)) ] || fail "drawn.pic has $lines_after lines, expected $((lines_before + 1))"
-[ "$(grep -c 'MAIN-MENU' "$scratch/log.txt")" -eq 5 ] || fail "the keys did not choose Save, Draw, Save and Redraw: $(grep -c MAIN-MENU "$scratch/log.txt") menus"
+[ "$menus" -eq 5 ] || fail "the keys did not choose Save, Draw, Save and Redraw: $menus menus"
 finish
