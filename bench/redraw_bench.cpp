@@ -4,8 +4,8 @@
 
 #include <random>
 
-#include "editor/editor.h"
 #include "app/start_up.h"
+#include "editor/editor.h"
 #include "platform/headless/headless_platform.h"
 #include "screen/renderer.h"
 

@@ -12,8 +12,8 @@
 #include <sstream>
 #include <string>
 
-#include "editor/editor.h"
 #include "app/start_up.h"
+#include "editor/editor.h"
 #include "options/options_file.h"
 #include "platform/headless/headless_platform.h"
 #include "screen/pointer_input.h"

@@ -10,9 +10,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "editor/editor.h"
 #include "app/start_up.h"
 #include "app/version.h"
+#include "editor/editor.h"
 #include "files/batch_recompile.h"
 #include "platform/file_system.h"
 #include "platform/headless/headless_platform.h"

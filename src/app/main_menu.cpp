@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/editor.h"
 #include "app/version.h"
 #include "draw/draw_menu.h"
 #include "edit/edit_menu.h"
+#include "editor/editor.h"
 #include "files/picture_load.h"
 #include "files/picture_save.h"
 #include "files/recompile.h"

@@ -1,7 +1,7 @@
 #include "app/start_up.h"
 
-#include "editor/editor.h"
 #include "app/main_menu.h"
+#include "editor/editor.h"
 #include "options/options_file.h"
 #include "screen/graphics_screen.h"
 #include "screen/pointer.h"

@@ -1,7 +1,7 @@
 #include "draw/bezier_drawing.h"
 
-#include "editor/editor.h"
 #include "draw/drag.h"
+#include "editor/editor.h"
 #include "screen/message_line.h"
 #include "screen/pointer.h"
 #include "screen/pointer_input.h"

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "editor/editor.h"
 #include "draw/drag.h"
 #include "draw/text_parameters.h"
+#include "editor/editor.h"
 #include "screen/message_line.h"
 #include "screen/pointer.h"
 #include "screen/pointer_input.h"

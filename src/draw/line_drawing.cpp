@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "editor/editor.h"
 #include "draw/drag.h"
+#include "editor/editor.h"
 #include "model/latex_line.h"
 #include "model/latex_slopes.h"
 #include "screen/message_line.h"

@@ -1,7 +1,7 @@
 #include "draw/oval_drawing.h"
 
-#include "editor/editor.h"
 #include "draw/drag.h"
+#include "editor/editor.h"
 #include "screen/menus.h"
 #include "screen/message_line.h"
 #include "screen/pointer.h"

@@ -1,7 +1,7 @@
 #include "draw/text_objects.h"
 
-#include "editor/editor.h"
 #include "draw/text_parameters.h"
+#include "editor/editor.h"
 #include "screen/message_line.h"
 #include "screen/pointer.h"
 #include "screen/pointer_input.h"

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "editor/editor.h"
 #include "edit/list_operations.h"
 #include "edit/picking.h"
+#include "editor/editor.h"
 #include "options/value_entry.h"
 #include "screen/line_editor.h"
 #include "screen/message_line.h"

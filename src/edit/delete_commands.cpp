@@ -1,8 +1,8 @@
 #include "edit/delete_commands.h"
 
-#include "editor/editor.h"
 #include "edit/list_operations.h"
 #include "edit/picking.h"
+#include "editor/editor.h"
 #include "screen/message_line.h"
 #include "screen/renderer.h"
 #include "screen/view.h"

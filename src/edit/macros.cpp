@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "editor/editor.h"
 #include "edit/list_operations.h"
 #include "edit/picking.h"
+#include "editor/editor.h"
 #include "files/picture_load.h"
 #include "files/picture_save.h"
 #include "screen/message_line.h"

@@ -2,10 +2,10 @@
 
 #include <span>
 
-#include "editor/editor.h"
 #include "edit/list_operations.h"
 #include "edit/picking.h"
 #include "edit/transforms.h"
+#include "editor/editor.h"
 #include "screen/menus.h"
 #include "screen/message_line.h"
 #include "screen/pointer.h"

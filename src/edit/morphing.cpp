@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "editor/editor.h"
 #include "edit/list_operations.h"
 #include "edit/picking.h"
+#include "editor/editor.h"
 #include "model/latex_line.h"
 #include "model/latex_slopes.h"
 #include "screen/message_line.h"

@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "editor/editor.h"
 #include "edit/hit_test.h"
+#include "editor/editor.h"
 #include "screen/menus.h"
 #include "screen/message_line.h"
 #include "screen/pointer.h"

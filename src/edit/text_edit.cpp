@@ -1,9 +1,9 @@
 #include "edit/text_edit.h"
 
-#include "editor/editor.h"
 #include "draw/text_parameters.h"
 #include "edit/hit_test.h"
 #include "edit/picking.h"
+#include "editor/editor.h"
 #include "screen/message_line.h"
 #include "screen/pointer.h"
 #include "screen/pointer_input.h"

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
+#include "editor/settings.h"
 #include "files/picture_text.h"
 #include "model/numbers.h"
-#include "editor/settings.h"
 
 namespace pondra {
 

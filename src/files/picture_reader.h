@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "files/latex_scanner.h"
 #include "editor/settings.h"
+#include "files/latex_scanner.h"
 #include "model/picture_object.h"
 
 namespace pondra {

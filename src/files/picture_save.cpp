@@ -9,8 +9,8 @@
 #include "files/file_names.h"
 #include "files/picture_writer.h"
 #include "platform/file_system.h"
-#include "screen/view.h"
 #include "screen/message_line.h"
+#include "screen/view.h"
 
 namespace pondra {
 namespace {

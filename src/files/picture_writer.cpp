@@ -11,8 +11,8 @@
 #include "files/line_output.h"
 #include "files/number_format.h"
 #include "model/latex_slopes.h"
-#include "screen/bezier_dots.h"
 #include "platform/file_system.h"
+#include "screen/bezier_dots.h"
 
 namespace pondra {
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "editor/view_state.h"
 #include "platform/keys.h"
-#include "screen/view.h"
 
 namespace pondra {
 

@@ -9,9 +9,9 @@
 
 #include <functional>
 
+#include "editor/view_state.h"
 #include "model/numbers.h"
 #include "platform/raster.h"
-#include "screen/view.h"
 
 namespace pondra {
 

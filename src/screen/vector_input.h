@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "screen/view.h"
+#include "editor/view_state.h"
 
 namespace pondra {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "editor/settings.h"
 #include "files/picture_writer.h"
 #include "model/latex_slopes.h"
 #include "model/picture_object.h"
-#include "editor/settings.h"
 
 namespace pondra::testing {
 

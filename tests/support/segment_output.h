@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "editor/settings.h"
 #include "files/line_output.h"
 #include "files/number_format.h"
-#include "editor/settings.h"
 
 namespace pondra::testing {
 
