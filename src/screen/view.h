@@ -8,8 +8,6 @@ namespace pondra {
 
 struct Editor;
 
-struct ScreenLayout;
-
 enum class PanDirection { Up, Down, Left, Right };
 
 // What turns picture units into pixels of the drawing area: the view, and the area's
