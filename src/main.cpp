@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "app/version.h"
 #include "editor/editor.h"
 #include "files/batch_recompile.h"
+#include "options/options_file.h"
+#include "options/output_mode.h"
 #include "platform/file_system.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/launch_options.h"
@@ -50,11 +53,18 @@ std::string Help() {
          "  --headless            run without a window, from a script of keys and moves\n"
          "  --script FILE|-       the headless script; standard input when - or not given\n"
          "  --screenshot OUT.png  the screen at the end of a headless run\n"
-         "  --recompile           write every picture PATTERN names anew with the settings\n"
-         "  --options FILE        the settings for --recompile (else pondra.opt as at start)\n"
-         "  --mode MODE           the output mode for --recompile: emtex, latex or pict2e\n"
+         "  --options FILE        start with the settings of FILE instead of the search below\n"
+         "  --mode MODE           the output mode at start: emtex, latex or pict2e (a picture\n"
+         "                        loaded later still comes in its own mode)\n"
+         "  --recompile           write every picture PATTERN names anew with the settings;\n"
+         "                        there --mode keep writes each in the mode it came in\n"
          "  --help                show this text\n"
          "  --version             show the version\n"
+         "\n"
+         "The settings are read from the first pondra.opt found: in the current folder, in\n"
+         "$XDG_CONFIG_HOME/pondra/ (~/.config/pondra/), beside the program. With none found,\n"
+         "Save Options writes beside the program where you may write there, else into\n"
+         "~/.config/pondra/, which it makes.\n"
          "\n"
          "The screen, menus, keys, output modes and options file: man pondra\n";
 }
@@ -77,6 +87,18 @@ int Main(const std::vector<std::string>& arguments) {
   if (options.version) {
     std::cout << "pondra " << kVersion << '\n';
     return 0;
+  }
+  std::optional<OutputMode> mode;
+  if (!options.mode.empty()) {
+    mode = ParseOutputMode(options.mode);
+    if (!mode) {
+      std::cerr << Usage();
+      return Refuse("--mode takes emtex, latex or pict2e, not " + options.mode);
+    }
+  }
+  if (!options.optionsFile.empty()) {
+    Settings settings;
+    if (const Result read = ReadOptionsFile(options.optionsFile, settings); !read) return Refuse(read.message());
   }
   std::ofstream log;
   if (!options.log.empty()) {
@@ -109,6 +131,8 @@ int Main(const std::vector<std::string>& arguments) {
   }
   if (log.is_open()) platform->LogTextTo(&log);
   Editor editor(*platform, options.editorArguments, ProgramPath());
+  editor.startOptionsFile = options.optionsFile;
+  editor.startMode = mode;
   RunEditor(editor);
 }
 

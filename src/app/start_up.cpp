@@ -3,17 +3,40 @@
 #include "app/main_menu.h"
 #include "editor/editor.h"
 #include "options/options_file.h"
+#include "options/output_mode.h"
+#include "platform/file_system.h"
 #include "screen/graphics_screen.h"
 #include "screen/pointer.h"
 #include "screen/view.h"
 
 namespace pondra {
 
+namespace {
+
+// The options file the command line names, else the first the search finds; the output
+// mode the command line names wins over either.
+void LoadStartSettings(Editor& editor) {
+  const OptionsPlaces places = OptionsPlacesOf(editor.programPath);
+  editor.programDirectory = places.programDirectory;
+  editor.userOptionsFile = places.userFile;
+  if (!editor.startOptionsFile.empty()) {
+    editor.optionsFileName = ExpandPath(editor.startOptionsFile);
+    // Read once already when the command line was checked; gone since, it leaves the
+    // defaults.
+    if (!ReadOptionsFile(editor.optionsFileName, editor.settings)) editor.settings = Settings{};
+  } else {
+    const OptionsSearch search = LoadOptionsAtStart(
+        places, editor.settings, [&editor](const std::string& path) { return editor.platform.MayWriteFile(path); });
+    editor.optionsFileName = search.optionsFileName;
+  }
+  if (editor.startMode) SetOutputMode(editor.settings, *editor.startMode);
+}
+
+}  // namespace
+
 void StartUp(Editor& editor) {
   MouseInit(editor);
-  const OptionsSearch search = LoadOptionsAtStart(editor.programPath, editor.settings);
-  editor.programDirectory = search.programDirectory;
-  editor.optionsFileName = search.optionsFileName;
+  LoadStartSettings(editor);
   InitScreen(editor);
   editor.cursor = CursorState{};
   editor.picture = Picture{};

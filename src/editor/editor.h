@@ -3,6 +3,7 @@
 // holds the machine it runs on. Subsystems are free functions taking the editor.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,12 @@ struct Editor {
   Platform& platform;
   std::vector<std::string> arguments;  // -gD[,M] and picture names, in order
   std::string programPath;             // the running program, for its directory
+  std::string startOptionsFile;        // --options: read at start instead of the search
+  std::optional<OutputMode> startMode;  // --mode: the output mode at start
 
   Settings settings;
   std::string optionsFileName;   // where Save Options writes
+  std::string userOptionsFile;   // the user's own, in the configuration folder
   std::string programDirectory;  // with its final '/'
   GraphicsRequest graphics;      // graphDriver and graphMode
   ScreenLayout layout;

@@ -11,6 +11,10 @@ namespace pondra {
 inline constexpr std::size_t kDirectoryLength = 80;  // directories and suffixes
 inline constexpr std::size_t kDimensionLength = 20;  // UnitLength, LineThickness
 
+// The three worlds a picture is written for: the emTeX driver's \emline, plain LaTeX,
+// and the pict2e package.
+enum class OutputMode { EmTex, Latex, Pict2e };
+
 struct Settings {
   std::string BgiDirectory;
   std::string PictureDirectory;

@@ -1,11 +1,13 @@
 #include "files/batch_recompile.h"
 
+#include <optional>
 #include <ostream>
 
 #include "files/file_listing.h"
 #include "files/picture_reader.h"
 #include "files/picture_writer.h"
 #include "options/options_file.h"
+#include "options/output_mode.h"
 #include "platform/file_system.h"
 #include "screen/view.h"
 
@@ -24,8 +26,8 @@ std::vector<std::string> Expand(const std::string& pattern) {
 }
 
 // Loads and writes one file; on failure the file is left as it was.
-bool Rewrite(const std::string& path, Settings& settings, const PixelGrid& grid, std::ostream& out,
-             std::ostream& errors) {
+bool Rewrite(const std::string& path, Settings& settings, const ReadRequest& request, const PixelGrid& grid,
+             std::ostream& out, std::ostream& errors) {
   // A pipe or a folder named like a picture is refused here, without waiting on it. The
   // file is read as it is scanned, never held whole.
   ScanInput input;
@@ -35,7 +37,7 @@ bool Rewrite(const std::string& path, Settings& settings, const PixelGrid& grid,
   }
   Settings loaded = settings;
   Picture picture;
-  const auto error = ReadPictureText(std::move(input), ReadRequest{.recompile = true}, loaded, picture, nullptr);
+  const auto error = ReadPictureText(std::move(input), request, loaded, picture, nullptr);
   if (error) {
     errors << ScanErrorReport(*error, ExpandPath(path));
     return false;
@@ -52,14 +54,15 @@ bool Rewrite(const std::string& path, Settings& settings, const PixelGrid& grid,
 }  // namespace
 
 const char* BatchRecompileUsage() {
-  return "       pondra --recompile [--options FILE] [--mode emtex|latex|pict2e]\n"
+  return "       pondra --recompile [--options FILE] [--mode emtex|latex|pict2e|keep]\n"
          "              PATTERN...\n";
 }
 
 int RunBatchRecompile(const std::vector<std::string>& arguments, const std::string& programPath, std::ostream& out,
                       std::ostream& errors) {
   std::string optionsFile;
-  std::string mode;
+  std::optional<OutputMode> mode;
+  ReadRequest request{.recompile = true};
   std::vector<std::string> patterns;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const bool named = arguments[i] == "--options" || arguments[i] == "--mode";
@@ -70,9 +73,12 @@ int RunBatchRecompile(const std::vector<std::string>& arguments, const std::stri
     if (arguments[i] == "--options") {
       optionsFile = arguments[++i];
     } else if (arguments[i] == "--mode") {
-      mode = arguments[++i];
-      if (mode != "emtex" && mode != "latex" && mode != "pict2e") {
-        errors << "pondra: --mode takes emtex, latex or pict2e, not " << mode << '\n';
+      const std::string& name = arguments[++i];
+      // keep: each file in the mode its header names or its commands call for.
+      request.ownMode = name == "keep";
+      mode = ParseOutputMode(name);
+      if (!mode && !request.ownMode) {
+        errors << "pondra: --mode takes emtex, latex, pict2e or keep, not " << name << '\n';
         return kUsageError;
       }
     } else {
@@ -85,15 +91,12 @@ int RunBatchRecompile(const std::vector<std::string>& arguments, const std::stri
   }
   Settings settings;
   if (optionsFile.empty()) {
-    LoadOptionsAtStart(programPath, settings);
-  } else if (!ReadOptionsFile(optionsFile, settings)) {
-    errors << "pondra: cannot read the options file " << optionsFile << " (it must hold one whole settings record)\n";
+    LoadOptionsAtStart(OptionsPlacesOf(programPath), settings, CanWriteFile);
+  } else if (const Result read = ReadOptionsFile(optionsFile, settings); !read) {
+    errors << "pondra: " << read.message() << '\n';
     return kUsageError;
   }
-  if (!mode.empty()) {
-    settings.EmTexCompatible = mode == "emtex";
-    settings.Pict2e = mode == "pict2e";
-  }
+  if (mode) SetOutputMode(settings, *mode);
   // No screen is shown; Bezier vectors get their arrowheads as the start-up view would
   // show them.
   const PixelGrid grid = StartUpGrid(settings.ZoomFactor);
@@ -105,7 +108,7 @@ int RunBatchRecompile(const std::vector<std::string>& arguments, const std::stri
       result = kSomeFailed;
     }
     for (const std::string& file : files) {
-      if (!Rewrite(file, settings, grid, out, errors)) result = kSomeFailed;
+      if (!Rewrite(file, settings, request, grid, out, errors)) result = kSomeFailed;
     }
   }
   return result;

@@ -4,7 +4,9 @@
 
 #include "files/keywords.h"
 #include "files/number_format.h"
+#include "files/tex_units.h"
 #include "model/bounded_string.h"
+#include "options/output_mode.h"
 
 namespace pondra {
 namespace {
@@ -24,6 +26,8 @@ class PictureReader {
     HeaderPhase();
     PictureBox();
     ObjectPhase();
+    const bool ownMode = !request_.macro && (!request_.recompile || request_.ownMode);
+    if (ownMode && !modeStated_ && !scan_.Failed()) SetOutputMode(settings_, FoundMode());
     return scan_.Error();
   }
 
@@ -50,7 +54,8 @@ class PictureReader {
         Keep(line);
         continue;
       }
-      const bool recompiled = index == kUnitlength || index == kSpecial || index == kLinethickness;
+      const bool recompiled = index == kUnitlength || index == kSpecial || index == kLinethickness ||
+                              (request_.ownMode && index == kEmlines);
       if (request_.recompile && !recompiled && !begin) {
         scan_.SkipRestOfTokenLine();  // the editor's own settings, which Recompile ignores
         continue;
@@ -62,6 +67,7 @@ class PictureReader {
       } else {
         const std::string group = scan_.ReadGroup('{', '}', kGroupLength);
         if (begin && group == "picture") return;
+        if (index == kSpecial && group.starts_with("em:")) emtexSeen_ = true;
         if (begin || (index == kSpecial && group.find("em:linewidth") == std::string::npos)) {
           Keep(line);  // another environment, or a \special of another kind
           continue;
@@ -122,9 +128,11 @@ class PictureReader {
       scan_.NextChar();
     }
     settings_.UnitLength = Bounded(unit, kDimensionLength);
+    unitStated_ = true;
   }
 
   void HeaderGroup(KeywordIndex index, const std::string& group) {
+    if (index == kEmlines) modeStated_ = true;
     switch (index) {
       case kSpecial:
         if (group.find("em:linewidth") != std::string::npos) {
@@ -185,6 +193,7 @@ class PictureReader {
       object.picked = request_.macro;
       switch (keyword) {
         case kEmline:
+          emtexSeen_ = true;
           Emline(object);
           break;
         case kEmlineComment:
@@ -232,7 +241,11 @@ class PictureReader {
         default:
           // pict2e's commands, else a line the reader does not understand, or a command
           // that has no reading outside a \put: the line is kept as it stands.
-          if (!Pict2eCommand(object)) KeepAsVerbatim(object, scan_.TakeRestOfTokenLine());
+          if (!Pict2eCommand(object)) {
+            if (scan_.Token() == "\\polygon") pict2eSeen_ = true;
+            KeepAsVerbatim(object, scan_.TakeRestOfTokenLine());
+            NoteEmtexSpecial(object.text);
+          }
           break;
       }
       if (!finished && !scan_.Failed()) picture_.objects.push_back(std::move(object));
@@ -245,6 +258,7 @@ class PictureReader {
   bool Pict2eCommand(PictureObject& object) {
     const std::string& token = scan_.Token();
     if (token == kPict2eLine || token == kPict2eVector) {
+      pict2eSeen_ = true;
       object.kind = token == kPict2eLine ? ObjectKind::Line : ObjectKind::Vector;
       ReadStraight(object);
       return true;
@@ -252,6 +266,7 @@ class PictureReader {
     if (token != "\\qbezier") return false;
     scan_.SkipBlanks();
     if (scan_.Current() != '(') return false;
+    pict2eSeen_ = true;
     object.kind = ObjectKind::Bezier;
     ReadCurvePoints(object);
     object.pointCount = BezierPointCount(object);
@@ -298,8 +313,10 @@ class PictureReader {
   // as it stands.
   void PutArgument(PictureObject& object) {
     const std::string group = scan_.ReadGroup('{', '}', kPutArgumentLength);
+    NoteEmtexSpecial(group);
     scan_.BeginString(group);
     scan_.GetToken();
+    NoteModeCommand();
     const KeywordIndex keyword = LookupKeyword(scan_.Token(), KeywordRange::Objects);
     object.kind = KeywordOf(keyword).kind;
     bool same = true;
@@ -346,6 +363,7 @@ class PictureReader {
         object.filled = scan_.Current() == '*';
         if (object.filled) scan_.NextChar();
         object.radius = scan_.ReadBracedNumber() / 2;
+        NoteCircle(2 * object.radius, object.filled);
         break;
       case kOval:
         scan_.ReadPair(object.x2, object.y2);
@@ -402,6 +420,32 @@ class PictureReader {
     object.text = std::move(text);
   }
 
+  // A \put's argument that starts with a command of pict2e or emTeX.
+  void NoteModeCommand() {
+    const std::string& token = scan_.Token();
+    if (token == kPict2eLine || token == kPict2eVector || token == "\\polygon") pict2eSeen_ = true;
+    if (token == "\\emline") emtexSeen_ = true;
+    if (token == "\\qbezier") {
+      scan_.SkipBlanks();
+      if (scan_.Current() == '(') pict2eSeen_ = true;
+    }
+  }
+
+  void NoteEmtexSpecial(std::string_view text) {
+    if (text.find("\\special{em:") != std::string_view::npos) emtexSeen_ = true;
+  }
+
+  // LaTeX's own circles stop at 40pt across, its discs at 15pt; a larger one is pict2e's.
+  void NoteCircle(Extended diameter, bool filled) {
+    const std::optional<Extended> points = unitStated_ ? PointsOf(settings_.UnitLength) : Extended{1};
+    if (points && diameter * *points > (filled ? 15 : 40)) pict2eSeen_ = true;
+  }
+
+  OutputMode FoundMode() const {
+    if (pict2eSeen_) return OutputMode::Pict2e;
+    return emtexSeen_ ? OutputMode::EmTex : OutputMode::Latex;
+  }
+
   void Shift(Extended& x, Extended& y) const {
     if (!request_.macro) return;
     x += request_.offsetX;
@@ -418,6 +462,10 @@ class PictureReader {
   Picture& picture_;
   PictureFrame& frame_ = picture_.frame;
   const ObjectDrawer& draw_;
+  bool modeStated_ = false;  // the header's %\emlines line
+  bool unitStated_ = false;
+  bool pict2eSeen_ = false;
+  bool emtexSeen_ = false;
 };
 
 }  // namespace

@@ -20,6 +20,7 @@ struct ReadRequest {
   bool recompile = false;  // the header gives only \unitlength, \special, \linethickness
   Extended offsetX = 0;    // a macro's insertion point: the view origin
   Extended offsetY = 0;
+  bool ownMode = false;    // a recompile that keeps the file's output mode too
 };
 
 // Called for every object as it is read, so that the screen shows it at once.
@@ -29,6 +30,13 @@ using ObjectDrawer = std::function<void(const PictureObject&)>;
 // appended to the picture's and the lines kept around them go to its frame; on a syntax
 // error the error is returned and what was read so far is left in the given settings and
 // picture, so a caller reads into copies and keeps its picture unless the read succeeded.
+//
+// A picture (not a macro, nor a recompile but with ownMode) keeps the output mode it came
+// in: the one its %\emlines line names, else the one its commands call for. A pict2e
+// command (\Line, \Vector, \polygon, \qbezier without a count, a \circle over 40pt
+// across or a \circle* over 15pt, in the file's unit length, 1pt without one) makes it
+// pict2e; else \emline or an em: special makes it emTeX; else it is plain LaTeX. The
+// editor's own comment lines (%\emline, %\circle, ...) are none of those commands.
 std::optional<ScanError> ReadPictureText(ScanInput input, const ReadRequest& request, Settings& settings,
                                          Picture& picture, const ObjectDrawer& draw);
 // The same for a text in memory.

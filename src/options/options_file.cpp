@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <vector>
 
 #include "model/bounded_string.h"
@@ -146,16 +147,29 @@ Result WriteOptionsFile(const std::string& path, const Settings& settings) {
   return WriteBinaryFile(path, std::vector<std::uint8_t>(record.begin(), record.end()));
 }
 
-OptionsSearch LoadOptionsAtStart(const std::string& programPath, Settings& settings) {
-  OptionsSearch search;
-  search.programDirectory = SplitPath(programPath).directory;
-  search.optionsFileName = ExpandPath(kOptionsFileName);
-  search.found = ReadOptionsFile(search.optionsFileName, settings).ok();
-  if (search.found) return search;
-  search.optionsFileName = search.programDirectory + std::string(kOptionsFileName);
-  search.found = ReadOptionsFile(search.optionsFileName, settings).ok();
-  if (!search.found) settings = Settings{};
-  return search;
+OptionsPlaces OptionsPlacesOf(const std::string& programPath) {
+  OptionsPlaces places;
+  places.programDirectory = SplitPath(programPath).directory;
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  const char* home = std::getenv("HOME");
+  // A relative XDG path is to be ignored, as if it were unset.
+  if (config != nullptr && config[0] == '/') {
+    places.userFile = std::string(config) + "/pondra/" + std::string(kOptionsFileName);
+  } else if (home != nullptr && home[0] != '\0') {
+    places.userFile = std::string(home) + "/.config/pondra/" + std::string(kOptionsFileName);
+  }
+  return places;
+}
+
+OptionsSearch LoadOptionsAtStart(const OptionsPlaces& places, Settings& settings,
+                                 const std::function<bool(const std::string&)>& mayWrite) {
+  const std::string beside = places.programDirectory + std::string(kOptionsFileName);
+  for (const std::string& name : {ExpandPath(kOptionsFileName), places.userFile, beside}) {
+    if (!name.empty() && ReadOptionsFile(name, settings)) return OptionsSearch{name, true};
+  }
+  settings = Settings{};
+  const bool besideWritable = places.userFile.empty() || mayWrite(beside);
+  return OptionsSearch{besideWritable ? beside : places.userFile, false};
 }
 
 }  // namespace pondra

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,14 +31,25 @@ Result ReadOptionsFile(const std::string& path, Settings& settings);
 // Writes the settings as the file's only record, whole or not at all.
 Result WriteOptionsFile(const std::string& path, const Settings& settings);
 
-struct OptionsSearch {
+// Where the options file is looked for after the current directory.
+struct OptionsPlaces {
+  // The user's own: $XDG_CONFIG_HOME/pondra/pondra.opt, ~/.config/pondra/pondra.opt
+  // where that variable is unset (or not an absolute path); empty without a home.
+  std::string userFile;
   std::string programDirectory;  // with its final '/'
-  std::string optionsFileName;   // where Save Options will write
+};
+OptionsPlaces OptionsPlacesOf(const std::string& programPath);
+
+struct OptionsSearch {
+  std::string optionsFileName;  // where Save Options will write
   bool found = false;
 };
 
-// "pondra.opt" in the current directory, else in the program's directory, else the
-// defaults; the file name is left naming the one in the program's directory then.
-OptionsSearch LoadOptionsAtStart(const std::string& programPath, Settings& settings);
+// "pondra.opt" in the current directory, else the user's file, else "pondra.opt" in the
+// program's directory, else the defaults. Save Options then writes to the file found;
+// with none, beside the program where mayWrite says the user can (a build tree, a copy
+// of one's own), and otherwise to the user's file.
+OptionsSearch LoadOptionsAtStart(const OptionsPlaces& places, Settings& settings,
+                                 const std::function<bool(const std::string&)>& mayWrite);
 
 }  // namespace pondra

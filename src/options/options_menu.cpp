@@ -16,10 +16,15 @@ namespace {
 
 constexpr int kStatusGap = 18;
 
+// The user's own options file is written into its folder, made the first time.
 void SaveOptions(Editor& editor) {
   bool cancelled = false;
   EditString(editor, "Options-filename:", editor.optionsFileName, kLongestPath, cancelled);
-  if (!cancelled && !WriteOptionsFile(editor.optionsFileName, editor.settings)) AcknowledgeError(editor);
+  if (cancelled) return;
+  const std::string& name = editor.optionsFileName;
+  Result saved = name == editor.userOptionsFile ? CreateFolders(SplitPath(name).directory) : Result();
+  if (saved) saved = WriteOptionsFile(name, editor.settings);
+  if (!saved) AcknowledgeError(editor);
 }
 
 // Only a whole record replaces the settings.

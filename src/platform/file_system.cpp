@@ -257,6 +257,25 @@ bool IsReadOnly(const std::string& path) {
 
 bool CanOpenForReading(const std::string& path) { return BlockReader().Open(path).ok(); }
 
+bool CanWriteFile(const std::string& path) {
+  if (access(path.c_str(), F_OK) == 0) return !IsReadOnly(path);
+  const std::string folder = SplitPath(path).directory;
+  return access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) == 0;
+}
+
+Result CreateFolders(const std::string& folder) {
+  std::string made;
+  std::size_t start = 0;
+  while (start <= folder.size()) {
+    const std::size_t slash = folder.find('/', start);
+    made = folder.substr(0, slash == std::string::npos ? folder.size() : slash);
+    start = slash == std::string::npos ? folder.size() + 1 : slash + 1;
+    if (made.empty() || access(made.c_str(), F_OK) == 0) continue;
+    if (mkdir(made.c_str(), 0777) != 0 && errno != EEXIST) return SystemFailure("create the folder", made, errno);
+  }
+  return {};
+}
+
 Result DeleteFile(const std::string& path) {
   if (unlink(path.c_str()) != 0) return SystemFailure("delete", path, errno);
   return {};

@@ -74,6 +74,11 @@ std::string ProgramPath();
 bool IsReadOnly(const std::string& path);
 // Whether the path names a regular file that opens for reading.
 bool CanOpenForReading(const std::string& path);
+// Whether a file can be written under the name: it is there and not read-only, or it is
+// not there and its folder takes new files.
+bool CanWriteFile(const std::string& path);
+// Makes the folder and every missing folder above it.
+Result CreateFolders(const std::string& folder);
 
 Result DeleteFile(const std::string& path);
 // A second name for an existing file (a hard link), so that a copy survives when the

@@ -3,8 +3,10 @@
 namespace pondra {
 
 const char* LaunchUsage() {
-  return "usage: pondra [-gD[,M]] [--log FILE] [--no-mouse] [picture ...]\n"
+  return "usage: pondra [-gD[,M]] [--options FILE] [--mode emtex|latex|pict2e]\n"
+         "              [--log FILE] [--no-mouse] [picture ...]\n"
          "       pondra --headless [--script FILE|-] [--screenshot OUT.png]\n"
+         "              [--options FILE] [--mode emtex|latex|pict2e]\n"
          "              [--log FILE] [--no-mouse] [-gD[,M]] [picture ...]\n";
 }
 
@@ -39,6 +41,10 @@ ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& arguments) {
         parsed.error = "--log needs a file name";
         return parsed;
       }
+    } else if (argument == "--options") {
+      if (!value(options.optionsFile)) return parsed;
+    } else if (argument == "--mode") {
+      if (!value(options.mode)) return parsed;
     } else if (argument == "--no-mouse") {
       options.noMouse = true;
     } else if (argument == "--help") {

@@ -12,6 +12,8 @@ struct LaunchOptions {
   std::string script;      // headless: a file, or "-" (also when empty) for standard input
   std::string screenshot;  // headless: the screen at the end of the run, as PNG
   std::string log;         // one line per text written on the graphics screen
+  std::string optionsFile;  // the options file to start with instead of the search
+  std::string mode;         // the output mode at start, as named: emtex, latex or pict2e
   bool noMouse = false;
   bool help = false;
   bool version = false;

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "platform/cp437.h"
+#include "platform/file_system.h"
 #include "platform/keys.h"
 
 namespace pondra {
@@ -30,6 +31,8 @@ int Platform::StartGraphics(int driver, int mode, std::string_view /*driverDirec
   graphicsActive_ = true;
   return kGraphicsOk;
 }
+
+bool Platform::MayWriteFile(const std::string& path) const { return CanWriteFile(path); }
 
 void Platform::FlushTextLog() {
   if (textLog_ != nullptr) textLog_->flush();

@@ -65,6 +65,10 @@ class Platform {
   virtual std::uint32_t TimeOfDayHundredths() = 0;
   virtual void Delay(int milliseconds) = 0;
 
+  // Files: whether the user may write a file under the name (a test machine may say no
+  // where the user, being root, could).
+  virtual bool MayWriteFile(const std::string& path) const;
+
   // Text screen.
   void WriteLine(std::string_view text);
   void Write(std::string_view text);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/picture_writer.h"
+#include "options/output_mode.h"
 #include "support/picture_samples.h"
 
 namespace pondra {
@@ -320,6 +321,71 @@ TEST(PictureReaderTest, MacroLoadShiftsEveryPointAndPicks) {
     for (PictureObject& o : expected) o.picked = o.kind != ObjectKind::Verbatim;
     ExpectSameObjects(expected, reading.objects, 0);
   }
+}
+
+// A picture keeps the mode it came in: its %\emlines line's, else the one its commands
+// call for; the editor's own comment lines are none of those commands.
+TEST(PictureReaderTest, APictureComesInTheModeItsFileNamesOrCallsFor) {
+  struct Case {
+    const char* name;
+    std::string text;
+    OutputMode mode;
+  };
+  const std::string mm = "\\unitlength 1mm\r\n";
+  const auto body = [](const std::string& unit, const std::string& lines) {
+    return unit + "\\begin{picture}(100,100)\r\n" + lines + "\\end{picture}\r\n";
+  };
+  const Case cases[] = {
+      {"stated emTeX over a pict2e command", "%\\emlines{\\on}\r\n" + body(mm, "\\Line(0,0)(1,1)\r\n"),
+       OutputMode::EmTex},
+      {"stated pict2e", "%\\emlines{\\pict}\r\n" + body(mm, ""), OutputMode::Pict2e},
+      {"stated plain LaTeX over \\emline", "%\\emlines{\\off}\r\n" + body(mm, "\\emline{0}{0}{1}{5}{5}{2}\r\n"),
+       OutputMode::Latex},
+      {"nothing in particular", body(mm, "\\put(1,1){\\line(1,0){5}}\r\n"), OutputMode::Latex},
+      {"\\Line", body(mm, "\\Line(0,0)(1,1)\r\n"), OutputMode::Pict2e},
+      {"\\Vector in a \\put", body(mm, "\\put(0,0){\\Vector(1,2)}\r\n"), OutputMode::Pict2e},
+      {"\\polygon*", body(mm, "\\polygon*(0,0)(1,1)(2,0)\r\n"), OutputMode::Pict2e},
+      {"\\qbezier without a count", body(mm, "\\qbezier(0,0)(1,1)(2,0)\r\n"), OutputMode::Pict2e},
+      {"\\qbezier with a count", body(mm, "\\qbezier[8](0,0)(1,1)(2,0)\r\n"), OutputMode::Latex},
+      // 1mm is 2.845pt: 15 units are 42.7pt across, 14 are 39.8pt; 6 are 17.1pt, 5 are 14.2pt.
+      {"\\circle over 40pt", body(mm, "\\put(0,0){\\circle{15}}\r\n"), OutputMode::Pict2e},
+      {"\\circle under 40pt", body(mm, "\\put(0,0){\\circle{14}}\r\n"), OutputMode::Latex},
+      {"\\circle* over 15pt", body(mm, "\\put(0,0){\\circle*{6}}\r\n"), OutputMode::Pict2e},
+      {"\\circle* under 15pt", body(mm, "\\put(0,0){\\circle*{5}}\r\n"), OutputMode::Latex},
+      {"\\circle of 40 units of LaTeX's 1pt", body("", "\\put(0,0){\\circle{40}}\r\n"), OutputMode::Latex},
+      {"\\circle of 41 units of LaTeX's 1pt", body("", "\\put(0,0){\\circle{41}}\r\n"), OutputMode::Pict2e},
+      {"\\emline", body(mm, "\\emline{0}{0}{1}{5}{5}{2}\r\n"), OutputMode::EmTex},
+      {"an em: special in a \\put", body(mm, "\\put(1,1){\\special{em:point 1}}\r\n"), OutputMode::EmTex},
+      {"an em: special line", body(mm, "\\special{em:moveto}\r\n"), OutputMode::EmTex},
+      {"em:linewidth in the header", "\\special{em:linewidth 0.4pt}\r\n" + body(mm, ""), OutputMode::EmTex},
+      {"pict2e over emTeX", body(mm, "\\emline{0}{0}{1}{5}{5}{2}\r\n\\Line(0,0)(1,1)\r\n"), OutputMode::Pict2e},
+      {"the editor's comment lines",
+       body(mm, "%\\emline(0,0)(5,5)\r\n%\\end\r\n%\\circle(0,0){60}\r\n%\\end\r\n"), OutputMode::Latex},
+  };
+  for (const Case& c : cases) {
+    for (const OutputMode before : {OutputMode::EmTex, OutputMode::Latex, OutputMode::Pict2e}) {
+      Settings start;
+      SetOutputMode(start, before);
+      const Reading reading(c.text, ReadRequest{}, start);
+      ASSERT_NO_FATAL_FAILURE(ExpectRead(reading)) << c.name;
+      EXPECT_EQ(OutputModeOf(reading.settings), c.mode) << c.name;
+    }
+  }
+}
+
+// A macro joins the picture in the picture's mode; Recompile keeps the settings' mode
+// unless it keeps each file's own.
+TEST(PictureReaderTest, MacrosAndRecompilesKeepTheSettingsMode) {
+  const std::string pict2e = PictureFile("\\Line(0,0)(1,1)\r\n");
+  Settings start;
+  SetOutputMode(start, OutputMode::EmTex);
+  EXPECT_EQ(OutputModeOf(Reading(pict2e, ReadRequest{.macro = true}, start).settings), OutputMode::EmTex);
+  EXPECT_EQ(OutputModeOf(Reading(pict2e, ReadRequest{.recompile = true}, start).settings), OutputMode::EmTex);
+  EXPECT_EQ(OutputModeOf(Reading(pict2e, ReadRequest{.recompile = true, .ownMode = true}, start).settings),
+            OutputMode::Pict2e);
+  const std::string stated = "%\\emlines{\\off}\r\n" + pict2e;
+  EXPECT_EQ(OutputModeOf(Reading(stated, ReadRequest{.recompile = true, .ownMode = true}, start).settings),
+            OutputMode::Latex);
 }
 
 TEST(PictureReaderTest, SyntaxErrors) {

@@ -171,45 +171,97 @@ TEST_F(OptionsFileTest, OversizedLengthBytesAreCutToTheirFields) {
   EXPECT_TRUE(std::isnan(settings.ZoomFactor));  // read as it is; the view copes
 }
 
+// The current folder, then the user's file, then the one beside the program; each is
+// passed over when it holds no whole record.
 TEST_F(OptionsFileTest, StartUpSearchOrder) {
-  Settings here = Unusual();
-  here.UnitLength = "here";
-  Settings beside = Unusual();
-  beside.UnitLength = "beside";
-  const std::string besideName = (root / "bin" / "pondra.opt").string();
   const std::string hereName = (root / "work" / "pondra.opt").string();
+  const std::string userName = (root / "config" / "pondra" / "pondra.opt").string();
+  const std::string besideName = (root / "bin" / "pondra.opt").string();
+  const OptionsPlaces places{.userFile = userName, .programDirectory = (root / "bin").string() + "/"};
+  const auto writable = [](const std::string&) { return true; };
+  fs::create_directories(root / "config" / "pondra");
+  const auto write = [](const std::string& name, const std::string& unit) {
+    Settings settings = Unusual();
+    settings.UnitLength = unit;
+    ASSERT_TRUE(WriteOptionsFile(name, settings));
+  };
 
-  // Neither: the defaults, and Save Options would write beside the program.
+  // None: the defaults, and Save Options would write beside the program.
   Settings settings = Unusual();
-  OptionsSearch search = LoadOptionsAtStart(Program(), settings);
+  OptionsSearch search = LoadOptionsAtStart(places, settings, writable);
   EXPECT_FALSE(search.found);
   ExpectSame(settings, Settings{});
   EXPECT_EQ(search.optionsFileName, besideName);
-  EXPECT_EQ(search.programDirectory, (root / "bin").string() + "/");
 
-  // Only beside the program.
-  ASSERT_TRUE(WriteOptionsFile(besideName, beside));
-  search = LoadOptionsAtStart(Program(), settings);
+  write(besideName, "beside");
+  search = LoadOptionsAtStart(places, settings, writable);
   EXPECT_TRUE(search.found);
   EXPECT_EQ(settings.UnitLength, "beside");
   EXPECT_EQ(search.optionsFileName, besideName);
 
-  // The current directory wins.
-  ASSERT_TRUE(WriteOptionsFile(hereName, here));
-  search = LoadOptionsAtStart(Program(), settings);
+  write(userName, "user");
+  search = LoadOptionsAtStart(places, settings, writable);
+  EXPECT_EQ(settings.UnitLength, "user");
+  EXPECT_EQ(search.optionsFileName, userName);
+
+  write(hereName, "here");
+  search = LoadOptionsAtStart(places, settings, writable);
   EXPECT_EQ(settings.UnitLength, "here");
   EXPECT_EQ(search.optionsFileName, hereName);
 
-  // A short file here is passed over for the one beside the program.
   WriteBytes(hereName, 483);
-  search = LoadOptionsAtStart(Program(), settings);
+  search = LoadOptionsAtStart(places, settings, writable);
+  EXPECT_EQ(settings.UnitLength, "user");
+  WriteBytes(userName, 483);
+  search = LoadOptionsAtStart(places, settings, writable);
   EXPECT_EQ(settings.UnitLength, "beside");
 
-  // A short file beside the program too: the defaults replace what was read before.
+  // Short files everywhere: the defaults replace what was read before.
   WriteBytes(besideName, 483);
-  search = LoadOptionsAtStart(Program(), settings);
+  search = LoadOptionsAtStart(places, settings, writable);
   EXPECT_FALSE(search.found);
   ExpectSame(settings, Settings{});
+}
+
+// An installed program's folder is not the user's to write: Save Options then proposes
+// the user's own file.
+TEST_F(OptionsFileTest, NoneFoundInAFolderTheUserCannotWriteProposesTheUsersFile) {
+  const OptionsPlaces places{.userFile = "/home/ann/.config/pondra/pondra.opt", .programDirectory = "/usr/bin/"};
+  Settings settings;
+  std::vector<std::string> asked;
+  const OptionsSearch search = LoadOptionsAtStart(places, settings, [&](const std::string& name) {
+    asked.push_back(name);
+    return false;
+  });
+  EXPECT_EQ(search.optionsFileName, "/home/ann/.config/pondra/pondra.opt");
+  EXPECT_EQ(asked, std::vector<std::string>{"/usr/bin/pondra.opt"});
+}
+
+// XDG's rule: an unset, empty or relative XDG_CONFIG_HOME means ~/.config.
+TEST(OptionsPlacesTest, TheUsersFileFollowsXdgConfigHome) {
+  struct Case {
+    const char* config;  // nullptr: unset
+    const char* home;
+    std::string userFile;
+  };
+  const Case cases[] = {
+      {"/tmp/cfg", "/home/ann", "/tmp/cfg/pondra/pondra.opt"},
+      {nullptr, "/home/ann", "/home/ann/.config/pondra/pondra.opt"},
+      {"", "/home/ann", "/home/ann/.config/pondra/pondra.opt"},
+      {"relative/cfg", "/home/ann", "/home/ann/.config/pondra/pondra.opt"},
+      {nullptr, nullptr, ""},
+  };
+  const std::string savedConfig = std::getenv("XDG_CONFIG_HOME") != nullptr ? std::getenv("XDG_CONFIG_HOME") : "";
+  const std::string savedHome = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+  for (const Case& c : cases) {
+    if (c.config != nullptr) setenv("XDG_CONFIG_HOME", c.config, 1); else unsetenv("XDG_CONFIG_HOME");
+    if (c.home != nullptr) setenv("HOME", c.home, 1); else unsetenv("HOME");
+    const OptionsPlaces places = OptionsPlacesOf("/opt/pondra/bin/pondra");
+    EXPECT_EQ(places.userFile, c.userFile) << (c.config != nullptr ? c.config : "(unset)");
+    EXPECT_EQ(places.programDirectory, "/opt/pondra/bin/");
+  }
+  setenv("HOME", savedHome.c_str(), 1);
+  if (savedConfig.empty()) unsetenv("XDG_CONFIG_HOME"); else setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
 }
 
 }  // namespace

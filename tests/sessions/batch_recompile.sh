@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# pondra --recompile [--options FILE] [--mode emtex|latex|pict2e] PATTERN...: every
+# pondra --recompile [--options FILE] [--mode emtex|latex|pict2e|keep] PATTERN...: every
 # picture it can read is written anew with the current settings, one line on standard
 # output each; anything else is reported on standard error and left exactly as it was.
 # Exit 0 when every file was rewritten, 1 when one failed or a pattern matched nothing,
@@ -151,11 +151,25 @@ recompile "mode without options" 0 --mode latex work/good.pic
 grep -qxF $'%\\emlines{\\off}\r' work/good.pic || fail "mode without options: not written in LaTeX mode"
 setup
 recompile "unknown mode" 2 --mode pdf work/good.pic
-expect_stderr_line "unknown mode" "pondra: --mode takes emtex, latex or pict2e, not pdf"
+expect_stderr_line "unknown mode" "pondra: --mode takes emtex, latex, pict2e or keep, not pdf"
 recompile "mode without a value" 2 work/good.pic --mode
 expect_stderr_line "mode without a value" "pondra: --mode needs a value"
 same_bytes work/good.pic <(good_picture) "mode errors: good.pic was changed"
 
+# --mode keep: each file in the mode it came in, whatever mode the settings hold: the one
+# its %\emlines line names, else the one its commands call for.
+setup
+printf '%s\r\n' '\unitlength 1mm' '\begin{picture}(20,10)' '\Line(0,0)(10,5)' '\end{picture}' >work/pict2e.pic
+printf '%s\r\n' '\unitlength 1mm' '\begin{picture}(20,10)' '\emline{0}{0}{1}{10}{5}{2}' '\end{picture}' >work/emtex.pic
+printf '%s\r\n' '%\emlines{\on}' '\unitlength 1mm' '\begin{picture}(20,10)' '\Line(0,0)(10,5)' '\end{picture}' \
+  >work/stated.pic
+recompile "keep" 0 --options "$options" --mode keep work/good.pic work/pict2e.pic work/emtex.pic work/stated.pic
+for kept in "good.pic:\\off" "pict2e.pic:\\pict" "emtex.pic:\\on" "stated.pic:\\on"; do
+  grep -qxF "%\\emlines{${kept#*:}}"$'\r' "work/${kept%%:*}" || fail "keep: ${kept%%:*} not in its own mode"
+done
+grep -qxF $'%\\beziermacro{\\on}\r' work/pict2e.pic || fail "keep: the options file's other settings not taken"
+
+setup
 recompile "no patterns" 2
 grep -qF "usage:" "$scratch/err" || fail "no patterns: no usage line"
 recompile "options without patterns" 2 --options "$options"
@@ -163,6 +177,7 @@ recompile "options without a name" 2 work/good.pic --options
 same_bytes work/good.pic <(good_picture) "usage errors: good.pic was changed"
 
 expect_run "help" 0 "" -- "$program" --help
-grep -qF -- "--recompile [--options FILE] [--mode emtex|latex|pict2e]" "$scratch/out" || fail "--help does not show --recompile"
+grep -qF -- "--recompile [--options FILE] [--mode emtex|latex|pict2e|keep]" "$scratch/out" ||
+  fail "--help does not show --recompile"
 
 finish

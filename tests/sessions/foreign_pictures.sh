@@ -3,6 +3,8 @@
 # outputs of drawings made here) and pictures typed by hand. Each is loaded and saved
 # by the batch command; the saved file compiles with the engine and packages of the
 # original, its page looks the same pixel for pixel, and a second save changes no byte.
+# Each keeps the mode it came in: --mode keep writes what the matching --mode writes,
+# and a picture edited in a session is saved in its own mode and still compiles.
 set -u
 source "$(dirname "$0")/lib.bash"
 inputs=$(cd "$(dirname "$0")/inputs/foreign" && pwd)
@@ -67,6 +69,9 @@ check() {
   cp "$name.pic" "$name.first"
   expect_run "$name: second save" 0 "" -- "$program" --recompile --mode "$mode" "$name.pic"
   cmp -s "$name.first" "$name.pic" || fail "$name: the second save differs: $(diff "$name.first" "$name.pic" | head -5)"
+  cp "$original" "$name.kept"
+  expect_run "$name: keep its mode" 0 "" -- "$program" --recompile --mode keep "$name.kept"
+  cmp -s "$name.first" "$name.kept" || fail "$name: --mode keep is not --mode $mode: $(diff "$name.first" "$name.kept" | head -4)"
   renders "$name.original" "$original" "$engine" "$packages" || { fail "$name: the original $why"; return; }
   renders "$name.saved" "$name.first" "$engine" "$packages" || { fail "$name: the saved picture $why"; return; }
   local differing
@@ -86,6 +91,25 @@ for seed in 11 4242; do
 done
 check "by hand, plain LaTeX" "$inputs/hand_plain.pic" pdflatex color latex
 check "by hand, pict2e" "$inputs/hand_pict2e.pic" pdflatex pict2e,color pict2e
+
+# edited NAME ORIGINAL ENGINE PACKAGES MODE-LINE: the picture opened in a session (the
+# settings' mode is emTeX, the default), a text drawn into it, saved over itself: it is
+# written in the mode it came in and compiles in its own document.
+edited() {
+  local name=$1 original=$2 engine=$3 packages=$4 line=$5
+  mkdir -p "$name" && cp "$original" "$name/edited.tex"
+  # Load the named picture; Draw, Text at a point, adjusted as proposed; Save over it; Quit.
+  printf '%s\n' 'key Enter' 'at 0 1' 'key Enter' 'at 0 1' 'key Enter' 'at 60 60' 'key Enter' 'type edited' \
+    'key Enter' 'key Enter' 'key Enter' 'key Esc' 'at 0 8' 'key Enter' 'key Enter' 'key y' 'at 0 11' 'key Enter' \
+    >"$name/script.txt"
+  expect_run "$name: edited in a session" 0 "" -- \
+    bash -c 'cd "$1" && "$2" --headless --script script.txt edited.tex' _ "$name" "$program"
+  grep -qxF "$line"$'\r' "$name/edited.tex" || fail "$name: not saved in its own mode ($line)"
+  grep -qF '{edited}' "$name/edited.tex" || fail "$name: the text drawn is not in the file"
+  renders "$name.page" "$name/edited.tex" "$engine" "$packages" || fail "$name: the edited picture $why"
+}
+edited "edited fig2dev latex" latex11.tex pdflatex color '%\emlines{\off}'
+edited "edited fig2dev pict2e" pict2e11.tex pdflatex pict2e,color '%\emlines{\pict}'
 
 # The checks above must be able to fail: a picture moved by a unit is not the same page.
 sed 's/\\put(20,10)/\\put(21,10)/' "$inputs/hand_plain.pic" >moved.pic

@@ -6,6 +6,8 @@ png_compare=${2:+$(realpath "$2")}
 expected_dir=$(cd "$(dirname "$0")" && pwd)/expected
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+# The user's own options file is never the one of whoever runs the tests.
+export XDG_CONFIG_HOME="$scratch/config"
 failures=0
 
 # require_tools TOOL...: ends the script when a tool is missing (make test installs them).
