@@ -4,8 +4,9 @@
 BUILD_PACKAGES := build-essential cmake pkg-config libsdl2-dev libpng-dev
 FUZZ_PACKAGES := $(BUILD_PACKAGES) clang libclang-rt-dev
 TEST_PACKAGES := $(FUZZ_PACKAGES) libgtest-dev xvfb xauth xdotool texlive-latex-base texlive-pictures \
-  texlive-fonts-recommended fig2dev poppler-utils desktop-file-utils groff-base man-db shared-mime-info
-BENCH_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev
+  texlive-fonts-recommended texlive-luatex texlive-xetex ghostscript fig2dev poppler-utils desktop-file-utils \
+  groff-base man-db shared-mime-info
+BENCH_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev texlive-latex-base texlive-pictures
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 ARGS ?=

@@ -13,11 +13,15 @@ installed=$root$prefix
 cd "$scratch"
 
 expect_run "install" 0 "" -- make -s -C "$source_dir" install-build BUILD="$build_dir" DESTDIR="$root" PREFIX="$prefix"
-files=$(cd "$installed" && find . -type f -o -type l | sed 's|^\./||' | sort | tr '\n' ' ')
+# pondra.sty goes into TeX's local tree, where TeX finds it, for everyone's install.
+style=$root$(kpsewhich -var-value TEXMFLOCAL)/tex/latex/pondra/pondra.sty
+files=$(cd "$installed" && find . -type f -o -type l | sed 's|^\./||' | grep -vxF "${style#$installed/}" | sort | tr '\n' ' ')
 [ "$files" = "bin/pondra share/applications/pondra.desktop share/doc/pondra/README.md \
 share/icons/hicolor/scalable/apps/pondra.svg share/man/man1/pondra.1 share/mime/packages/pondra.xml " ] ||
   fail "installed files: $files"
-[ -z "$(find "$root" -mindepth 1 -maxdepth 1 ! -name usr)" ] || fail "install wrote outside the prefix"
+cmp -s "$style" "$source_dir/tex/pondra.sty" || fail "pondra.sty is not in TeX's local tree: $style"
+outside=$(find "$root" -type f ! -path "$installed/*" ! -path "$style")
+[ -z "$outside" ] || fail "install wrote outside the prefix and TeX's tree: $outside"
 
 # The installed program: its version, and a session that quits.
 expect_run "version" 0 "" -- "$installed/bin/pondra" --version
@@ -72,5 +76,24 @@ grep -qF 'text/x-pondra-picture:*.pic' "$mime/globs2" || fail "file type: *.pic 
 expect_run "uninstall" 0 "" -- make -s -C "$source_dir" uninstall DESTDIR="$root" PREFIX="$prefix"
 left=$(find "$root" -type f -o -type l)
 [ -z "$left" ] || fail "uninstall left $left"
+
+# For a prefix of the user's own, pondra.sty goes into the user's TeX tree, and only
+# there: the install test runs as root in CI, so an ordinary user is played by HOME and
+# a prefix that this user may write.
+if [ "$(id -u)" -eq 0 ] && id nobody >/dev/null 2>&1 && command -v setpriv >/dev/null; then
+  home=$scratch/home
+  mkdir -p "$home" "$scratch/own" && chown -R nobody "$home" "$scratch/own"
+  chmod 755 "$scratch"
+  # The build folder is root's: the one file the install writes there is made the user's.
+  manifest=$build_dir/install_manifest.txt
+  touch "$manifest" && chmod 666 "$manifest"
+  as_user() { setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$home" "$@"; }
+  own_style=$home/texmf/tex/latex/pondra/pondra.sty
+  expect_run "own install" 0 "" -- as_user make -s -C "$source_dir" install-build BUILD="$build_dir" DESTDIR= \
+    PREFIX="$scratch/own"
+  cmp -s "$own_style" "$source_dir/tex/pondra.sty" || fail "own install: pondra.sty is not in the user's TeX tree"
+  expect_run "own uninstall" 0 "" -- as_user make -s -C "$source_dir" uninstall DESTDIR= PREFIX="$scratch/own"
+  [ ! -e "$own_style" ] || fail "own uninstall left pondra.sty"
+fi
 
 finish

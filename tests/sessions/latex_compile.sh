@@ -4,8 +4,9 @@
 # current) compiles inside a document, and so does what the batch command makes of one
 # and what a user drew through the Draw menu (tests/sessions/draw_sessions_test.cpp
 # keeps those current).
-# emTeX's \emline is a DVI driver's command; for the test it is drawn with pict2e's \Line.
-# Pictures in pict2e mode need nothing but the package, with latex and pdflatex alike.
+# emTeX's \emline is a DVI driver's command; Pondra's own package, tex/pondra.sty, draws it
+# for every engine. Pictures in pict2e mode need nothing but the pict2e package, with
+# latex and pdflatex alike.
 set -u
 source "$(dirname "$0")/lib.bash"
 fixtures=$(cd "$(dirname "$0")/../files/fixtures" && pwd)
@@ -14,7 +15,7 @@ require_tools latex pdflatex
 
 plain_preamble=''
 bezier_preamble='\usepackage{bezier}'
-emtex_preamble='\usepackage{pict2e}\def\emline#1#2#3#4#5#6{\put(0,0){\Line(#1,#2)(#4,#5)}}'
+emtex_preamble='\usepackage{pondra}'
 pict2e_preamble='\usepackage{pict2e}'
 
 # compiles NAME PICTURE-FILE PREAMBLE [ENGINE [PAGES]]: the picture inside a document

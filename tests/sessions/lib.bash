@@ -8,6 +8,9 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 # The user's own options file is never the one of whoever runs the tests.
 export XDG_CONFIG_HOME="$scratch/config"
+# TeX finds the package Pondra ships, tex/pondra.sty, as after an install.
+TEXINPUTS="$(cd "$(dirname "$0")/../../tex" && pwd):${TEXINPUTS:-}"
+export TEXINPUTS
 failures=0
 
 # require_tools TOOL...: ends the script when a tool is missing (make test installs them).
