@@ -2,7 +2,7 @@
 // A drawing of many mixed objects, the same on every machine for the same seed: 40 %
 // free-slope lines 5 to 100 units long, 15 % each framed boxes with a text, texts,
 // circles 4 to 60 units across and Bezier curves spanning up to 20 units, over an area
-// of 200 x 200 units (in emTeX mode, 20 000 objects take some 104 000 \emline lines). Its
+// of 200 x 200 units (in emTeX mode, 20 000 objects take some 109 000 \emline lines). Its
 // coordinates have two decimals, so that the file gives them back exactly. The tests
 // and the benchmarks measure how large a picture TeX can take with it.
 
