@@ -29,6 +29,11 @@ expect_run "unwritable screenshot" 4 "cannot write" -- \
 printf 'screenshot %s\nkey Esc\n' no/dir/y.png >shot.txt
 expect_run "unwritable screenshot line" 4 "script line 1: cannot write" -- "$program" --headless --script shot.txt
 expect_run "unknown option" 2 "unknown option --colour" -- "$program" --colour
+expect_run "keep is for the batch command" 2 "--mode takes emtex, latex or pict2e, not keep" -- \
+  "$program" --headless --script quit.txt --mode keep
+expect_run "unreadable options file" 2 "none.opt" -- \
+  "$program" --headless --script quit.txt --screenshot started.png --options none.opt
+[ -e started.png ] && fail "the editor started with an options file it could not read"
 expect_run "invalid driver" 1 "Graphics-Error -4: Invalid device driver" -- \
   "$program" --headless --script quit.txt --screenshot never.png -g5
 expect_run "invalid mode" 1 "Graphics-Error -10: Invalid graphics mode for selected driver" -- \
