@@ -63,7 +63,7 @@ sed 's/^\\begin{picture}(\([^)]*\))/\\begin{picture}(\1)(-2,0)/' pict2e.pic >mov
 renders moved moved.pic pdflatex || fail "moved: $why"
 "$page_compare" moved.pgm pdflatex-pict2e.pgm 2 2 >/dev/null && fail "a moved picture compares as the same"
 
-# 20 000 mixed objects in emTeX mode, some 104 000 \emline lines: joined into paths, they
+# 20 000 mixed objects in emTeX mode, some 109 000 \emline lines: joined into paths, they
 # fit in pdflatex's memory beside the picture's other objects.
 "$mixed_picture" 20000 emtex large.pic || fail "no large picture"
 renders large large.pic pdflatex '\usepackage{pondra}\usepackage[paperwidth=25cm,paperheight=25cm,margin=1cm]{geometry}' ||
