@@ -30,8 +30,9 @@ writable() {
   [ -w "$folder" ]
 }
 privileged=()
+# An install for everyone: as root, into a package (DESTDIR), or through sudo below.
 everyone=false
-[ "$(id -u)" -eq 0 ] || [ -n "$destdir" ] && everyone=true
+if [ "$(id -u)" -eq 0 ] || [ -n "$destdir" ]; then everyone=true; fi
 if ! writable "$root" && [ "$(id -u)" -ne 0 ]; then
   if ! command -v sudo >/dev/null 2>&1; then
     echo "pondra: cannot write $root; run as root, or choose another PREFIX" >&2
