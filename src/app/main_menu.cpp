@@ -12,6 +12,7 @@
 #include "files/picture_load.h"
 #include "files/picture_save.h"
 #include "files/recompile.h"
+#include "history/picture_history.h"
 #include "options/options_menu.h"
 #include "options/view_menus.h"
 #include "screen/message_line.h"
@@ -50,8 +51,16 @@ constexpr MenuEntry kMainEntries[] = {
     {"Window", WindowMenu},
     {"Options", OptionsMenu},
     {"Save", [](Editor& editor) { SaveCommand(editor, FileKind::Picture); }},
-    {"Load", [](Editor& editor) { LoadCommand(editor, FileKind::Picture); }},
-    {"Recompile", Recompile},
+    {"Load",
+     [](Editor& editor) {
+       const StepScope step(editor, "Load");
+       LoadCommand(editor, FileKind::Picture);
+     }},
+    {"Recompile",
+     [](Editor& editor) {
+       const StepScope step(editor, "Recompile");
+       Recompile(editor);
+     }},
     {"Quit", QuitProgram},
 };
 // Esc reopens the menu on Quit, so that Esc and Enter leave the program.
@@ -78,7 +87,7 @@ void MainLoop(Editor& editor) {
     // already left that dialogue, and the menu does not wait for a choice it would then
     // replace.
     int chosen = 0;
-    if (!editor.platform.CloseRequested()) chosen = ShowMenu(editor, "MAIN-MENU", labels, editor.mainChoice);
+    if (!editor.platform.CloseRequested()) chosen = ShowMenu(editor, "MAIN-MENU", labels, editor.mainChoice, true);
     ShowMessage(editor, "");
     if (editor.platform.TakeCloseRequest()) chosen = kQuitEntry;
     if (chosen == 0) {

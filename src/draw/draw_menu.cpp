@@ -31,9 +31,7 @@ constexpr MenuEntry kDrawEntries[] = {
 std::span<const MenuEntry> DrawMenuEntries() { return kDrawEntries; }
 
 void DrawMenu(Editor& editor) {
-  RunMenu(editor, Menu{.title = "DRAW",
-                       .entries = kDrawEntries,
-                       .beforeAction = [](Editor& changed) { changed.pictureSaved = false; }});
+  RunMenu(editor, Menu{.title = "DRAW", .entries = kDrawEntries, .steps = true});
 }
 
 }  // namespace pondra

@@ -1,8 +1,8 @@
 #include "edit/delete_commands.h"
 
-#include "edit/list_operations.h"
 #include "edit/picking.h"
 #include "editor/editor.h"
+#include "history/picture_history.h"
 #include "screen/message_line.h"
 #include "screen/renderer.h"
 #include "screen/view.h"
@@ -15,7 +15,7 @@ void DeleteCommand(Editor& editor) {
   ShowMessage(editor, "Delete picked");
   ShowMessage(editor, "objects [y/n]?");
   if (AskYesNo(editor, 'y', 'n')) {
-    DeletePicked(editor.picture.objects);
+    RemovePicked(editor);
     Redraw(editor);
   } else {
     UnpickAll(editor);
@@ -27,9 +27,8 @@ void DeleteAllCommand(Editor& editor) {
   if (editor.picture.objects.empty()) return;
   ShowMessage(editor, "Delete all [y/n]?");
   if (AskYesNo(editor, 'y', 'n')) {
-    editor.picture = Picture{};
+    ReplacePicture(editor, Picture{});
     DrawScales(editor);
-    editor.pictureSaved = true;
   }
   ShowMessage(editor, "");
 }

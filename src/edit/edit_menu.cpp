@@ -30,9 +30,7 @@ constexpr MenuEntry kEditEntries[] = {
 std::span<const MenuEntry> EditMenuEntries() { return kEditEntries; }
 
 void EditMenu(Editor& editor) {
-  RunMenu(editor, Menu{.title = "EDIT",
-                       .entries = kEditEntries,
-                       .beforeAction = [](Editor& changed) { changed.pictureSaved = false; }});
+  RunMenu(editor, Menu{.title = "EDIT", .entries = kEditEntries, .steps = true});
 }
 
 }  // namespace pondra

@@ -58,10 +58,6 @@ void CopyPicked(ObjectList& objects, Extended dx, Extended dy, int count) {
   }
 }
 
-void DeletePicked(ObjectList& objects) {
-  std::erase_if(objects, [](const PictureObject& object) { return object.picked; });
-}
-
 long CountPicked(const ObjectList& objects) {
   return static_cast<long>(std::count_if(objects.begin(), objects.end(), [](const PictureObject& object) {
     return object.picked;

@@ -18,8 +18,6 @@ void ShiftPicked(ObjectList& objects, Extended dx, Extended dy);
 // of one source following one another behind all objects that were there; the copies
 // stay picked, their sources do not.
 void CopyPicked(ObjectList& objects, Extended dx, Extended dy, int count);
-// Removes every picked object; the others keep their order.
-void DeletePicked(ObjectList& objects);
 // How many objects are picked.
 long CountPicked(const ObjectList& objects);
 

@@ -7,6 +7,7 @@
 #include "edit/list_operations.h"
 #include "edit/picking.h"
 #include "editor/editor.h"
+#include "history/picture_history.h"
 #include "model/latex_line.h"
 #include "model/latex_slopes.h"
 #include "screen/message_line.h"
@@ -157,7 +158,7 @@ void Interact(Editor& editor, MorphPoints& points, bool copy) {
       }
     }
     // The command redraws the picture once it ends.
-    if (answer == Answer::Cancel && copy) DeletePicked(editor.picture.objects);
+    if (answer == Answer::Cancel && copy) RemovePicked(editor);
   }
 }
 

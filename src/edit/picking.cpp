@@ -4,6 +4,7 @@
 
 #include "edit/hit_test.h"
 #include "editor/editor.h"
+#include "history/picture_history.h"
 #include "screen/menus.h"
 #include "screen/message_line.h"
 #include "screen/pointer.h"
@@ -90,8 +91,10 @@ void PickByPoint(Editor& editor) {
     editor.pickPoint = point.point;
     bool accepted = false;
     // Declining an offer offers the next object under the point, in list order.
-    for (PictureObject& object : editor.picture.objects) {
-      if (!HitTest(object, editor.pickPoint, editor.pickTolerance) || object.picked) continue;
+    for (std::size_t i = 0; i < editor.picture.objects.size(); ++i) {
+      const PictureObject& candidate = editor.picture.objects[i];
+      if (!HitTest(candidate, editor.pickPoint, editor.pickTolerance) || candidate.picked) continue;
+      PictureObject& object = ChangeObject(editor, i);
       object.picked = true;
       DrawPickMark(editor, object);
       ShowMessage(editor, "Pick [y/n]?");
@@ -119,9 +122,10 @@ void PickByArea(Editor& editor) {
     const WorldPoint low = ScreenToWorld(editor, rectangle.lowerLeft.x, rectangle.lowerLeft.y);
     const WorldPoint high = ScreenToWorld(editor, rectangle.upperRight.x, rectangle.upperRight.y);
     const PictureRectangle area{low.x, low.y, high.x, high.y};
-    for (PictureObject& object : editor.picture.objects) {
-      if (!InsideArea(object, area)) continue;
+    for (std::size_t i = 0; i < editor.picture.objects.size(); ++i) {
+      if (!InsideArea(editor.picture.objects[i], area)) continue;
       CountPick(editor);
+      PictureObject& object = ChangeObject(editor, i);
       object.picked = true;
       DrawPickMark(editor, object);
     }

@@ -4,6 +4,7 @@
 #include "edit/hit_test.h"
 #include "edit/picking.h"
 #include "editor/editor.h"
+#include "history/picture_history.h"
 #include "screen/message_line.h"
 #include "screen/pointer.h"
 #include "screen/pointer_input.h"
@@ -52,9 +53,10 @@ void TextEditCommand(Editor& editor) {
   if (!point.cancelled) {
     editor.pickPoint = point.point;
     bool edited = false;
-    for (PictureObject& object : editor.picture.objects) {
+    for (std::size_t i = 0; i < editor.picture.objects.size(); ++i) {
+      const PictureObject& object = editor.picture.objects[i];
       if (Editable(object) && HitTest(object, editor.pickPoint, editor.pickTolerance)) {
-        edited = OfferForEditing(editor, object);
+        edited = OfferForEditing(editor, ChangeObject(editor, i));
         if (edited) break;
       }
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/graphics_request.h"
+#include "editor/history.h"
 #include "editor/pointer_state.h"
 #include "editor/screen_layout.h"
 #include "editor/settings.h"
@@ -52,7 +53,8 @@ struct Editor {
   Extended lastOriginY = 0;
 
   Picture picture;
-  bool pictureSaved = true;  // no changes since the last save or load
+  History history;
+  bool pictureSaved = true;  // the history stands where the picture was last saved or loaded
 };
 
 }  // namespace pondra

@@ -8,6 +8,7 @@
 #include "files/file_names.h"
 #include "files/picture_reader.h"
 #include "files/scan_error_report.h"
+#include "history/picture_history.h"
 #include "options/options_file.h"
 #include "platform/file_system.h"
 #include "screen/message_line.h"
@@ -104,9 +105,10 @@ bool Load(Editor& editor, const std::string& path, const LoadOptions& options, c
   if (macro) {
     for (PictureObject& object : loaded.objects) editor.picture.objects.push_back(std::move(object));
   } else {
-    editor.picture = std::move(loaded);
+    ReplacePicture(editor, std::move(loaded),
+                   LoadContext{before.settings, before.view, before.pictureFileName, before.optionsFileName});
+    MarkSaved(editor);
   }
-  editor.pictureSaved = !macro;
   return true;
 }
 

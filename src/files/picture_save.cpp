@@ -8,6 +8,7 @@
 #include "editor/editor.h"
 #include "files/file_names.h"
 #include "files/picture_writer.h"
+#include "history/picture_history.h"
 #include "platform/file_system.h"
 #include "screen/message_line.h"
 #include "screen/view.h"
@@ -82,7 +83,7 @@ bool Save(Editor& editor, const std::string& target, const SaveOptions& options)
     AcknowledgeError(editor);
     return false;
   }
-  if (!macro) editor.pictureSaved = true;
+  if (!macro) MarkSaved(editor);
   // The picture is saved; a backup that stays behind is said, for it holds the old file.
   if (!keepBackup && IsFile(backup) && !DeleteFile(backup)) AcknowledgeError(editor);
   return true;

@@ -11,6 +11,8 @@ inline constexpr std::uint8_t kExtendedKey = 0;  // an extended code follows
 inline constexpr std::uint8_t kBackspaceKey = 8;
 inline constexpr std::uint8_t kTabKey = 9;
 inline constexpr std::uint8_t kEnterKey = 13;
+inline constexpr std::uint8_t kRedoKey = 25;  // Ctrl+Y
+inline constexpr std::uint8_t kUndoKey = 26;  // Ctrl+Z
 inline constexpr std::uint8_t kEscapeKey = 27;
 inline constexpr std::uint8_t kSpaceKey = 32;
 

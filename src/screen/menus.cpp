@@ -1,9 +1,16 @@
 #include "screen/menus.h"
 
+#include <optional>
+#include <string>
+
 #include "editor/editor.h"
+#include "history/picture_history.h"
 #include "model/bounded_string.h"
+#include "platform/keys.h"
+#include "screen/message_line.h"
 #include "screen/pointer.h"
 #include "screen/pointer_input.h"
+#include "screen/renderer.h"
 #include "screen/screen_layout.h"
 
 namespace pondra {
@@ -18,12 +25,10 @@ void ToggleHighlight(Editor& editor, int row) {
                                       editor.layout.highlightImage, PutOperation::Xor);
 }
 
-}  // namespace
-
-int ShowMenu(Editor& editor, std::string_view title, std::span<const std::string_view> labels, int selection) {
+void DrawMenu(Editor& editor, std::string_view title, std::span<const std::string_view> labels, int count,
+              int selection) {
   Raster& screen = editor.platform.Graphics();
   const ScreenLayout& layout = editor.layout;
-  const int count = static_cast<int>(std::min(labels.size(), kMostMenuEntries));
   SelectMenuViewport(screen, layout);
   screen.ClearViewport();
   screen.OutText(0, layout.menuRowTop[0], Bounded(title, kMenuLabelLength));
@@ -32,6 +37,23 @@ int ShowMenu(Editor& editor, std::string_view title, std::span<const std::string
     screen.OutText(1, layout.menuRowTop[index] + 1, Bounded(labels[index - 1], kMenuLabelLength));
   }
   ToggleHighlight(editor, selection);
+}
+
+// Ctrl+Z or Ctrl+Y: the step taken back or done again, the picture redrawn and the step
+// named in the message area.
+void TakeStep(Editor& editor, bool undo) {
+  const std::optional<std::string> label = undo ? UndoStep(editor) : RedoStep(editor);
+  if (label) Redraw(editor);
+  ShowMessage(editor, "");
+  ShowMessage(editor, label ? (undo ? "Undo: " : "Redo: ") + *label : undo ? "Nothing to undo" : "Nothing to redo");
+}
+
+}  // namespace
+
+int ShowMenu(Editor& editor, std::string_view title, std::span<const std::string_view> labels, int selection,
+             bool undoKeys) {
+  const int count = static_cast<int>(std::min(labels.size(), kMostMenuEntries));
+  DrawMenu(editor, title, labels, count, selection);
 
   MouseSetRanges(editor, 0, 1, kMenuColumns, count);
   MouseSetPosition(editor, 0, selection);
@@ -41,6 +63,11 @@ int ShowMenu(Editor& editor, std::string_view title, std::span<const std::string
 
   for (Answer answer = Answer::None; answer == Answer::None;) {
     const int polled = PollInput(editor, false);
+    if (undoKeys && (polled == kUndoKey || polled == kRedoKey)) {
+      TakeStep(editor, polled == kUndoKey);
+      DrawMenu(editor, title, labels, count, selection);
+      continue;
+    }
     answer = AnswerOf(polled);
     if (answer == Answer::Cancel) selection = 0;
     if (polled == kNothing && editor.pointer.pointerY != selection) {
@@ -58,10 +85,15 @@ void RunMenu(Editor& editor, const Menu& menu) {
   for (int selection = 1;;) {
     if (menu.showStatus != nullptr) menu.showStatus(editor);
     const std::string title = menu.titleNow != nullptr ? menu.titleNow(editor) : std::string(menu.title);
-    selection = ShowMenu(editor, title, labels, selection);
+    selection = ShowMenu(editor, title, labels, selection, menu.steps);
     if (selection == 0) return;
-    if (menu.beforeAction != nullptr) menu.beforeAction(editor);
-    menu.entries[static_cast<std::size_t>(selection - 1)].action(editor);
+    const MenuEntry& entry = menu.entries[static_cast<std::size_t>(selection - 1)];
+    if (menu.steps) {
+      const StepScope step(editor, entry.label);
+      entry.action(editor);
+    } else {
+      entry.action(editor);
+    }
     if (menu.afterAction != nullptr) menu.afterAction(editor);
   }
 }

@@ -21,8 +21,10 @@ inline constexpr std::size_t kMostMenuEntries = 12;
 // lets the user move the highlight with the mouse or the cursor keys. Enter or the left
 // button chooses the highlighted entry; Esc or the right button gives 0, and so does a
 // choice of the title. Snapping is off while the menu is open. The menu stays on the
-// screen.
-int ShowMenu(Editor& editor, std::string_view title, std::span<const std::string_view> labels, int selection);
+// screen. With `undoKeys`, Ctrl+Z and Ctrl+Y take back and do again a step of the
+// history while the menu is open.
+int ShowMenu(Editor& editor, std::string_view title, std::span<const std::string_view> labels, int selection,
+             bool undoKeys = false);
 
 // The labels of a table whose entries each have a label.
 template <typename Table>
@@ -42,9 +44,10 @@ struct MenuEntry {
 struct Menu {
   std::string_view title{};
   std::span<const MenuEntry> entries{};
+  // Each entry chosen is one step of the undo history, and the undo keys work.
+  bool steps = false;
   std::string (*titleNow)(const Editor&) = nullptr;  // a title that shows a setting, made at each showing
   void (*showStatus)(Editor&) = nullptr;             // status lines above the menu, at each showing
-  void (*beforeAction)(Editor&) = nullptr;
   void (*afterAction)(Editor&) = nullptr;
 };
 

@@ -42,24 +42,6 @@ TEST(ListOperationsTest, MoveKeepsPlacesAndPicksAndACountBelowOneCopiesNothing) 
   EXPECT_EQ(Texts(list), (std::vector<std::string>{"A@5", "n@100"}));
 }
 
-TEST(ListOperationsTest, DeletingPickedObjectsKeepsTheOthersInOrder) {
-  struct Case {
-    std::vector<std::pair<const char*, bool>> texts;
-    std::vector<std::string> kept;
-  };
-  const Case cases[] = {
-      {{{"a", true}, {"b", false}, {"c", true}, {"d", false}, {"e", true}}, {"b@100", "d@300"}},
-      {{{"a", true}, {"b", true}}, {}},
-      {{{"a", false}}, {"a@0"}},
-  };
-  for (const Case& c : cases) {
-    ObjectList list;
-    Fill(list, c.texts);
-    DeletePicked(list);
-    EXPECT_EQ(Texts(list), c.kept);
-  }
-}
-
 TEST(ListOperationsTest, MovingShiftsEveryPointButNoSize) {
   ObjectList list;
   testing::AppendEveryKind(list);

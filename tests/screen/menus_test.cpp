@@ -174,14 +174,11 @@ TEST(MenuTest, AMenuOfCommandsRunsTheChosenEntryAndReopensOnIt) {
     if (text.starts_with('T')) titles.emplace_back(text);
   });
   editor.pickedCount = 0;
-  editor.lastOriginX = 0;
   editor.lastOriginY = 0;
   RunMenu(editor, Menu{.entries = kEntries,
                        .titleNow = [](const Editor& shown) { return "T" + std::to_string(shown.pickedCount); },
-                       .beforeAction = [](Editor& changed) { changed.lastOriginX += 1; },
-                       .afterAction = [](Editor& changed) { changed.lastOriginY = changed.lastOriginX; }});
+                       .afterAction = [](Editor& changed) { changed.lastOriginY += 1; }});
   EXPECT_EQ(editor.pickedCount, 21);
-  EXPECT_EQ(editor.lastOriginX, 3);
   EXPECT_EQ(editor.lastOriginY, 3);
   EXPECT_EQ(titles, (std::vector<std::string>{"T0", "T10", "T20", "T21"}));
 }

@@ -228,19 +228,16 @@ std::vector<Session> Sessions() {
        .files = {kEveryKind},
        .script = Load() + kChooseEdit + kDelete + PickAll() + "key n\n" + kLeaveMenu + Save(),
        .expected = {kEveryKindSaved}},
-      // After Delete all the empty picture has nothing unsaved: Quit asks nothing.
+      // Delete all can be undone, so the empty picture is not the one saved: Quit asks.
       {.name = "delete all",
        .arguments = {"every_kind.pic"},
        .files = {kEveryKind},
-       .script = Load() + kChooseEdit + kDeleteAll + "key y\n" + kLeaveMenu + testing::kQuit,
-       .logLines = {"text 491 10 15 Delete all [y/n]?"},
-       .logLacks = {"Quit anyway [y/n]?"}},
-      // On an empty picture it asks nothing; the Edit menu still marked the picture
-      // changed, so Quit asks.
+       .script = Load() + kChooseEdit + kDeleteAll + "key y\n" + kLeaveMenu + testing::kQuit + "key y\n",
+       .logLines = {"text 491 10 15 Delete all [y/n]?", "text 491 22 15 Quit anyway [y/n]?"}},
+      // On an empty picture it asks nothing and changes nothing, so Quit asks nothing.
       {.name = "delete all of nothing",
-       .script = kChooseEdit + kDeleteAll + kLeaveMenu + testing::kQuit + "key y\n",
-       .logLines = {"text 491 22 15 Quit anyway [y/n]?"},
-       .logLacks = {"Delete all [y/n]?"}},
+       .script = kChooseEdit + kDeleteAll + kLeaveMenu + testing::kQuit,
+       .logLacks = {"Delete all [y/n]?", "Quit anyway [y/n]?"}},
       // A macro of the top row, saved relative to its lower-left corner; the view panned
       // by a quarter right and up; loaded, it lands at the window's corner, and the
       // moving vector takes it on from there.

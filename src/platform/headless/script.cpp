@@ -24,7 +24,8 @@ constexpr std::array kNamedKeys = {
     NamedKey{"Right", true, kRightKey},       NamedKey{"TenUp", true, kCtrlUpKey},
     NamedKey{"TenDown", true, kCtrlDownKey},  NamedKey{"TenLeft", true, kCtrlLeftKey},
     NamedKey{"TenRight", true, kCtrlRightKey}, NamedKey{"Insert", true, kInsertKey},
-    NamedKey{"Delete", true, kDeleteKey},
+    NamedKey{"Delete", true, kDeleteKey},     NamedKey{"Ctrl+Z", false, kUndoKey},
+    NamedKey{"Ctrl+Y", false, kRedoKey},
 };
 
 constexpr int kLargestCoordinate = 32767;

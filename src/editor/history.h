@@ -1,0 +1,94 @@
+#pragma once
+// The undo history: what each command changed in the picture, kept so that it can be
+// taken back and done again.
+//
+// Every change holds the other side of itself. Applying a change swaps what the picture
+// has with what the change holds, so the same change undoes and then redoes: a step is
+// undone by applying its changes last to first, and redone by applying them first to
+// last. A change keeps only what the command touched, so a step costs in proportion to
+// the command, not to the picture.
+//
+// Commands add objects at the end of the list, and change in place only the objects they
+// picked in the same command (or the one Text-Edit offers); picking keeps an object's
+// value before it. So objects appended, picks and the few removals and replacements are
+// all the history needs to be told of.
+
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <variant>
+#include <vector>
+
+#include "editor/settings.h"
+#include "editor/view_state.h"
+#include "model/picture_object.h"
+
+namespace pondra {
+
+// One object changed where it stands (picked, moved, edited): the other value of it.
+struct ObjectChange {
+  std::size_t index = 0;
+  PictureObject object;
+};
+
+// Objects that come and go at the ascending positions `indices`: while `objects` is empty
+// they are in the picture, otherwise they are out of it and held here.
+struct ObjectsInOut {
+  std::vector<std::size_t> indices;
+  std::vector<PictureObject> objects;
+};
+
+// What a Load brings besides the picture: the settings of the file and its companion
+// options file, the view they give, and the names.
+struct LoadContext {
+  Settings settings;
+  ViewState view;
+  std::string pictureFileName;
+  std::string optionsFileName;
+};
+
+// The whole picture, as Load and Delete all replace it, with what came with it.
+struct PictureSwap {
+  Picture picture;
+  std::optional<LoadContext> context;
+};
+
+using Change = std::variant<ObjectChange, ObjectsInOut, PictureSwap>;
+
+// One command as the user chose it, under the name it has in its menu.
+struct Step {
+  std::string label;
+  std::vector<Change> changes;
+  std::size_t bytes = 0;  // the memory the step holds
+};
+
+// The step a command is making while it runs.
+struct OpenStep {
+  Step step;
+  // Objects already kept in this step, by index: their first value is the one to keep.
+  std::unordered_set<std::size_t> kept;
+  // Objects from here on were appended in this step: they are kept as one change when
+  // the step ends or something else changes the list, and nothing else of them need be.
+  std::size_t appendedFrom = 0;
+  // The number of changes when the picture was saved in this step, if it was.
+  std::optional<std::size_t> savedAfter;
+  int depth = 0;  // commands inside commands make one step
+};
+
+inline constexpr std::size_t kDefaultHistoryBytes = std::size_t{64} << 20;
+
+struct History {
+  std::deque<Step> steps;
+  std::size_t objectCount = 0;  // in the picture after the last step: a check that none went unseen
+  std::size_t done = 0;  // steps[0, done) are in the picture, the rest can be redone
+  // The value of `done` when the picture was last saved or loaded; nothing when that
+  // point is gone from the history.
+  std::optional<std::size_t> savedAt = 0;
+  std::optional<OpenStep> open;
+  std::size_t bytes = 0;  // of all steps
+  std::size_t limit = kDefaultHistoryBytes;
+};
+
+}  // namespace pondra
