@@ -254,6 +254,14 @@ void ExpectSession(const Session& session) {
   EXPECT_EQ(run.exitCode, session.exitCode) << "stderr: " << run.errors;
 
   for (const SessionFile& file : session.expected) ExpectFile(file, run.folder);
+  for (const auto& [first, second] : session.sameFiles) {
+    const std::string bytes = FileBytes(run.folder + "/" + first);
+    EXPECT_FALSE(bytes.empty()) << first << " is missing or empty";
+    EXPECT_EQ(FileBytes(run.folder + "/" + second), bytes) << second << " against " << first;
+  }
+  for (const auto& [first, second] : session.differentFiles) {
+    EXPECT_NE(FileBytes(run.folder + "/" + second), FileBytes(run.folder + "/" + first)) << second << " against " << first;
+  }
   if (!session.names.empty()) {
     EXPECT_EQ(Names(run.folder), session.names);
   }

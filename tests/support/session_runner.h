@@ -35,6 +35,10 @@ struct Session {
   int exitCode = 0;
   std::vector<SessionFile> expected{};  // files the folder must hold afterwards (their mode is not compared)
   std::vector<std::string> names{};     // if given, every name the folder holds afterwards, sorted
+  // Pairs of files the run left in the folder that must be equal, byte for byte, and
+  // pairs that must differ.
+  std::vector<std::pair<std::string, std::string>> sameFiles{};
+  std::vector<std::pair<std::string, std::string>> differentFiles{};
   std::vector<std::string> logLines{};  // lines the text log (UTF-8) must hold, {folder} replaced
   std::vector<std::string> logLacks{};  // texts no line of the log may show
   std::string screenshot{};             // compared with tests/sessions/expected/ at the end

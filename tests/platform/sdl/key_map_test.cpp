@@ -34,6 +34,10 @@ TEST(KeyMapTest, KeysBecomeTheEditorsCodes) {
       {SDLK_KP_3, KMOD_NONE, extended(164)},
       {SDLK_KP_8, KMOD_NUM, std::nullopt},      // with Num Lock: the digit comes as text
       {SDLK_a, KMOD_NONE, std::nullopt},        // letters come as text
+      {SDLK_z, KMOD_LCTRL, ordinary(26)},       // undo and redo, by the letters the keys bear
+      {SDLK_y, KMOD_RCTRL, ordinary(25)},
+      {SDLK_z, KMOD_NONE, std::nullopt},
+      {SDLK_x, KMOD_LCTRL, std::nullopt},
       {SDLK_F1, KMOD_NONE, std::nullopt},
   };
   for (const Case& c : cases) {
