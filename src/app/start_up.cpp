@@ -1,7 +1,10 @@
 #include "app/start_up.h"
 
+#include <cstdlib>
+
 #include "app/main_menu.h"
 #include "editor/editor.h"
+#include "history/picture_history.h"
 #include "options/options_file.h"
 #include "options/output_mode.h"
 #include "platform/file_system.h"
@@ -40,6 +43,7 @@ void StartUp(Editor& editor) {
   InitScreen(editor);
   editor.cursor = CursorState{};
   editor.picture = Picture{};
+  editor.history = History{.limit = HistoryLimitOf(std::getenv(kHistoryLimitVariable))};
   editor.pictureSaved = true;
   InitView(editor);
   editor.pointer.crossX = 1;

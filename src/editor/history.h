@@ -80,13 +80,13 @@ struct OpenStep {
 inline constexpr std::size_t kDefaultHistoryBytes = std::size_t{64} << 20;
 
 struct History {
-  std::deque<Step> steps;
+  std::deque<Step> steps{};
   std::size_t objectCount = 0;  // in the picture after the last step: a check that none went unseen
   std::size_t done = 0;  // steps[0, done) are in the picture, the rest can be redone
   // The value of `done` when the picture was last saved or loaded; nothing when that
   // point is gone from the history.
   std::optional<std::size_t> savedAt = 0;
-  std::optional<OpenStep> open;
+  std::optional<OpenStep> open{};
   std::size_t bytes = 0;  // of all steps
   std::size_t limit = kDefaultHistoryBytes;
 };

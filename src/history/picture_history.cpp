@@ -1,6 +1,9 @@
 #include "history/picture_history.h"
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
+#include <cstring>
 #include <utility>
 
 #include "editor/editor.h"
@@ -163,6 +166,16 @@ void Restep(History& history, Step& step) {
 }
 
 }  // namespace
+
+std::size_t HistoryLimitOf(const char* mebibytes) {
+  if (mebibytes == nullptr) return kDefaultHistoryBytes;
+  std::size_t value = 0;
+  const char* end = mebibytes + std::strlen(mebibytes);
+  const auto [stop, error] = std::from_chars(mebibytes, end, value);
+  constexpr std::size_t kLargest = std::numeric_limits<std::size_t>::max() >> 20;
+  if (error != std::errc{} || stop != end || value == 0 || value > kLargest) return kDefaultHistoryBytes;
+  return value << 20;
+}
 
 std::size_t ObjectBytes(const PictureObject& object) {
   return sizeof(PictureObject) + StringBytes(object.text) + StringBytes(object.justification) +

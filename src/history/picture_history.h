@@ -51,6 +51,11 @@ void MarkSaved(Editor& editor);
 // Whether the picture differs from its file, a command under way included.
 bool PictureChanged(const Editor& editor);
 
+// The bound of the history from the environment variable that names it in mebibytes
+// (PONDRA_UNDO_MIB): a whole number from 1 up, else the default of 64.
+inline constexpr const char* kHistoryLimitVariable = "PONDRA_UNDO_MIB";
+std::size_t HistoryLimitOf(const char* mebibytes);
+
 // The memory one object holds, itself and its texts.
 std::size_t ObjectBytes(const PictureObject& object);
 

@@ -197,5 +197,14 @@ TEST(PictureHistoryTest, TheBoundDropsTheOldestStepsButNeverTheLast) {
   EXPECT_EQ(editor.picture.objects.size(), before);
 }
 
+TEST(PictureHistoryTest, TheBoundComesFromTheEnvironmentInMebibytes) {
+  const std::pair<const char*, std::size_t> cases[] = {
+      {nullptr, kDefaultHistoryBytes}, {"", kDefaultHistoryBytes},   {"16", std::size_t{16} << 20},
+      {"1", std::size_t{1} << 20},     {"0", kDefaultHistoryBytes},  {"-5", kDefaultHistoryBytes},
+      {"12MB", kDefaultHistoryBytes},  {" 8", kDefaultHistoryBytes}, {"99999999999999999999", kDefaultHistoryBytes},
+  };
+  for (const auto& [text, bytes] : cases) EXPECT_EQ(HistoryLimitOf(text), bytes) << (text ? text : "unset");
+}
+
 }  // namespace
 }  // namespace pondra
