@@ -15,10 +15,12 @@
 #include "app/version.h"
 #include "editor/editor.h"
 #include "files/batch_recompile.h"
+#include "files/recovery.h"
 #include "options/options_file.h"
 #include "options/output_mode.h"
 #include "platform/file_system.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/headless/script_file.h"
 #include "platform/launch_options.h"
 #include "platform/sdl/sdl_platform.h"
 
@@ -56,6 +58,9 @@ std::string Help() {
          "  --options FILE        start with the settings of FILE instead of the search below\n"
          "  --mode MODE           the output mode at start: emtex, latex or pict2e (a picture\n"
          "                        loaded later still comes in its own mode)\n"
+         "  --recovery-dir DIR    keep the recovery file of unsaved changes in DIR (the window\n"
+         "                        keeps it in $XDG_STATE_HOME/pondra/, ~/.local/state/pondra/;\n"
+         "                        a headless run only with this option)\n"
          "  --recompile           write every picture PATTERN names anew with the settings;\n"
          "                        there --mode keep writes each in the mode it came in\n"
          "  --help                show this text\n"
@@ -106,13 +111,14 @@ int Main(const std::vector<std::string>& arguments) {
     if (!log) return Refuse("cannot write " + options.log + ": " + std::strerror(errno));
   }
   std::unique_ptr<Platform> platform;
-  std::ifstream scriptFile;
+  ScriptFile scriptFile;
   if (options.headless) {
     HeadlessConfig config;
     config.script = &std::cin;
     if (!options.script.empty() && options.script != "-") {
-      scriptFile.open(options.script);
-      if (!scriptFile) return Refuse("cannot read script " + options.script + ": " + std::strerror(errno));
+      if (!scriptFile.Open(options.script)) {
+        return Refuse("cannot read script " + options.script + ": " + std::strerror(errno));
+      }
       config.script = &scriptFile;
     }
     if (!options.screenshot.empty()) {
@@ -133,6 +139,10 @@ int Main(const std::vector<std::string>& arguments) {
   Editor editor(*platform, options.editorArguments, ProgramPath());
   editor.startOptionsFile = options.optionsFile;
   editor.startMode = mode;
+  // Tests and automation never touch the user's folders.
+  editor.recoveryFolder = !options.recoveryDir.empty() ? options.recoveryDir
+                          : options.headless        ? std::string()
+                                                    : UserRecoveryFolder();
   RunEditor(editor);
 }
 

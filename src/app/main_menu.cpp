@@ -12,6 +12,7 @@
 #include "files/picture_load.h"
 #include "files/picture_save.h"
 #include "files/recompile.h"
+#include "files/recovery.h"
 #include "history/picture_history.h"
 #include "options/options_menu.h"
 #include "options/view_menus.h"
@@ -69,8 +70,6 @@ constexpr int kQuitEntry = static_cast<int>(std::size(kMainEntries));
 }  // namespace
 
 void ParseCommandLine(Editor& editor) {
-  editor.pictureFileName.clear();
-  editor.macroFileName.clear();
   for (const std::string& argument : editor.arguments) {
     if (argument.rfind("-g", 0) == 0) continue;
     LoadNamedPicture(editor, argument);
@@ -101,6 +100,7 @@ void MainLoop(Editor& editor) {
 
 void QuitProgram(Editor& editor) {
   if (!ConfirmUnsavedChanges(editor, "Quit anyway [y/n]?")) return;
+  EndRecovery(editor);
   editor.picture = Picture{};
   editor.platform.Exit(0);
 }

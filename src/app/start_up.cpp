@@ -4,6 +4,7 @@
 
 #include "app/main_menu.h"
 #include "editor/editor.h"
+#include "files/recovery.h"
 #include "history/picture_history.h"
 #include "options/options_file.h"
 #include "options/output_mode.h"
@@ -50,6 +51,12 @@ void StartUp(Editor& editor) {
   editor.pointer.crossY = SaturateInt16(editor.layout.maxY - 3);
   editor.messageRow = 0;
   DrawScales(editor);
+  editor.pictureFileName.clear();
+  editor.macroFileName.clear();
+  // A picture recovered comes before those the command line names, which then ask
+  // before they replace it.
+  StartRecovery(editor);
+  OfferRecovery(editor);
   ParseCommandLine(editor);
   editor.pickTolerance = 2;
   editor.lastZoomFactor = 1;

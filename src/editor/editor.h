@@ -10,6 +10,7 @@
 #include "editor/graphics_request.h"
 #include "editor/history.h"
 #include "editor/pointer_state.h"
+#include "editor/recovery_state.h"
 #include "editor/screen_layout.h"
 #include "editor/settings.h"
 #include "editor/view_state.h"
@@ -28,6 +29,7 @@ struct Editor {
   std::string programPath;             // the running program, for its directory
   std::string startOptionsFile;        // --options: read at start instead of the search
   std::optional<OutputMode> startMode;  // --mode: the output mode at start
+  std::string recoveryFolder;           // where to keep the recovery file; empty: nowhere
 
   Settings settings;
   std::string optionsFileName;   // where Save Options writes
@@ -54,6 +56,7 @@ struct Editor {
 
   Picture picture;
   History history;
+  RecoveryState recovery;
   bool pictureSaved = true;  // the history stands where the picture was last saved or loaded
 };
 

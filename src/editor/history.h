@@ -14,6 +14,7 @@
 // all the history needs to be told of.
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -89,6 +90,9 @@ struct History {
   std::optional<OpenStep> open{};
   std::size_t bytes = 0;  // of all steps
   std::size_t limit = kDefaultHistoryBytes;
+  // Grows with every change the history is told of, undo and redo included; with the
+  // number of objects it tells whether the picture may have changed since a moment.
+  std::uint64_t revision = 0;
 };
 
 }  // namespace pondra

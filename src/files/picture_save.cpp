@@ -8,6 +8,7 @@
 #include "editor/editor.h"
 #include "files/file_names.h"
 #include "files/picture_writer.h"
+#include "files/recovery.h"
 #include "history/picture_history.h"
 #include "platform/file_system.h"
 #include "screen/message_line.h"
@@ -83,7 +84,10 @@ bool Save(Editor& editor, const std::string& target, const SaveOptions& options)
     AcknowledgeError(editor);
     return false;
   }
-  if (!macro) MarkSaved(editor);
+  if (!macro) {
+    MarkSaved(editor);
+    DropRecoveryFile(editor);
+  }
   // The picture is saved; a backup that stays behind is said, for it holds the old file.
   if (!keepBackup && IsFile(backup) && !DeleteFile(backup)) AcknowledgeError(editor);
   return true;

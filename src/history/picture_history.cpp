@@ -111,6 +111,7 @@ void Forget(Editor& editor) {
   history.bytes = 0;
   history.savedAt.reset();
   history.objectCount = editor.picture.objects.size();
+  ++history.revision;
   UpdateSaved(editor);
 }
 
@@ -126,6 +127,7 @@ void KeepAppended(Editor& editor, OpenStep& open) {
   for (std::size_t i = 0; i < appended.indices.size(); ++i) appended.indices[i] = open.appendedFrom + i;
   open.step.changes.emplace_back(std::move(appended));
   open.appendedFrom = count;
+  ++editor.history.revision;
 }
 
 // After a change that moves objects to other places, an index names another object.
@@ -220,6 +222,7 @@ void EndStep(Editor& editor) {
   const bool savedAtEnd = open.savedAfter == open.step.changes.size();
   history.steps.push_back(std::move(open.step));
   ++history.done;
+  ++history.revision;
   if (savedInStep) history.savedAt = savedAtEnd ? std::optional(history.done) : std::nullopt;
   Trim(history);
   UpdateSaved(editor);
@@ -231,6 +234,7 @@ PictureObject& ChangeObject(Editor& editor, std::size_t index) {
     Forget(editor);
   } else if (OpenStep& open = *editor.history.open; index < open.appendedFrom && open.kept.insert(index).second) {
     open.step.changes.emplace_back(ObjectChange{index, object});
+    ++editor.history.revision;
   }
   return object;
 }
@@ -252,6 +256,7 @@ void RemovePicked(Editor& editor) {
   TakeOut(objects, removed.indices, removed.objects);
   open.step.changes.emplace_back(std::move(removed));
   ListChanged(editor, open);
+  ++editor.history.revision;
 }
 
 void ReplacePicture(Editor& editor, Picture next, std::optional<LoadContext> before) {
@@ -268,6 +273,7 @@ void ReplacePicture(Editor& editor, Picture next, std::optional<LoadContext> bef
   Picture replaced = std::exchange(editor.picture, std::move(next));
   if (!replacedAgain) open.step.changes.emplace_back(PictureSwap{std::move(replaced), std::move(before)});
   ListChanged(editor, open);
+  ++editor.history.revision;
 }
 
 std::optional<std::string> UndoStep(Editor& editor) {
@@ -276,6 +282,7 @@ std::optional<std::string> UndoStep(Editor& editor) {
   Step& step = history.steps[history.done - 1];
   for (auto change = step.changes.rbegin(); change != step.changes.rend(); ++change) Apply(editor, *change);
   --history.done;
+  ++history.revision;
   Restep(history, step);
   std::string label = step.label;
   history.objectCount = editor.picture.objects.size();
@@ -290,6 +297,7 @@ std::optional<std::string> RedoStep(Editor& editor) {
   Step& step = history.steps[history.done];
   for (Change& change : step.changes) Apply(editor, change);
   ++history.done;
+  ++history.revision;
   Restep(history, step);
   std::string label = step.label;
   history.objectCount = editor.picture.objects.size();
@@ -307,6 +315,12 @@ void MarkSaved(Editor& editor) {
     history.savedAt = history.done;
     history.objectCount = editor.picture.objects.size();
   }
+  UpdateSaved(editor);
+}
+
+void MarkUnsaved(Editor& editor) {
+  editor.history.savedAt.reset();
+  ++editor.history.revision;
   UpdateSaved(editor);
 }
 

@@ -46,8 +46,10 @@ void ReplacePicture(Editor& editor, Picture next, std::optional<LoadContext> bef
 std::optional<std::string> UndoStep(Editor& editor);
 std::optional<std::string> RedoStep(Editor& editor);
 
-// The picture as it stands is the one in its file, just saved or loaded.
+// The picture as it stands is the one in its file, just saved or loaded; or is not,
+// whatever the history says (a picture recovered after a crash).
 void MarkSaved(Editor& editor);
+void MarkUnsaved(Editor& editor);
 // Whether the picture differs from its file, a command under way included.
 bool PictureChanged(const Editor& editor);
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <utility>
 
 namespace pondra {
@@ -279,6 +280,24 @@ Result CreateFolders(const std::string& folder) {
 Result DeleteFile(const std::string& path) {
   if (unlink(path.c_str()) != 0) return SystemFailure("delete", path, errno);
   return {};
+}
+
+Result MoveFile(const std::string& from, const std::string& to) {
+  // A link and then the old name removed: a file there already stays, and the file
+  // keeps at least one name all along.
+  if (link(from.c_str(), to.c_str()) != 0) return SystemFailure("move", from + " to " + to, errno);
+  if (unlink(from.c_str()) != 0) return SystemFailure("move", from + " to " + to, errno);
+  return {};
+}
+
+std::optional<std::int64_t> ModifiedAt(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return std::nullopt;
+  return static_cast<std::int64_t>(status.st_mtime);
+}
+
+std::string RunName() {
+  return std::to_string(getpid()) + "-" + std::to_string(static_cast<long long>(time(nullptr)));
 }
 
 Result LinkFile(const std::string& existing, const std::string& name) {

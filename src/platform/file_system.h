@@ -81,6 +81,12 @@ bool CanWriteFile(const std::string& path);
 Result CreateFolders(const std::string& folder);
 
 Result DeleteFile(const std::string& path);
+// Gives a file another name in the same file system, replacing nothing that is there.
+Result MoveFile(const std::string& from, const std::string& to);
+// When a file was last written, in seconds since 1970; nothing when it is not there.
+std::optional<std::int64_t> ModifiedAt(const std::string& path);
+// A name that no other run of the program on this machine has at the same time.
+std::string RunName();
 // A second name for an existing file (a hard link), so that a copy survives when the
 // first name is replaced; the file behind a symbolic link is linked.
 Result LinkFile(const std::string& existing, const std::string& name);

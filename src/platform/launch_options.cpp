@@ -4,9 +4,9 @@ namespace pondra {
 
 const char* LaunchUsage() {
   return "usage: pondra [-gD[,M]] [--options FILE] [--mode emtex|latex|pict2e]\n"
-         "              [--log FILE] [--no-mouse] [picture ...]\n"
+         "              [--recovery-dir DIR] [--log FILE] [--no-mouse] [picture ...]\n"
          "       pondra --headless [--script FILE|-] [--screenshot OUT.png]\n"
-         "              [--options FILE] [--mode emtex|latex|pict2e]\n"
+         "              [--options FILE] [--mode emtex|latex|pict2e] [--recovery-dir DIR]\n"
          "              [--log FILE] [--no-mouse] [-gD[,M]] [picture ...]\n";
 }
 
@@ -45,6 +45,12 @@ ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& arguments) {
       if (!value(options.optionsFile)) return parsed;
     } else if (argument == "--mode") {
       if (!value(options.mode)) return parsed;
+    } else if (argument == "--recovery-dir") {
+      if (!value(options.recoveryDir)) return parsed;
+      if (options.recoveryDir.empty()) {
+        parsed.error = "--recovery-dir needs a folder";
+        return parsed;
+      }
     } else if (argument == "--no-mouse") {
       options.noMouse = true;
     } else if (argument == "--help") {

@@ -14,6 +14,7 @@ struct LaunchOptions {
   std::string log;         // one line per text written on the graphics screen
   std::string optionsFile;  // the options file to start with instead of the search
   std::string mode;         // the output mode at start, as named: emtex, latex or pict2e
+  std::string recoveryDir;  // where the recovery file is kept, instead of the state folder
   bool noMouse = false;
   bool help = false;
   bool version = false;

@@ -44,13 +44,25 @@ void Platform::LeaveGraphics() {
   CloseDisplay();
 }
 
+void Platform::RunIdleCheck() {
+  if (!idleCheck_ || inIdleCheck_) return;
+  inIdleCheck_ = true;
+  idleCheck_();
+  inIdleCheck_ = false;
+}
+
+void Platform::PumpInput(InputRead read) {
+  Pump(read);
+  RunIdleCheck();
+}
+
 bool Platform::KeyPressed() {
-  Pump(InputRead::KeyTest);
+  PumpInput(InputRead::KeyTest);
   return !keys_.empty();
 }
 
 std::uint8_t Platform::ReadKey() {
-  while (keys_.empty()) Pump(InputRead::KeyWait);
+  while (keys_.empty()) PumpInput(InputRead::KeyWait);
   const std::uint8_t key = keys_.front();
   keys_.pop_front();
   return key;
@@ -72,14 +84,14 @@ bool Platform::MouseReset() {
 }
 
 MousePoint Platform::MouseGetPosition() {
-  Pump(InputRead::MousePosition);
+  PumpInput(InputRead::MousePosition);
   return mouse_.Position();
 }
 
 void Platform::MouseSetPosition(int x, int y) { mouse_.SetPosition(x, y); }
 
 MouseReleaseCount Platform::MouseReleases(MouseButton button) {
-  Pump(button == MouseButton::Left ? InputRead::LeftReleases : InputRead::RightReleases);
+  PumpInput(button == MouseButton::Left ? InputRead::LeftReleases : InputRead::RightReleases);
   return mouse_.TakeReleases(button);
 }
 

@@ -61,9 +61,15 @@ class Platform {
   void MouseSetRanges(int minX, int minY, int maxX, int maxY);
   void MouseSetSpeed(int h, int v);
 
-  // Clock: the time of day in hundredths of a second since midnight, and a pause.
+  // Clock: the time of day in hundredths of a second since midnight, a pause, and
+  // milliseconds that only ever grow.
   virtual std::uint32_t TimeOfDayHundredths() = 0;
   virtual void Delay(int milliseconds) = 0;
+  virtual std::uint64_t Milliseconds() const = 0;
+
+  // What the editor does whenever it waits for input (keeping the picture for recovery);
+  // never run inside itself.
+  void SetIdleCheck(std::function<void()> check) { idleCheck_ = std::move(check); }
 
   // Files: whether the user may write a file under the name (a test machine may say no
   // where the user, being root, could).
@@ -88,6 +94,10 @@ class Platform {
  protected:
   // Fetches or paces raw input before the editor reads; may add keys and mouse events.
   virtual void Pump(InputRead read) = 0;
+  // The idle check, where one is set.
+  void RunIdleCheck();
+  // Pumps and then runs the idle check.
+  void PumpInput(InputRead read);
   // The backend's share of a graphics start and end (a window, nothing, ...).
   virtual bool OpenDisplay(const GraphicsMode& mode) = 0;
   virtual void CloseDisplay() = 0;
@@ -116,6 +126,8 @@ class Platform {
   bool graphicsActive_ = false;
   bool closeRequested_ = false;
   std::vector<std::function<void()>> exitSteps_;
+  std::function<void()> idleCheck_;
+  bool inIdleCheck_ = false;
 };
 
 }  // namespace pondra

@@ -13,7 +13,9 @@
 #include <sstream>
 #include <string>
 
+#include "draw/draw_menu.h"
 #include "editor/editor.h"
+#include "app/main_menu.h"
 #include "options/options_file.h"
 #include "options/options_menu.h"
 #include "options/output_mode.h"
@@ -24,6 +26,12 @@ namespace pondra {
 namespace {
 
 namespace fs = std::filesystem;
+
+int Occurrences(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
 
 // A machine on which the user may write nothing in the folder given, which root could.
 class ReadOnlyFolder : public HeadlessPlatform {
@@ -117,6 +125,24 @@ TEST_F(StartUpSettingsTest, TheCommandLinesOptionsFileAndModeWinOverTheSearch) {
   EXPECT_EQ(editor.settings.UnitLength, "3mm");
   EXPECT_EQ(OutputModeOf(editor.settings), OutputMode::Pict2e);
   EXPECT_EQ(editor.optionsFileName, (root_ / "work" / "named.opt").string());
+}
+
+// A state folder the user cannot write is said once, at the start; editing goes on, and
+// no recovery file is tried while the picture has unsaved changes.
+TEST_F(StartUpSettingsTest, AStateFolderTheUserCannotWriteIsSaidOnceAndEditingGoesOn) {
+  Editor& editor = Start("key Enter\n" + testing::kChooseDraw + testing::Choose(DrawMenuEntries(), "Line") +
+                             testing::Click(10, 10) + testing::Click(40, 10) + "key Esc\nkey Esc\nwait 60000\nkey Esc\n",
+                         "state");
+  std::ostringstream log;
+  platform_->LogTextTo(&log);
+  editor.recoveryFolder = (root_ / "state").string();
+  StartUp(editor);
+  RunMenu(editor, Menu{.entries = MainMenuEntries().first(1)});
+  EXPECT_EQ(editor.picture.objects.size(), 1u);
+  EXPECT_FALSE(editor.recovery.lock);
+  EXPECT_EQ(Occurrences(log.str(), "No recovery file:"), 1);
+  EXPECT_NE(log.str().find("cannot write " + (root_ / "state").string()), std::string::npos);
+  EXPECT_FALSE(fs::exists(root_ / "state") && !fs::is_empty(root_ / "state"));
 }
 
 }  // namespace

@@ -6,8 +6,9 @@ png_compare=${2:+$(realpath "$2")}
 expected_dir=$(cd "$(dirname "$0")" && pwd)/expected
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-# The user's own options file is never the one of whoever runs the tests.
+# The user's own options and recovery files are never those of whoever runs the tests.
 export XDG_CONFIG_HOME="$scratch/config"
+export XDG_STATE_HOME="$scratch/state"
 # TeX finds the package Pondra ships, tex/pondra.sty, as after an install.
 TEXINPUTS="$(cd "$(dirname "$0")/../../tex" && pwd):${TEXINPUTS:-}"
 export TEXINPUTS

@@ -88,8 +88,9 @@ bool RunsAsRoot() { return geteuid() == 0; }
   if (session.unprivileged && RunsAsRoot()) {
     if (setgroups(0, nullptr) != 0 || setgid(kOrdinaryGroup) != 0 || setuid(kOrdinaryUser) != 0) _exit(125);
   }
-  // The user's own options file is never the one of whoever runs the tests.
+  // The user's own options and recovery files are never those of whoever runs the tests.
   setenv("XDG_CONFIG_HOME", (fs::path(folder).parent_path() / "config").c_str(), 1);
+  setenv("XDG_STATE_HOME", (fs::path(folder).parent_path() / "state").c_str(), 1);
   alarm(kSessionSeconds);
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));

@@ -88,7 +88,11 @@ void HeadlessPlatform::ApplyNextEvent() {
   for (;;) {
     ScriptReader::Result next = reader_.Next();
     if (!next.error.empty()) Fail(kExitBadInput, next.error);
-    if (!next.event) Fail(kExitScriptEnded, "script ended while waiting for input");
+    if (!next.event) {
+      // A signal that cut the wait for the next line short is the editor's to answer.
+      RunIdleCheck();
+      Fail(kExitScriptEnded, "script ended while waiting for input");
+    }
     if (next.event->kind != ScriptEventKind::Screenshot) {
       Apply(*next.event);
       pending_ = Pending{std::move(*next.event)};

@@ -37,7 +37,7 @@ class HeadlessPlatform : public Platform {
   void Delay(int milliseconds) override;
 
   // The virtual clock in milliseconds since midnight; runs start at noon.
-  std::uint64_t Milliseconds() const { return clock_; }
+  std::uint64_t Milliseconds() const override { return clock_; }
   void SetMilliseconds(std::uint64_t milliseconds) { clock_ = milliseconds; }
 
  protected:

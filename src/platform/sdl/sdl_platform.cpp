@@ -53,6 +53,8 @@ std::uint32_t SdlPlatform::TimeOfDayHundredths() {
   return static_cast<std::uint32_t>((local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) * 100 + hundredths);
 }
 
+std::uint64_t SdlPlatform::Milliseconds() const { return SDL_GetTicks64(); }
+
 void SdlPlatform::Delay(int milliseconds) {
   Present(true);
   SDL_Delay(static_cast<Uint32>(std::max(milliseconds, 0)));
@@ -63,6 +65,8 @@ bool SdlPlatform::OpenDisplay(const GraphicsMode& mode) {
     // Warping gives relative motion from ordinary pointer events, which every X server
     // (also a virtual one) delivers.
     SDL_SetHint(SDL_HINT_MOUSE_RELATIVE_MODE_WARP, "1");
+    // The editor answers the signals that end it; SDL would turn them into a close.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
     videoStarted_ = true;
   }

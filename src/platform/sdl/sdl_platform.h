@@ -18,6 +18,7 @@ class SdlPlatform : public Platform {
 
   std::uint32_t TimeOfDayHundredths() override;
   void Delay(int milliseconds) override;
+  std::uint64_t Milliseconds() const override;
 
  protected:
   void Pump(InputRead read) override;
