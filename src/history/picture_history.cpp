@@ -161,10 +161,19 @@ void Trim(History& history) {
   }
 }
 
-void Restep(History& history, Step& step) {
+// After a step was undone or redone: its changes now hold other objects, so it is
+// counted again; the label says which step it was.
+std::string Taken(Editor& editor, Step& step) {
+  History& history = editor.history;
+  ++history.revision;
   history.bytes -= step.bytes;
   step.bytes = StepBytes(step);
   history.bytes += step.bytes;
+  std::string label = step.label;  // the step may go with the trim
+  history.objectCount = editor.picture.objects.size();
+  Trim(history);
+  UpdateSaved(editor);
+  return label;
 }
 
 }  // namespace
@@ -282,13 +291,7 @@ std::optional<std::string> UndoStep(Editor& editor) {
   Step& step = history.steps[history.done - 1];
   for (auto change = step.changes.rbegin(); change != step.changes.rend(); ++change) Apply(editor, *change);
   --history.done;
-  ++history.revision;
-  Restep(history, step);
-  std::string label = step.label;
-  history.objectCount = editor.picture.objects.size();
-  Trim(history);
-  UpdateSaved(editor);
-  return label;
+  return Taken(editor, step);
 }
 
 std::optional<std::string> RedoStep(Editor& editor) {
@@ -297,13 +300,7 @@ std::optional<std::string> RedoStep(Editor& editor) {
   Step& step = history.steps[history.done];
   for (Change& change : step.changes) Apply(editor, change);
   ++history.done;
-  ++history.revision;
-  Restep(history, step);
-  std::string label = step.label;
-  history.objectCount = editor.picture.objects.size();
-  Trim(history);
-  UpdateSaved(editor);
-  return label;
+  return Taken(editor, step);
 }
 
 void MarkSaved(Editor& editor) {
