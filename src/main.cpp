@@ -1,6 +1,7 @@
 // Pondra's entry: chooses the backend (a window, or headless with a script), starts the
 // graphics and runs the editor on them.
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -75,6 +76,19 @@ std::string Help() {
 }
 
 int Main(const std::vector<std::string>& arguments) {
+  // Asked for anywhere, in any form of the command, they are answered before the rest is
+  // looked at.
+  const auto given = [&arguments](std::string_view option) {
+    return std::find(arguments.begin(), arguments.end(), option) != arguments.end();
+  };
+  if (given("--help")) {
+    std::cout << Help();
+    return 0;
+  }
+  if (given("--version")) {
+    std::cout << "pondra " << kVersion << '\n';
+    return 0;
+  }
   if (!arguments.empty() && arguments.front() == "--recompile") {
     return RunBatchRecompile(std::vector<std::string>(arguments.begin() + 1, arguments.end()), ProgramPath(),
                              std::cout, std::cerr);
@@ -85,14 +99,6 @@ int Main(const std::vector<std::string>& arguments) {
     return Refuse(parsed.error);
   }
   const LaunchOptions& options = parsed.options;
-  if (options.help) {
-    std::cout << Help();
-    return 0;
-  }
-  if (options.version) {
-    std::cout << "pondra " << kVersion << '\n';
-    return 0;
-  }
   std::optional<OutputMode> mode;
   if (!options.mode.empty()) {
     mode = ParseOutputMode(options.mode);

@@ -53,10 +53,6 @@ ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& arguments) {
       }
     } else if (argument == "--no-mouse") {
       options.noMouse = true;
-    } else if (argument == "--help") {
-      options.help = true;
-    } else if (argument == "--version") {
-      options.version = true;
     } else if (argument.rfind("--", 0) == 0) {
       parsed.error = "unknown option " + argument;
       return parsed;

@@ -16,8 +16,6 @@ struct LaunchOptions {
   std::string mode;         // the output mode at start, as named: emtex, latex or pict2e
   std::string recoveryDir;  // where the recovery file is kept, instead of the state folder
   bool noMouse = false;
-  bool help = false;
-  bool version = false;
   std::vector<std::string> editorArguments;
 };
 

@@ -176,8 +176,19 @@ recompile "options without patterns" 2 --options "$options"
 recompile "options without a name" 2 work/good.pic --options
 same_bytes work/good.pic <(good_picture) "usage errors: good.pic was changed"
 
-expect_run "help" 0 "" -- "$program" --help
-grep -qF -- "--recompile [--options FILE] [--mode emtex|latex|pict2e|keep]" "$scratch/out" ||
-  fail "--help does not show --recompile"
+# --help and --version are answered wherever they stand, before anything else is read.
+for arguments in "--help" "--recompile --help" "--recompile work/good.pic --help" "--headless --colour --help" \
+  "--mode pdf --help"; do
+  # shellcheck disable=SC2086
+  expect_run "help as $arguments" 0 "" -- "$program" $arguments
+  grep -qF -- "--recompile [--options FILE] [--mode emtex|latex|pict2e|keep]" "$scratch/out" ||
+    fail "$arguments does not show the help"
+done
+for arguments in "--version" "--recompile --version" "--headless --no-mouse --version"; do
+  # shellcheck disable=SC2086
+  expect_run "version as $arguments" 0 "" -- "$program" $arguments
+  grep -qx "pondra [0-9.]*" "$scratch/out" || fail "$arguments does not show the version"
+done
+same_bytes work/good.pic <(good_picture) "--help with --recompile: good.pic was changed"
 
 finish
