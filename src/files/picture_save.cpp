@@ -35,9 +35,10 @@ Result MakeSafetyCopy(const std::string& target, const std::string& backup) {
 }
 
 // Asks about an existing backup file. Yes replaces it by a copy of the old file, which
-// goes once the new file is written; no keeps it as it is. False when the save cannot
-// go on.
-bool SettleBackup(Editor& editor, const std::string& target, const std::string& backup, bool& keepBackup) {
+// goes once the new file is written, and answers for the file itself too; no keeps the
+// backup as it is. False when the save cannot go on.
+bool SettleBackup(Editor& editor, const std::string& target, const std::string& backup, bool& keepBackup,
+                  bool& overwriteConfirmed) {
   // A picture saved under the backup suffix has no backup of its own: removing "its
   // backup" afterwards would remove the picture just written.
   if (backup == target) {
@@ -51,6 +52,7 @@ bool SettleBackup(Editor& editor, const std::string& target, const std::string& 
     keepBackup = true;
     return true;
   }
+  overwriteConfirmed = true;
   // A read-only picture is never replaced, so nothing is moved for it; the save fails
   // when the file is written.
   if (IsReadOnly(target)) return true;
@@ -71,8 +73,9 @@ bool Save(Editor& editor, const std::string& target, const SaveOptions& options)
   const PathParts parts = SplitPath(target);
   const std::string backup = parts.directory + parts.base + ".pbk";
   bool keepBackup = false;
-  if (!SettleBackup(editor, target, backup, keepBackup)) return false;
-  if (options.confirmOverwrite && CanOpenForReading(target)) {
+  bool overwriteConfirmed = false;
+  if (!SettleBackup(editor, target, backup, keepBackup, overwriteConfirmed)) return false;
+  if (options.confirmOverwrite && !overwriteConfirmed && CanOpenForReading(target)) {
     ShowMessage(editor, "File already exists!");
     ShowMessage(editor, "Overwrite [y/n]?");
     if (!AskYesNo(editor, 'y', 'n')) return false;

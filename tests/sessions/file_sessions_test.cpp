@@ -105,24 +105,16 @@ const Session kSessions[] = {
      .script = Script({kSaveOverOld, "key n", kQuit}),
      .expected = {kOld},
      .names = {"old.pic", "plain.pic"}},
-    // Yes to the backup question: the old backup goes, the old file stands in for it
-    // while the new one is written, and then goes too.
-    {.name = "save with a backup yes yes",
+    // Yes to the backup question answers for the file too: the old backup goes, the old
+    // file stands in for it while the new one is written, and then goes too.
+    {.name = "save with a backup yes",
      .arguments = {"plain.pic"},
      .files = {kPlain, kOld, kOldBackup},
-     .script = Script({kSaveOverOld, "key y", "key y", kQuit}),
+     .script = Script({kSaveOverOld, "key y", kQuit}),
      .expected = {Saved("old.pic")},
      .names = {"old.pic", "plain.pic"},
-     .logLines = {"text 491 46 15 Backup-File Exists", "text 491 58 15 Overwrite [y/n]?",
-                  "text 491 70 15 File already exists!"}},
-    // No to the file after yes to the backup: the file is kept, and its copy stays
-    // under the backup name.
-    {.name = "save with a backup yes no",
-     .arguments = {"plain.pic"},
-     .files = {kPlain, kOld, kOldBackup},
-     .script = Script({kSaveOverOld, "key y", "key n", kQuit}),
-     .expected = {kOld, {"old.pbk", "old\r\n"}},
-     .names = {"old.pbk", "old.pic", "plain.pic"}},
+     .logLines = {"text 491 46 15 Backup-File Exists", "text 491 58 15 Overwrite [y/n]?"},
+     .logLacks = {"File already exists!"}},
     {.name = "save with a backup no yes",
      .arguments = {"plain.pic"},
      .files = {kPlain, kOld, kOldBackup},
@@ -148,10 +140,10 @@ const Session kSessions[] = {
     {.name = "save over a read-only file",
      .arguments = {"plain.pic"},
      .files = {kPlain, {"old.pic", "old\r\n", 0444}, kOldBackup},
-     .script = Script({kSaveOverOld, "key y", "key y", "key Enter", kQuit}),
+     .script = Script({kSaveOverOld, "key y", "key Enter", kQuit}),
      .expected = {kOld, kOldBackup},
      .names = {"old.pbk", "old.pic", "plain.pic"},
-     .logLines = {"text 491 136 15 Error, ENTER !"}},
+     .logLines = {"text 491 112 15 Error, ENTER !"}},
     {.name = "save over a read-only backup",
      .arguments = {"plain.pic"},
      .files = {kPlain, kOld, {"old.pbk", "backup\r\n", 0444}},
