@@ -10,9 +10,11 @@ bool Near(Extended x, Extended y, WorldPoint point, Extended tolerance) {
   return Distance(point.x - x, point.y - y) <= tolerance;
 }
 
+// A box of negative size (drawn from its upper right corner, or read so) reaches from
+// its corner to the left or downwards: its extent is the same either way.
 bool InGrownBox(Extended x, Extended y, Extended width, Extended height, WorldPoint point, Extended tolerance) {
-  return x - tolerance <= point.x && point.x <= x + width + tolerance && y - tolerance <= point.y &&
-         point.y <= y + height + tolerance;
+  return std::min(x, x + width) - tolerance <= point.x && point.x <= std::max(x, x + width) + tolerance &&
+         std::min(y, y + height) - tolerance <= point.y && point.y <= std::max(y, y + height) + tolerance;
 }
 
 // Measured across the line's direction from the line through its start point, vertically
@@ -43,7 +45,8 @@ bool PointInside(Extended x, Extended y, const PictureRectangle& area) {
 }
 
 bool BoxInside(Extended x, Extended y, Extended width, Extended height, const PictureRectangle& area) {
-  return area.left <= x && x + width <= area.right && area.bottom <= y && y + height <= area.top;
+  return area.left <= std::min(x, x + width) && std::max(x, x + width) <= area.right &&
+         area.bottom <= std::min(y, y + height) && std::max(y, y + height) <= area.top;
 }
 
 }  // namespace

@@ -86,7 +86,9 @@ Box BoundingBox(const ObjectList& objects, bool macro) {
         box.Take(o.x, o.y, o.x, o.y);
         break;
       case ObjectKind::Box:
-        box.Take(o.x, o.y, o.x + o.x2, o.y + o.y2);
+        // Of negative size a box reaches from its corner to the left or downwards.
+        box.Take(std::min(o.x, o.x + o.x2), std::min(o.y, o.y + o.y2), std::max(o.x, o.x + o.x2),
+                 std::max(o.y, o.y + o.y2));
         break;
       case ObjectKind::Line:
       case ObjectKind::Vector:

@@ -120,6 +120,15 @@ TEST(PictureWriterTest, PictureIsSizedFromTheOrigin) {
        },
        "\\begin{picture}(15.00,22.00)(-10.00,-20.00)",
        {"\\put(-10.00,-20.00){\\makebox(0,0)[cc]{A}}", "\\put(0.00,0.00){\\oval(10.00,4.00)[]}"}},
+      // A box of negative size reaches from its corner to the left and downwards.
+      {"box of negative size alone",
+       [](ObjectList& list) {
+         PictureObject bar = BoxObject(-2, -3, -4, -5);
+         bar.filled = true;
+         list.push_back(bar);
+       },
+       "\\begin{picture}(4.00,5.00)(-6.00,-8.00)",
+       {"\\put(-2.00,-3.00){\\rule{-4.00\\unitlength}{-5.00\\unitlength}}"}},
       // The box of a Bezier curve is that of its three points, control point included.
       {"all negative",
        [](ObjectList& list) { list.push_back(CurveObject(ObjectKind::Bezier, -30, -40, -10, -5, -20, -30, 10)); },

@@ -144,6 +144,11 @@ std::vector<Session> Sessions() {
                  Click(10, 50) + Click(13, 54) + "type dashed\nkey Enter\n" + Across("Right") + UpDown("Bottom") +
                  kFilledBox + Click(40, 30) + Enter(44, 32) + kLeaveMenu + SaveAndQuit("boxes.pic"),
        .expected = {Expected("boxes.pic")}},
+      // A filled box drawn from its upper right corner alone in a picture: the picture's
+      // box holds it.
+      {.name = "filled box drawn backwards",
+       .script = kDraw + kFilledBox + Click(20, 20) + Enter(16, 15) + kLeaveMenu + SaveAndQuit("backwards.pic"),
+       .expected = {Expected("backwards.pic")}},
       {.name = "line chain at any slope",
        .script = kDraw + kLine + Click(10, 10) + Click(40, 10) + Click(40, 40) + Click(20, 50) + "key Esc\n" +
                  kLeaveMenu + SaveAndQuit("lines.pic"),

@@ -74,6 +74,10 @@ const std::string kTwoTexts = std::string("\\unitlength 1mm\r\n\\begin{picture}(
                               "\\put(10,10){\\makebox(0,0)[cc]{A}}\r\n\\put(30,10){\\makebox(0,0)[cc]{B}}\r\n" +
                               "\\end{picture}\r\n";
 
+// A framed box from (30, 30) to (20, 20), of size (-10, -10), as a file may hold it.
+const std::string kNegativeBox = std::string("\\unitlength 1mm\r\n\\begin{picture}(30,30)\r\n") +
+                                 "\\put(30,30){\\framebox(-10,-10)[cc]{}}\r\n\\end{picture}\r\n";
+
 // Texts that lie on one point, and one elsewhere.
 const std::string kStacked = std::string("\\unitlength 1mm\r\n\\begin{picture}(40,40)\r\n") +
                              "\\put(20,20){\\makebox(0,0)[cc]{first}}\r\n\\put(20,20){\\makebox(0,0)[cc]{second}}\r\n" +
@@ -290,6 +294,28 @@ std::vector<Session> Sessions() {
        .script = Load() + kChooseEdit + kMove + PickAll(),
        .exitCode = 3,
        .screenshot = "edit_marks_colour.png"},
+      // A box of negative size is picked by its true extent: at a point inside it, away
+      // from its corner, and by an area only when it lies wholly inside.
+      {.name = "box of negative size picked by point",
+       .arguments = {"in.pic"},
+       .files = {{"in.pic", kNegativeBox}},
+       .script = Load() + kChooseEdit + kMove + kPickObjects + Click(22, 25) + "key y\nkey Esc\n" + kLeaveMenu +
+                 Click(22, 25) + Click(32, 35) + kLeaveMenu + SaveAndQuit("out.pic", "{folder}/in.pic"),
+       .expected = {{"out.pic", "@sessions/expected/edit_negative_box_moved.pic"}}},
+      {.name = "box of negative size not picked by an area it reaches out of",
+       .arguments = {"in.pic"},
+       .files = {{"in.pic", kNegativeBox}},
+       .script = Load() + kChooseEdit + kMove + kPickArea + Enter(15, 15) + Enter(28, 28) + kLeaveMenu + kMove +
+                 kPickArea + Enter(15, 15) + Enter(35, 35) + kLeaveMenu + Click(22, 25) +
+                 Click(32, 35) + kLeaveMenu + SaveAndQuit("out.pic", "{folder}/in.pic"),
+       .expected = {{"out.pic", "@sessions/expected/edit_negative_box_moved.pic"}}},
+      {.name = "text edit of a box of negative size",
+       .arguments = {"in.pic"},
+       .files = {{"in.pic", kNegativeBox}},
+       .script = Load() + kChooseEdit + kTextEdit + Click(22, 25) + "key y\ntype found\nkey Enter\n" +
+                 Choose(HorizontalAdjustments(), "Center") + Choose(VerticalAdjustments(), "Center") + kLeaveMenu +
+                 SaveAndQuit("out.pic", "{folder}/in.pic"),
+       .logLines = {"text 0 0 15 BoxText:"}},
   };
   return sessions;
 }
