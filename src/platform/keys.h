@@ -11,6 +11,7 @@ inline constexpr std::uint8_t kExtendedKey = 0;  // an extended code follows
 inline constexpr std::uint8_t kBackspaceKey = 8;
 inline constexpr std::uint8_t kTabKey = 9;
 inline constexpr std::uint8_t kEnterKey = 13;
+inline constexpr std::uint8_t kClearLineKey = 21;  // Ctrl+U
 inline constexpr std::uint8_t kRedoKey = 25;  // Ctrl+Y
 inline constexpr std::uint8_t kUndoKey = 26;  // Ctrl+Z
 inline constexpr std::uint8_t kEscapeKey = 27;

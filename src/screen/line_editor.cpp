@@ -60,6 +60,10 @@ class LineEditor {
         Left();
         DeleteAtCursor();
       }
+    } else if (key == kClearLineKey) {
+      ToStart();
+      DrawTail(0);
+      text_.clear();
     } else if (key == kExtendedKey) {
       switch (editor_.platform.ReadKey()) {
         case kLeftKey:
@@ -73,6 +77,12 @@ class LineEditor {
           break;
         case kDeleteKey:
           if (pos_ <= text_.size()) DeleteAtCursor();
+          break;
+        case kHomeKey:
+          ToStart();
+          break;
+        case kEndKey:
+          while (pos_ <= text_.size()) Advance();
           break;
         default:
           break;
@@ -113,6 +123,10 @@ class LineEditor {
       cx_ = 0;
       cy_ += kRow;
     }
+  }
+
+  void ToStart() {
+    while (pos_ > 1) Left();
   }
 
   void Left() {

@@ -80,6 +80,12 @@ TEST(LineEditorTest, EditsEndWithTheTextOnTheScreenAsReturned) {
       // Extended keys whose codes equal Enter, Esc or Backspace are no such keys.
       {"other extended keys", "ab", 20, "key ext 13\nkey ext 27\nkey ext 8\nkey ext 71\ntype x\nkey Enter", "xab",
        false},
+      {"end, then type", "abc", 20, "key End\ntype d\nkey Enter", "abcd", false},
+      {"home after end", "abc", 20, "key End\nkey Home\ntype x\nkey Enter", "xabc", false},
+      {"home and end across rows", twenty, 40, "key End\ntype u\nkey Home\ntype 0\nkey Enter", "0" + twenty + "u",
+       false},
+      {"Ctrl+U clears the proposal", "abc", 20, "key Right\nkey Ctrl+U\ntype new\nkey Enter", "new", false},
+      {"Ctrl+U clears two rows", twenty + "uvw", 40, "key End\nkey Ctrl+U\nkey Enter", "", false},
       {"Esc keeps the edits", "abc", 20, "type x\nkey Delete\nkey Esc", "xbc", true},
       {"left click confirms", "abc", 20, "type x\nclick left", "xabc", false},
       {"right click cancels", "abc", 20, "type x\nclick right", "xabc", true},

@@ -25,7 +25,8 @@ constexpr std::array kNamedKeys = {
     NamedKey{"TenDown", true, kCtrlDownKey},  NamedKey{"TenLeft", true, kCtrlLeftKey},
     NamedKey{"TenRight", true, kCtrlRightKey}, NamedKey{"Insert", true, kInsertKey},
     NamedKey{"Delete", true, kDeleteKey},     NamedKey{"Ctrl+Z", false, kUndoKey},
-    NamedKey{"Ctrl+Y", false, kRedoKey},
+    NamedKey{"Ctrl+Y", false, kRedoKey},      NamedKey{"Ctrl+U", false, kClearLineKey},
+    NamedKey{"Home", true, kHomeKey},         NamedKey{"End", true, kEndKey},
 };
 
 constexpr int kLargestCoordinate = 32767;

@@ -29,6 +29,7 @@ std::optional<MappedKey> MapKeyDown(SDL_Keycode key, std::uint16_t modifiers) {
   // By the letter the key bears in the user's layout, which is what SDL's key codes name.
   if (control && key == SDLK_z) return ordinary(kUndoKey);
   if (control && key == SDLK_y) return ordinary(kRedoKey);
+  if (control && key == SDLK_u) return ordinary(kClearLineKey);
   switch (key) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:

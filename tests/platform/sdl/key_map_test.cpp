@@ -36,6 +36,9 @@ TEST(KeyMapTest, KeysBecomeTheEditorsCodes) {
       {SDLK_a, KMOD_NONE, std::nullopt},        // letters come as text
       {SDLK_z, KMOD_LCTRL, ordinary(26)},       // undo and redo, by the letters the keys bear
       {SDLK_y, KMOD_RCTRL, ordinary(25)},
+      {SDLK_u, KMOD_LCTRL, ordinary(21)},       // clears a text field
+      {SDLK_HOME, KMOD_NONE, extended(71)},
+      {SDLK_END, KMOD_NONE, extended(79)},
       {SDLK_z, KMOD_NONE, std::nullopt},
       {SDLK_x, KMOD_LCTRL, std::nullopt},
       {SDLK_F1, KMOD_NONE, std::nullopt},
