@@ -21,6 +21,7 @@ constexpr int kLeastColourMaximum = 15;
 constexpr int kTextMarkRadius = 7;
 constexpr int kEndMarkRadius = 3;
 constexpr int kCircleMarkGap = 2;
+constexpr int kPickPixels = 3;
 
 void CountPick(Editor& editor) {
   if (editor.pickedCount < INT_MAX) ++editor.pickedCount;
@@ -93,7 +94,7 @@ void PickByPoint(Editor& editor) {
     // Declining an offer offers the next object under the point, in list order.
     for (std::size_t i = 0; i < editor.picture.objects.size(); ++i) {
       const PictureObject& candidate = editor.picture.objects[i];
-      if (!HitTest(candidate, editor.pickPoint, editor.pickTolerance) || candidate.picked) continue;
+      if (!HitTest(candidate, editor.pickPoint, PickTolerance(editor)) || candidate.picked) continue;
       PictureObject& object = ChangeObject(editor, i);
       object.picked = true;
       DrawPickMark(editor, object);
@@ -141,6 +142,10 @@ constexpr MenuEntry kPickEntries[] = {
 };
 
 }  // namespace
+
+HitTolerance PickTolerance(const Editor& editor) {
+  return ToleranceAt(editor.pickTolerance, kPickPixels, editor.view);
+}
 
 void DrawPickMark(Editor& editor, const PictureObject& object) {
   Raster& screen = editor.platform.Graphics();

@@ -5,12 +5,17 @@
 #include <span>
 #include <string_view>
 
+#include "edit/hit_test.h"
 #include "screen/menus.h"
 
 namespace pondra {
 
 struct Editor;
 struct PictureObject;
+
+// How near a point must lie to an object to pick it (or offer it to Text-Edit): the
+// picking tolerance, or three pixels at the current zoom where they are more.
+HitTolerance PickTolerance(const Editor& editor);
 
 // Draws the object as picked or unpicked, by its picked member: in light red on a
 // colour display, with marks of its own kind on a monochrome one.

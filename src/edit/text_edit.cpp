@@ -55,7 +55,7 @@ void TextEditCommand(Editor& editor) {
     bool edited = false;
     for (std::size_t i = 0; i < editor.picture.objects.size(); ++i) {
       const PictureObject& object = editor.picture.objects[i];
-      if (Editable(object) && HitTest(object, editor.pickPoint, editor.pickTolerance)) {
+      if (Editable(object) && HitTest(object, editor.pickPoint, PickTolerance(editor))) {
         edited = OfferForEditing(editor, ChangeObject(editor, i));
         if (edited) break;
       }

@@ -18,7 +18,7 @@ using testing::OvalObject;
 using testing::SlopedObject;
 using testing::TextObject;
 
-constexpr Extended kTolerance = 2;
+constexpr HitTolerance kTolerance{2, 2, 0, 0};
 constexpr Extended kHair = 1e-9L;  // just inside or just outside
 
 struct HitCase {
@@ -62,6 +62,56 @@ TEST(HitTestTest, EveryKindAtInsideAndOutsideTheTolerance) {
       {"verbatim", testing::VerbatimObject("\\thinlines"), {0, 0}, false},
   };
   for (const HitCase& c : cases) EXPECT_EQ(HitTest(c.object, c.point, kTolerance), c.hit) << c.name;
+}
+
+ViewState ViewAt(Extended zoom, Extended aspect = 1) {
+  ViewState view;
+  view.scaleX = 3 * zoom;
+  view.scaleY = view.scaleX * aspect;
+  return view;
+}
+
+// Two picture units, or three pixels where the zoom makes them more, per axis; what the
+// pixels add grows the objects that have no tolerance of their own.
+TEST(HitTestTest, TheToleranceIsAtLeastThreePixels) {
+  struct Case {
+    const char* name;
+    ViewState view;
+    HitTolerance expected;
+  };
+  const Case cases[] = {
+      {"zoom 1", ViewAt(1), {2, 2, 0, 0}},
+      {"zoom 4", ViewAt(4), {2, 2, 0, 0}},
+      {"zoom 0.5", ViewAt(0.5L), {2, 2, 0, 0}},
+      {"zoom 0.25", ViewAt(0.25L), {4, 4, 2, 2}},
+      {"zoom 0.02", ViewAt(0.02L), {50, 50, 48, 48}},
+      {"flat pixels at zoom 0.1", ViewAt(0.1L, 0.5L), {10, 20, 8, 18}},
+  };
+  for (const Case& c : cases) {
+    const HitTolerance t = ToleranceAt(2, 3, c.view);
+    EXPECT_NEAR(static_cast<double>(t.x), static_cast<double>(c.expected.x), 1e-12) << c.name;
+    EXPECT_NEAR(static_cast<double>(t.y), static_cast<double>(c.expected.y), 1e-12) << c.name;
+    EXPECT_NEAR(static_cast<double>(t.growX), static_cast<double>(c.expected.growX), 1e-12) << c.name;
+    EXPECT_NEAR(static_cast<double>(t.growY), static_cast<double>(c.expected.growY), 1e-12) << c.name;
+  }
+}
+
+// At zoom 0.02 a pixel is some 17 units: small objects are hit from the pixel nearest them.
+TEST(HitTestTest, SmallObjectsAreHitFromTheNearestPixelWhenZoomedOut) {
+  const HitTolerance far = ToleranceAt(2, 3, ViewAt(0.02L));
+  HitCase cases[] = {
+      {"text 40 units off", TextObject(1000, 1000, "t"), {1030, 1030}, true},
+      {"text 60 units off", TextObject(1000, 1000, "t"), {1060, 1000}, false},
+      {"small circle 45 units from its centre", CircleObject(1000, 1000, 1), {1045, 1000}, true},
+      {"small circle 50 units from its centre", CircleObject(1000, 1000, 1), {1049 + kHair, 1000}, false},
+      {"short line, 40 units beyond its end", FreeObject(ObjectKind::Line, 1000, 1000, 1005, 1000), {1045, 1010},
+       true},
+      {"short line, 50 units beyond its end", FreeObject(ObjectKind::Line, 1000, 1000, 1005, 1000), {1055, 1000},
+       false},
+      {"short upright line, below its lower end", SlopedObject(ObjectKind::Line, 0, 0, 0, 1, 5), {20, -40}, true},
+      {"box of negative size", BoxObject(20, 10, -5, -5), {60, 50}, true},
+  };
+  for (const HitCase& c : cases) EXPECT_EQ(HitTest(c.object, c.point, far), c.hit) << c.name;
 }
 
 TEST(HitTestTest, InsideAnAreaEdgesIncluded) {

@@ -78,6 +78,19 @@ const std::string kTwoTexts = std::string("\\unitlength 1mm\r\n\\begin{picture}(
 const std::string kNegativeBox = std::string("\\unitlength 1mm\r\n\\begin{picture}(30,30)\r\n") +
                                  "\\put(30,30){\\framebox(-10,-10)[cc]{}}\r\n\\end{picture}\r\n";
 
+// At zoom 0.02 (from its options file) a pixel is 16.7 units: a small circle, a short line and a text, none on a
+// pixel of its own, and a text that stays.
+const std::string kZoomedOut = std::string("\\unitlength 1mm\r\n\\begin{picture}(6000,6000)\r\n") +
+                               "\\put(1008,1008){\\circle{2}}\r\n\\put(2008,1008){\\line(1,0){4}}\r\n" +
+                               "\\put(3010,2010){\\makebox(0,0)[cc]{t}}\r\n" +
+                               "\\put(5000,5000){\\makebox(0,0)[cc]{stays}}\r\n\\end{picture}\r\n";
+
+Settings ZoomedOut() {
+  Settings settings;
+  settings.ZoomFactor = 0.02L;
+  return settings;
+}
+
 // Texts that lie on one point, and one elsewhere.
 const std::string kStacked = std::string("\\unitlength 1mm\r\n\\begin{picture}(40,40)\r\n") +
                              "\\put(20,20){\\makebox(0,0)[cc]{first}}\r\n\\put(20,20){\\makebox(0,0)[cc]{second}}\r\n" +
@@ -309,6 +322,15 @@ std::vector<Session> Sessions() {
                  kPickArea + Enter(15, 15) + Enter(35, 35) + kLeaveMenu + Click(22, 25) +
                  Click(32, 35) + kLeaveMenu + SaveAndQuit("out.pic", "{folder}/in.pic"),
        .expected = {{"out.pic", "@sessions/expected/edit_negative_box_moved.pic"}}},
+      // Each picked from the pixel nearest it, and deleted.
+      {.name = "picking at zoom 0.02",
+       .arguments = {"in.pic"},
+       .files = {{"in.pic", kZoomedOut}, {"in.opt", testing::OptionsFileBytes(ZoomedOut())}},
+       .script = Load() + kChooseEdit + kDelete + kPickObjects + "at 60 417\nclick left\nkey y\n" +
+                 "at 120 417\nclick left\nkey y\nat 181 356\nclick left\nkey y\nkey Esc\n" + kLeaveMenu +
+                 "key y\n" + kLeaveMenu + SaveAndQuit("out.pic", "{folder}/in.pic"),
+       .expected = {{"out.pic", "@sessions/expected/edit_zoomed_out_picked.pic"}},
+       .logLacks = {"Not found, ENTER!"}},
       {.name = "text edit of a box of negative size",
        .arguments = {"in.pic"},
        .files = {{"in.pic", kNegativeBox}},
