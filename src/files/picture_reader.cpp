@@ -47,10 +47,9 @@ class PictureReader {
       const KeywordIndex index = LookupKeyword(scan_.Token(), KeywordRange::Options);
       const bool understood = (index != kUnknownObject && index != kUnknownOption) || line == "%Pondra Options";
       const bool begin = scan_.Token() == "\\begin";
-      const bool opensGroup = scan_.Token().empty() && scan_.Current() == '{';
-      if (!understood && !begin && (!scan_.Token().empty() || opensGroup)) {
-        // A command or comment the editor does not know, or a group that may run on past
-        // \end{picture} (closed by a kept line after it). Plain text is an error below.
+      if (!understood && !begin) {
+        // A command, comment or text the editor does not know, or a group that may run on
+        // past \end{picture} (closed by a kept line after it).
         Keep(line);
         continue;
       }

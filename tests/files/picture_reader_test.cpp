@@ -283,14 +283,22 @@ TEST(PictureReaderTest, RecompileTakesOnlyUnitLengthAndLineThickness) {
   }
 }
 
-TEST(PictureReaderTest, PlainTextHeaderLineFailsExceptInRecompile) {
-  const std::string text = "This picture shows a house.\r\n" + PictureFile("\\put(1,2){\\circle{2}}\r\n");
-  ExpectError(Reading(text), {"'{' expected", 1, "This picture shows a house.", 11});
-  const Reading recompiled(text, ReadRequest{.recompile = true});
-  ASSERT_NO_FATAL_FAILURE(ExpectRead(recompiled));
-  ObjectList expected;
-  expected.push_back(CircleObject(1, 2, 1));
-  ExpectSameObjects(expected, recompiled.objects, 0);
+// Plain text before \begin{picture} is kept like any line the editor does not know, by
+// every kind of load; the settings lines around it are still read.
+TEST(PictureReaderTest, PlainTextHeaderLinesAreKept) {
+  const std::vector<std::string> kept = {"This picture shows a house.", "}%", "$x$ 12"};
+  const std::string text = "This picture shows a house.\r\n%\\grade{\\off}\r\n}%\r\n$x$ 12\r\n" +
+                           PictureFile("\\put(1,2){\\circle{2}}\r\n");
+  for (const ReadRequest request : {ReadRequest{}, ReadRequest{.recompile = true}, ReadRequest{.macro = true}}) {
+    SCOPED_TRACE(request.recompile ? "recompile" : request.macro ? "macro" : "load");
+    const Reading reading(text, request);
+    ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));
+    EXPECT_EQ(reading.picture.frame.headerLines, kept);
+    ASSERT_EQ(reading.objects.size(), 1u);
+    EXPECT_EQ(reading.objects[0].kind, ObjectKind::Circle);
+    // Recompile keeps the editor's own settings; the others read them.
+    EXPECT_EQ(reading.settings.AnyLines, request.recompile);
+  }
 }
 
 // A macro written by the writer, loaded at an offset: every point moves by it, sizes

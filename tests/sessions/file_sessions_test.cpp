@@ -38,6 +38,11 @@ SessionFile Saved(const std::string& name) { return {name, "@sessions/expected/p
 const std::string kSaveOverOld =
     Script({"key Enter", kChooseSave, "clear {folder}/plain.pic", "type old.pic", "key Enter"});
 
+// Plain text before \begin{picture}, kept by every load and written back.
+const SessionFile kTextHeader{"text.pic", "This is a sentence.\r\n%\\grade{\\off}\r\n}%\r\n$x$ 12\r\n"
+                                          "\\unitlength 1mm\r\n\\begin{picture}(10,10)\r\n"
+                                          "\\put(5,5){\\circle{4}}\r\n\\end{picture}\r\n"};
+
 const std::string kTinyPicture = "\\unitlength 1mm\r\n\\begin{picture}(1,1)\r\n\\end{picture}\r\n";
 
 std::vector<SessionFile> ListingTree() {
@@ -216,6 +221,21 @@ const Session kSessions[] = {
      .logLines = {"text 0 24 15 ')' expected! in {folder}/broken.pic", "text 491 40 15 {folder}/locked.pic",
                   "text 491 40 15 {folder}/secret.pic"},
      .unprivileged = true},
+
+    {.name = "plain text header from the command line",
+     .arguments = {"text.pic"},
+     .files = {kTextHeader},
+     .script = Script({"key Enter", kChooseSave, "clear {folder}/text.pic", "type out.pic", "key Enter", kQuit}),
+     .expected = {{"out.pic", "@sessions/expected/text_header_saved.pic"}}},
+    {.name = "plain text header through Load",
+     .files = {kTextHeader},
+     .script = Script({kChooseLoad, "clear {folder}/*.pic", "type text.pic", "key Enter", kChooseSave,
+                       "clear {folder}/text.pic", "type out.pic", "key Enter", kQuit}),
+     .expected = {{"out.pic", "@sessions/expected/text_header_saved.pic"}}},
+    {.name = "plain text header through Recompile",
+     .files = {kTextHeader},
+     .script = Script({kChooseRecompile, "key Enter", kQuit}),
+     .expected = {{"text.pic", "@sessions/expected/text_header_recompiled.pic"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sessions, FileSessionTest, ::testing::ValuesIn(kSessions),
