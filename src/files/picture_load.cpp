@@ -78,8 +78,8 @@ bool Load(Editor& editor, const std::string& path, const LoadOptions& options, c
   ShowMessage(editor, "Loading");
   ShowMessage(editor, path);
   ScanInput input;
-  if (!input.Open(path)) {
-    AcknowledgeError(editor);
+  if (const Result opened = input.Open(path); !opened) {
+    AcknowledgeError(editor, opened.failure());
     return false;
   }
   if (!macro) {

@@ -1,5 +1,6 @@
 #include "files/picture_save.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -57,15 +58,11 @@ bool SettleBackup(Editor& editor, const std::string& target, const std::string& 
   // when the file is written.
   if (IsReadOnly(target)) return true;
   // Nor is a read-only backup file.
-  if (IsReadOnly(backup) || !DeleteFile(backup)) {
-    AcknowledgeError(editor);
-    return false;
-  }
-  if (IsFile(target) && !MakeSafetyCopy(target, backup)) {
-    AcknowledgeError(editor);
-    return false;
-  }
-  return true;
+  Result settled = IsReadOnly(backup) ? Failure{EROFS, "cannot replace " + backup + ": the file is read-only"}
+                                      : DeleteFile(backup);
+  if (settled && IsFile(target)) settled = MakeSafetyCopy(target, backup);
+  if (!settled) AcknowledgeError(editor, settled.failure());
+  return settled.ok();
 }
 
 bool Save(Editor& editor, const std::string& target, const SaveOptions& options) {
@@ -83,8 +80,13 @@ bool Save(Editor& editor, const std::string& target, const SaveOptions& options)
   ShowMessage(editor, "Saving");
   ShowMessage(editor, target);
   const WriteRequest request{.grid = CurrentGrid(editor), .macro = macro};
-  if (!WritePictureFile(target, editor.picture, editor.settings, request)) {
-    AcknowledgeError(editor);
+  // The machine may refuse a file the user could write (a test's or a fuzzer's); a
+  // read-only one the writer refuses itself, and says so.
+  Result written =
+      IsReadOnly(target) || editor.platform.MayWriteFile(target) ? Result() : SystemFailure("write", target, EACCES);
+  if (written) written = WritePictureFile(target, editor.picture, editor.settings, request);
+  if (!written) {
+    AcknowledgeError(editor, written.failure());
     return false;
   }
   if (!macro) {
@@ -92,7 +94,9 @@ bool Save(Editor& editor, const std::string& target, const SaveOptions& options)
     DropRecoveryFile(editor);
   }
   // The picture is saved; a backup that stays behind is said, for it holds the old file.
-  if (!keepBackup && IsFile(backup) && !DeleteFile(backup)) AcknowledgeError(editor);
+  if (!keepBackup && IsFile(backup)) {
+    if (const Result deleted = DeleteFile(backup); !deleted) AcknowledgeError(editor, deleted.failure());
+  }
   return true;
 }
 

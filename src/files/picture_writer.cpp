@@ -54,7 +54,7 @@ std::string TextOf(const PictureObject& object) {
 // "folder/*.pic"), never the name of a picture.
 Result RefuseWildcards(const std::string& path) {
   if (!HasWildcard(path)) return {};
-  return Failure{EINVAL, "cannot write " + path + ": a file name cannot hold * or ?"};
+  return Failure{EINVAL, "cannot write " + path + ": a file name cannot hold * or ?", "* or ? in the name"};
 }
 
 bool Written(const PictureObject& object, bool macro) {

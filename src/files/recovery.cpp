@@ -152,7 +152,7 @@ void StartRecovery(Editor& editor) {
   if (!ready) {
     ShowMessage(editor, "No recovery file:");
     ShowMessage(editor, ready.message());
-    AcknowledgeError(editor);
+    AcknowledgeError(editor, ready.failure());
     ShowMessage(editor, "");
     return;
   }

@@ -134,7 +134,7 @@ Result ReadOptionsFile(const std::string& path, Settings& settings) {
   std::vector<std::uint8_t> bytes;
   if (Result read = ReadBinaryFile(path, bytes); !read) return read;
   if (bytes.size() < kOptionsRecordSize) {
-    return Failure{EINVAL, "cannot read " + path + ": it holds less than one settings record"};
+    return Failure{EINVAL, "cannot read " + path + ": it holds less than one settings record", "too short"};
   }
   OptionsRecord record{};
   std::copy_n(bytes.begin(), kOptionsRecordSize, record.begin());

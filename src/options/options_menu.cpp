@@ -24,7 +24,7 @@ void SaveOptions(Editor& editor) {
   const std::string& name = editor.optionsFileName;
   Result saved = name == editor.userOptionsFile ? CreateFolders(SplitPath(name).directory) : Result();
   if (saved) saved = WriteOptionsFile(name, editor.settings);
-  if (!saved) AcknowledgeError(editor);
+  if (!saved) AcknowledgeError(editor, saved.failure());
 }
 
 // Only a whole record replaces the settings.
@@ -33,8 +33,8 @@ void LoadOptions(Editor& editor) {
   EditString(editor, "Options-filename:", editor.optionsFileName, kLongestPath, cancelled);
   if (cancelled) return;
   Settings loaded;
-  if (!ReadOptionsFile(editor.optionsFileName, loaded)) {
-    AcknowledgeError(editor);
+  if (const Result read = ReadOptionsFile(editor.optionsFileName, loaded); !read) {
+    AcknowledgeError(editor, read.failure());
     return;
   }
   editor.settings = loaded;

@@ -340,8 +340,9 @@ Result BlockReader::Open(const std::string& path) {
   if (!statted || !S_ISREG(status.st_mode)) {
     close(descriptor_);
     descriptor_ = -1;
-    return Failure{statted && S_ISDIR(status.st_mode) ? EISDIR : EINVAL,
-                   "cannot read " + path + ": not a regular file"};
+    const std::string message = "cannot read " + path + ": not a regular file";
+    if (statted && S_ISDIR(status.st_mode)) return Failure{EISDIR, message};
+    return Failure{EINVAL, message, "not a file"};
   }
   return {};
 }

@@ -15,6 +15,9 @@ namespace pondra {
 struct Failure {
   int systemError = 0;
   std::string message;
+  // The cause in a few words where the error number does not tell it (Pondra's own
+  // refusals); otherwise empty.
+  std::string cause{};
 };
 
 class [[nodiscard]] Result {
@@ -38,5 +41,9 @@ class [[nodiscard]] Result {
 
 // "cannot ACTION WHAT: " and the system's words for the error number.
 Failure SystemFailure(const std::string& action, const std::string& what, int systemError);
+
+// Why it failed in a few words, for the row under "Error, ENTER !": "read-only", "no
+// space left", "is a folder", "not found", "no permission", else the system's words.
+std::string CauseOf(const Failure& failure);
 
 }  // namespace pondra

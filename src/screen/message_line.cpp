@@ -60,4 +60,11 @@ void AcknowledgeError(Editor& editor) {
   WaitForEnter(editor);
 }
 
+void AcknowledgeError(Editor& editor, const Failure& failure) {
+  AdvanceMessageRow(editor, kErrorGap);
+  ShowMessage(editor, "Error, ENTER !");
+  ShowMessage(editor, CauseOf(failure));
+  WaitForEnter(editor);
+}
+
 }  // namespace pondra

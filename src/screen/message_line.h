@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "platform/result.h"
+
 namespace pondra {
 
 struct Editor;
@@ -19,8 +21,10 @@ bool AskYesNo(Editor& editor, char yes, char no);
 bool ConfirmUnsavedChanges(Editor& editor, std::string_view question);
 // Waits for Enter or the left button (the answer to "... ENTER !").
 void WaitForEnter(Editor& editor);
-// Shows "Error, ENTER !" and waits for Enter or the left button.
+// Shows "Error, ENTER !" and waits for Enter or the left button; for a failure, its cause
+// in a few words on the row below.
 void AcknowledgeError(Editor& editor);
+void AcknowledgeError(Editor& editor, const Failure& failure);
 // Raises the row of the next message, wrapping as a 16-bit number would.
 void AdvanceMessageRow(Editor& editor, int pixels);
 

@@ -148,14 +148,14 @@ const Session kSessions[] = {
      .script = Script({kSaveOverOld, "key y", "key Enter", kQuit}),
      .expected = {kOld, kOldBackup},
      .names = {"old.pbk", "old.pic", "plain.pic"},
-     .logLines = {"text 491 112 15 Error, ENTER !"}},
+     .logLines = {"text 491 112 15 Error, ENTER !", "text 491 124 15 read-only"}},
     {.name = "save over a read-only backup",
      .arguments = {"plain.pic"},
      .files = {kPlain, kOld, {"old.pbk", "backup\r\n", 0444}},
      .script = Script({kSaveOverOld, "key y", "key Enter", kQuit}),
      .expected = {kOld, kOldBackup},
      .names = {"old.pbk", "old.pic", "plain.pic"},
-     .logLines = {"text 491 88 15 Error, ENTER !"}},
+     .logLines = {"text 491 88 15 Error, ENTER !", "text 491 100 15 read-only"}},
     // A folder answered at the prompt becomes a pattern, which is never a file's name.
     {.name = "save answered with a folder",
      .arguments = {"plain.pic"},
@@ -163,9 +163,11 @@ const Session kSessions[] = {
      .script = Script({"key Enter", kChooseSave, "clear {folder}/plain.pic", "type sub", "key Enter", "key Enter",
                        kQuit}),
      .names = {"plain.pic", "sub"},
-     .logLines = {"text 491 58 15 {folder}/sub/*.pic", "text 491 88 15 Error, ENTER !"}},
+     .logLines = {"text 491 58 15 {folder}/sub/*.pic", "text 491 88 15 Error, ENTER !",
+                  "text 491 100 15 * or ? in the name"}},
     // A full disk: the write fails part of the way, the old file stays whole and
-    // nothing half-written is left beside it.
+    // nothing half-written is left beside it. (The limit holds for the log as well, so
+    // the cause shown is checked where the causes are named.)
     {.name = "save onto a full disk",
      .arguments = {"plain.pic"},
      .files = {kPlain, kOld},
@@ -173,6 +175,25 @@ const Session kSessions[] = {
      .expected = {kOld},
      .names = {"old.pic", "plain.pic"},
      .fileSizeLimit = 1024},
+    // A folder the user may not write, as an ordinary user (root may write anywhere).
+    {.name = "save into a folder without permission",
+     .arguments = {"plain.pic"},
+     .files = {kPlain, {"locked/", "", 0555}},
+     .script = Script({"key Enter", kChooseSave, "clear {folder}/plain.pic",
+                       "type locked/out.pic", "key Enter", "key Enter", kQuit}),
+     .logLines = {"text 491 88 15 Error, ENTER !", "text 491 100 15 no permission"},
+     .unprivileged = true},
+    // Loads that fail say why, and the picture stays as it was.
+    {.name = "load of a file that is not there",
+     .arguments = {"missing.pic"},
+     .script = Script({"key Enter", "key Enter", kQuit}),
+     .logLines = {"text 491 82 15 Error, ENTER !", "text 491 94 15 not found"}},
+    {.name = "load of a file without permission",
+     .arguments = {"secret.pic"},
+     .files = {{"secret.pic", "@sessions/inputs/hand.pic", 0000}},
+     .script = Script({"key Enter", "key Enter", kQuit}),
+     .logLines = {"text 491 82 15 Error, ENTER !", "text 491 94 15 no permission"},
+     .unprivileged = true},
 
     // The listing: two pages and paging past either end, into a folder and back up,
     // and a long name shown shortened and loaded whole.

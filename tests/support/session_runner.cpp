@@ -61,7 +61,12 @@ void MakeFiles(const std::vector<SessionFile>& files, const std::string& folder,
     const fs::path path = fs::path(folder) / file.path;
     if (!file.path.empty() && file.path.back() == '/') {
       fs::create_directories(path);
-      if (openToAll) fs::permissions(path, fs::perms::all);
+      // A folder keeps a mode of its own where the row gives one.
+      if (file.mode != SessionFile{}.mode) {
+        chmod(path.c_str(), static_cast<mode_t>(file.mode));
+      } else if (openToAll) {
+        fs::permissions(path, fs::perms::all);
+      }
       continue;
     }
     fs::create_directories(path.parent_path());

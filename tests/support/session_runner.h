@@ -24,7 +24,7 @@ struct SessionFile {
   std::string content{};  // the bytes, or "@" and a path under tests/ for a fixture's;
                           // expected files under sessions/expected/ are rewritten with
                           // PONDRA_UPDATE_GOLDEN=1, like the screenshots
-  unsigned mode = 0644;
+  unsigned mode = 0644;  // a folder's where another is given
 };
 
 struct Session {
