@@ -69,6 +69,14 @@ bool Save(Editor& editor, const std::string& target, const SaveOptions& options)
   const bool macro = options.kind == FileKind::Macro;
   const PathParts parts = SplitPath(target);
   const std::string backup = parts.directory + parts.base + ".pbk";
+  // The machine may refuse files the user could write (a test's or a fuzzer's); a
+  // read-only picture the writer refuses itself, and says so.
+  for (const std::string& path : {target, backup}) {
+    if (!IsReadOnly(path) && !editor.platform.MayWriteFile(path)) {
+      AcknowledgeError(editor, SystemFailure("write", path, EACCES));
+      return false;
+    }
+  }
   bool keepBackup = false;
   bool overwriteConfirmed = false;
   if (!SettleBackup(editor, target, backup, keepBackup, overwriteConfirmed)) return false;
@@ -80,12 +88,7 @@ bool Save(Editor& editor, const std::string& target, const SaveOptions& options)
   ShowMessage(editor, "Saving");
   ShowMessage(editor, target);
   const WriteRequest request{.grid = CurrentGrid(editor), .macro = macro};
-  // The machine may refuse a file the user could write (a test's or a fuzzer's); a
-  // read-only one the writer refuses itself, and says so.
-  Result written =
-      IsReadOnly(target) || editor.platform.MayWriteFile(target) ? Result() : SystemFailure("write", target, EACCES);
-  if (written) written = WritePictureFile(target, editor.picture, editor.settings, request);
-  if (!written) {
+  if (const Result written = WritePictureFile(target, editor.picture, editor.settings, request); !written) {
     AcknowledgeError(editor, written.failure());
     return false;
   }

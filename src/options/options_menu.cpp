@@ -1,5 +1,6 @@
 #include "options/options_menu.h"
 
+#include <cerrno>
 #include <string>
 
 #include "editor/editor.h"
@@ -23,6 +24,8 @@ void SaveOptions(Editor& editor) {
   if (cancelled) return;
   const std::string& name = editor.optionsFileName;
   Result saved = name == editor.userOptionsFile ? CreateFolders(SplitPath(name).directory) : Result();
+  // The machine may refuse a file the user could write (a test's or a fuzzer's).
+  if (saved && !editor.platform.MayWriteFile(name)) saved = SystemFailure("write", name, EACCES);
   if (saved) saved = WriteOptionsFile(name, editor.settings);
   if (!saved) AcknowledgeError(editor, saved.failure());
 }

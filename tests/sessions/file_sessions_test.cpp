@@ -181,7 +181,8 @@ const Session kSessions[] = {
      .files = {kPlain, {"locked/", "", 0555}},
      .script = Script({"key Enter", kChooseSave, "clear {folder}/plain.pic",
                        "type locked/out.pic", "key Enter", "key Enter", kQuit}),
-     .logLines = {"text 491 88 15 Error, ENTER !", "text 491 100 15 no permission"},
+     .logLines = {"text 491 64 15 Error, ENTER !", "text 491 76 15 no permission"},
+     .logLacks = {"Saving"},
      .unprivileged = true},
     // Loads that fail say why, and the picture stays as it was.
     {.name = "load of a file that is not there",
