@@ -13,7 +13,7 @@ ARGS ?=
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: run release test bench fuzz fuzz-run fuzz-reader fuzz-startup install install-build uninstall clean
+.PHONY: run release test bench fuzz fuzz-run fuzz-reader fuzz-startup fuzz-session install install-build uninstall clean
 
 run: release
 	./build/release/pondra $(ARGS)
@@ -32,8 +32,9 @@ test:
 	cd build/test && ctest --output-on-failure -j $(JOBS)
 
 # Under libFuzzer for FUZZ_SECONDS each, side by side: the picture reader, seeded from
-# the test pictures, and the start-up with any options file, seeded with edge values of
-# its reals, which must reach the main menu; any crash, undefined behaviour, leak or hang
+# the test pictures; the start-up with any options file, seeded with edge values of its
+# reals, which must reach the main menu; and whole sessions, seeded with the session
+# tests' scripts, confined to a folder of their own; any crash, undefined behaviour, leak or hang
 # (a run of ten seconds, where a release build takes milliseconds) fails. What a run
 # finds lands in fuzz/findings/, to be kept there: the tests replay every file in it.
 fuzz:
@@ -42,8 +43,8 @@ fuzz:
 
 fuzz-run:
 	CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPONDRA_FUZZ=ON -DPONDRA_TESTS=OFF
-	cmake --build build/fuzz -j $(JOBS) --target pondra_reader_fuzz pondra_startup_fuzz
-	@$(MAKE) --no-print-directory -j 2 fuzz-reader fuzz-startup
+	cmake --build build/fuzz -j $(JOBS) --target pondra_reader_fuzz pondra_startup_fuzz pondra_session_fuzz
+	@$(MAKE) --no-print-directory -j 3 fuzz-reader fuzz-startup fuzz-session
 
 fuzz-reader:
 	rm -rf build/fuzz/corpus && mkdir -p build/fuzz/corpus
@@ -56,6 +57,13 @@ fuzz-startup:
 	./build/fuzz/fuzz/pondra_startup_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
 	  -max_len=484 -print_final_stats=1 -artifact_prefix=fuzz/findings/startup/ build/fuzz/startup_corpus \
 	  fuzz/seeds/startup fuzz/findings/startup
+
+# The session fuzzer works in a folder of its own: its paths are absolute.
+fuzz-session:
+	rm -rf build/fuzz/session_corpus && mkdir -p build/fuzz/session_corpus
+	./build/fuzz/fuzz/pondra_session_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	  -max_len=8192 -print_final_stats=1 -artifact_prefix=$(CURDIR)/fuzz/findings/session/ \
+	  $(CURDIR)/build/fuzz/session_corpus $(CURDIR)/fuzz/seeds/session $(CURDIR)/fuzz/findings/session
 
 bench:
 	@scripts/install-deps.sh $(BENCH_PACKAGES)

@@ -234,6 +234,11 @@ void ExpectSession(const Session& session) {
   }
   MakeFiles(session.files, run.folder, openToAll);
   std::ofstream(base + "/script.txt", std::ios::binary) << ExpandScript(session.script, run.folder, base);
+  // The scripts seed the session fuzzer, which runs them in a working folder of its own.
+  if (const char* seeds = std::getenv("PONDRA_SESSION_SCRIPTS"); seeds != nullptr) {
+    std::ofstream(std::string(seeds) + "/" + TestNameOf(session) + ".txt", std::ios::binary)
+        << ExpandScript(session.script, ".", ".");
+  }
 
   std::vector<std::string> arguments = {PONDRA_PROGRAM, "--headless", "--script", base + "/script.txt", "--log",
                                         base + "/log.txt"};

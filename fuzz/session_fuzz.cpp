@@ -1,0 +1,132 @@
+// Whole headless sessions: the input, read as a script of keys, pointer moves, clicks and
+// waits, drives a fresh editor on a small picture from its start to the script's end.
+// Any crash, sanitizer report or hang (a run of more than ten seconds) is a finding.
+//
+// Everything the editor may touch lies in a temporary root: the working folder, HOME and
+// the XDG folders. The platform refuses to write anywhere else, so a path typed into a
+// prompt (/etc/passwd, ../x) never reaches a file outside; a file appearing beside the
+// root fails the run all the same.
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "app/main_menu.h"
+#include "app/start_up.h"
+#include "editor/editor.h"
+#include "platform/file_system.h"
+#include "platform/headless/headless_platform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The picture every run starts with: one of each kind of object.
+constexpr std::string_view kPicture =
+    "\\unitlength 1mm\r\n\\begin{picture}(100,100)\r\n"
+    "\\put(10,90){\\makebox(0,0)[lb]{text}}\r\n\\put(10,70){\\framebox(20,10)[lt]{framed}}\r\n"
+    "\\put(70,70){\\rule{6\\unitlength}{4\\unitlength}}\r\n\\put(40,50){\\line(1,2){5}}\r\n"
+    "\\put(60,50){\\vector(0,1){10}}\r\n\\put(80,55){\\circle{6}}\r\n\\put(90,55){\\circle*{4}}\r\n"
+    "\\put(20,30){\\oval(20,10)[]}\r\n\\bezier{20}(10,10)(20,20)(30,10)\r\n\\end{picture}\r\n";
+constexpr std::size_t kMostLines = 400;
+
+fs::path outer;  // holds the root and nothing else
+fs::path root;
+
+// The end of a run: the platform's way out, turned into a return to the fuzzer.
+struct RunEnded {
+  int code;
+};
+
+class ConfinedPlatform : public pondra::HeadlessPlatform {
+ public:
+  using HeadlessPlatform::HeadlessPlatform;
+
+  bool MayWriteFile(const std::string& path) const override {
+    const std::string full = pondra::ExpandPath(path);
+    const std::string inside = root.string() + "/";
+    return full.compare(0, inside.size(), inside) == 0 && HeadlessPlatform::MayWriteFile(path);
+  }
+
+ protected:
+  int Finish(int code) override { throw RunEnded{code}; }
+};
+
+// The lines of the input that are input events, each as the script language has it;
+// screenshots and the close request are left out, and so is anything else.
+std::string EventsOf(std::string_view input) {
+  std::string script;
+  std::size_t lines = 0;
+  while (!input.empty() && lines < kMostLines) {
+    const std::size_t end = input.find('\n');
+    std::string_view line = input.substr(0, end);
+    input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
+    for (const std::string_view event : {"key ", "type ", "at ", "move ", "click ", "press ", "release ", "wait "}) {
+      if (line.starts_with(event) && line.find('\0') == std::string_view::npos) {
+        script.append(line).push_back('\n');
+        ++lines;
+        break;
+      }
+    }
+  }
+  return script;
+}
+
+void MakeRoot() {
+  fs::remove_all(root);
+  for (const char* folder : {"work", "home", "config", "state"}) fs::create_directories(root / folder);
+  std::ofstream(root / "work" / "picture.pic", std::ios::binary) << kPicture;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  char folder[] = "/tmp/pondra_session_fuzz_XXXXXX";
+  if (mkdtemp(folder) == nullptr) std::abort();
+  outer = folder;
+  root = outer / "root";
+  MakeRoot();
+  setenv("HOME", (root / "home").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+  setenv("XDG_STATE_HOME", (root / "state").c_str(), 1);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  MakeRoot();
+  const fs::path previous = fs::current_path();
+  fs::current_path(root / "work");
+  std::istringstream script(EventsOf(std::string_view(reinterpret_cast<const char*>(data), size)));
+  std::istringstream in;
+  std::ostringstream out;
+  std::ostringstream errors;
+  pondra::HeadlessConfig config;
+  config.script = &script;
+  config.text = pondra::TextStreams{&in, &out};
+  config.errors = &errors;
+  {
+    ConfinedPlatform platform(std::move(config));
+    pondra::Editor editor(platform, {"picture.pic"}, (root / "bin" / "pondra").string());
+    try {
+      pondra::StartUp(editor);
+      pondra::MainLoop(editor);
+    } catch (const RunEnded&) {
+    }
+  }
+  fs::current_path(previous);
+  for (const fs::directory_entry& entry : fs::directory_iterator(outer)) {
+    if (entry.path() != root) {
+      std::cerr << "a file appeared outside the fuzzer's root: " << entry.path() << '\n';
+      std::abort();
+    }
+  }
+  return 0;
+}
