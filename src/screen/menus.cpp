@@ -25,8 +25,9 @@ void ToggleHighlight(Editor& editor, int row) {
                                       editor.layout.highlightImage, PutOperation::Xor);
 }
 
-void DrawMenu(Editor& editor, std::string_view title, std::span<const std::string_view> labels, int count,
-              int selection) {
+// The menu on the screen, and the pointer kept to its rows.
+void PresentMenu(Editor& editor, std::string_view title, std::span<const std::string_view> labels, int count,
+                 int selection) {
   Raster& screen = editor.platform.Graphics();
   const ScreenLayout& layout = editor.layout;
   SelectMenuViewport(screen, layout);
@@ -37,6 +38,9 @@ void DrawMenu(Editor& editor, std::string_view title, std::span<const std::strin
     screen.OutText(1, layout.menuRowTop[index] + 1, Bounded(labels[index - 1], kMenuLabelLength));
   }
   ToggleHighlight(editor, selection);
+  MouseSetRanges(editor, 0, 1, kMenuColumns, count);
+  MouseSetPosition(editor, 0, selection);
+  MouseSetSpeed(editor, kMenuSpeed, kMenuSpeed);
 }
 
 // Ctrl+Z or Ctrl+Y: the step taken back or done again, the picture redrawn and the step
@@ -53,19 +57,16 @@ void TakeStep(Editor& editor, bool undo) {
 int ShowMenu(Editor& editor, std::string_view title, std::span<const std::string_view> labels, int selection,
              bool undoKeys) {
   const int count = static_cast<int>(std::min(labels.size(), kMostMenuEntries));
-  DrawMenu(editor, title, labels, count, selection);
-
-  MouseSetRanges(editor, 0, 1, kMenuColumns, count);
-  MouseSetPosition(editor, 0, selection);
-  MouseSetSpeed(editor, kMenuSpeed, kMenuSpeed);
+  PresentMenu(editor, title, labels, count, selection);
   const bool snapped = editor.settings.SnapOn;
   if (snapped) ToggleSnap(editor);
 
   for (Answer answer = Answer::None; answer == Answer::None;) {
     const int polled = PollInput(editor, false);
     if (undoKeys && (polled == kUndoKey || polled == kRedoKey)) {
+      // The redraw gave the pointer to the drawing area.
       TakeStep(editor, polled == kUndoKey);
-      DrawMenu(editor, title, labels, count, selection);
+      PresentMenu(editor, title, labels, count, selection);
       continue;
     }
     answer = AnswerOf(polled);

@@ -165,6 +165,11 @@ std::vector<Session> Sessions() {
        .expected = {{"after.pic", "@sessions/expected/undo_new_step.pic"}},
        .sameFiles = {{"after.pic", "undone.pic"}},
        .logLines = {"text 491 10 15 Undo: Line", "text 491 10 15 Redo: Line", "text 491 10 15 Nothing to redo"}},
+      // After the redraw of an undo the pointer still keeps to the menu's rows: far below
+      // them it stands on the last, Quit (a fuzzer's finding).
+      {.name = "the pointer keeps to the menu after an undo",
+       .script = kChooseDraw + LineAt(120) + kLeaveMenu + "key Ctrl+Z\nat 0 91\nkey Enter\n",
+       .logLines = {"text 491 10 15 Undo: Line"}},
       // A command that changes nothing is no step: the undo takes back the one before.
       {.name = "a cancelled command is no step",
        .arguments = {"every_kind.pic"},
