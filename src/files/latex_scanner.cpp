@@ -140,7 +140,14 @@ void LatexScanner::GetToken() {
 Extended LatexScanner::ReadNumber(std::string* written) {
   SkipBlanks();
   if (Failed()) return 0;
-  if (ch_ != '-' && !IsDigit(ch_)) {
+  // TeX's forms: a sign, and digits before the point or after it or both (+10, .5, -.25).
+  // A minus sign alone has always read as zero; anything else without a digit is no
+  // number, and is said where it starts.
+  std::string_view ahead = Ahead();
+  if (!ahead.empty() && (ahead.front() == '+' || ahead.front() == '-')) ahead.remove_prefix(1);
+  if (!ahead.empty() && ahead.front() == '.') ahead.remove_prefix(1);
+  const bool digit = !ahead.empty() && IsDigit(ahead.front());
+  if (!digit && ch_ != '-') {
     Fail("Number expected");
     return 0;
   }
@@ -149,7 +156,11 @@ Extended LatexScanner::ReadNumber(std::string* written) {
     NextChar();
   };
   const bool negative = ch_ == '-';
-  if (negative) next();
+  if (negative) {
+    next();
+  } else if (ch_ == '+') {
+    NextChar();  // not written back: the number is the same without it
+  }
   Extended value = 0;
   while (IsDigit(ch_)) {
     value = value * 10 + DigitOf(ch_);
@@ -281,6 +292,12 @@ std::string LatexScanner::TokenLineText() const {
   if (fromString_ || line == nullptr || tokenStartColumn_ > line->size()) return token_;
   const bool first = line->find_first_not_of(" \t") >= tokenStartColumn_;
   return first ? *line : line->substr(tokenStartColumn_);
+}
+
+std::string_view LatexScanner::Ahead() const {
+  if (!fromString_) return RestOfLine();
+  if (stringPos_ < 2 || stringPos_ - 2 >= string_.size()) return {};
+  return std::string_view(string_).substr(stringPos_ - 2);
 }
 
 std::string_view LatexScanner::RestOfLine() const {

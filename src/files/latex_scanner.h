@@ -78,6 +78,8 @@ class LatexScanner {
   std::string TokenLineText() const;
   // The current character and the rest of its line, without consuming them.
   std::string_view RestOfLine() const;
+  // The same for a string being read as well.
+  std::string_view Ahead() const;
   // Skips blanks, on to the following lines.
   void SkipBlanks();
   // The number of empty (or blank) lines read before the last token and since the

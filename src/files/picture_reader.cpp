@@ -1,5 +1,7 @@
 #include "files/picture_reader.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 #include "files/keywords.h"
@@ -88,16 +90,30 @@ class PictureReader {
     for (int blank = scan_.TakeBlankLinesBeforeToken(); blank > 0; --blank) frame_.headerLines.emplace_back();
   }
 
-  // \setlength{\unitlength}{LENGTH} sets the unit length as \unitlength LENGTH does.
+  // \setlength{\unitlength}{LENGTH}, or \setlength\unitlength{LENGTH}, sets the unit
+  // length as \unitlength LENGTH does.
   bool UnitLengthFollows() const {
     if (scan_.Token() != "\\setlength") return false;
     std::string_view rest = scan_.RestOfLine();
     rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(' ')));
-    return rest.substr(0, 13) == "{\\unitlength}";
+    return rest.starts_with("{\\unitlength}") || BareUnitLength(rest);
+  }
+
+  // "\unitlength" as a whole control word.
+  static bool BareUnitLength(std::string_view text) {
+    constexpr std::string_view kWord = "\\unitlength";
+    return text.starts_with(kWord) &&
+           (text.size() == kWord.size() || std::isalpha(static_cast<unsigned char>(text[kWord.size()])) == 0);
   }
 
   void SetLength() {
-    scan_.ReadGroup('{', '}', kGroupLength);
+    scan_.SkipBlanks();
+    if (scan_.Current() == '{') {
+      scan_.ReadGroup('{', '}', kGroupLength);
+    } else {
+      for (std::size_t i = 0; i < std::string_view("\\unitlength").size(); ++i) scan_.NextChar();
+    }
+    scan_.SkipBlanks();
     scan_.Expect('{');
     UnitLength();
     scan_.Expect('}');
@@ -115,6 +131,9 @@ class PictureReader {
   // The number in two decimals; one with more that are not zeros (a unit of 0.00087in)
   // keeps its digits as written, which two decimals would turn into nothing.
   void UnitLength() {
+    // TeX's assignment may have an equals sign: \unitlength = 1in.
+    scan_.SkipBlanks();
+    if (scan_.Current() == '=') scan_.NextChar();
     std::string written;
     const Extended value = scan_.ReadNumber(&written);
     const std::size_t point = written.find('.');

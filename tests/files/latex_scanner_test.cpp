@@ -128,12 +128,25 @@ TEST(LatexScannerTest, Numbers) {
 TEST(LatexScannerTest, NotANumber) {
   // The caret stands (col + 9) cells from the left, under the current character: at the
   // third character of a line col is 4, after "Line    1: " that is cell 13.
-  const std::pair<std::string, int> cases[] = {{".5", 11}, {"+3", 11}, {"  x", 13}, {"  \\put", 13}};
+  const std::pair<std::string, int> cases[] = {{"  x", 13}, {"  \\put", 13}, {".", 11}, {"+", 11}, {"+.", 11}};
   for (const auto& [content, caret] : cases) {
     SCOPED_TRACE(content);
     LatexScanner scanner = Started(content + "\n");
     EXPECT_EQ(scanner.ReadNumber(), 0);
     ExpectError(scanner, {"Number expected", 1, content, caret});
+  }
+}
+
+// TeX's forms of a number: a sign, and digits before the point, after it or both.
+TEST(LatexScannerTest, NumbersInTeXsForms) {
+  const std::pair<std::string, Extended> cases[] = {
+      {"+10", 10}, {".5", 0.5L}, {"-.25", -0.25L}, {"+.5", 0.5L}, {"007", 7}, {"1.", 1}, {"-", 0}, {"12.50", 12.5L},
+  };
+  for (const auto& [content, value] : cases) {
+    SCOPED_TRACE(content);
+    LatexScanner scanner = Started(content + "\n");
+    EXPECT_EQ(scanner.ReadNumber(), value);
+    EXPECT_FALSE(scanner.Failed());
   }
 }
 

@@ -396,6 +396,47 @@ TEST(PictureReaderTest, MacrosAndRecompilesKeepTheSettingsMode) {
             OutputMode::Latex);
 }
 
+// Numbers and unit lengths in the forms TeX takes, as authors write them.
+TEST(PictureReaderTest, NumbersAndUnitLengthsInTeXsForms) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* unit;
+    Extended length;  // of the one object's size: a line's length, a circle's radius
+  };
+  const Case cases[] = {
+      {"a length without a digit before the point", PictureFile("\\put(0,0){\\line(1,2){.5}}\r\n"), "1mm", 0.5L},
+      {"a disc's diameter so", PictureFile("\\put(0,0){\\circle*{.04}}\r\n"), "1mm", 0.02L},
+      {"a length with a plus sign", PictureFile("\\put(0,0){\\line(1,1){+10}}\r\n"), "1mm", 10},
+      {"a negative coordinate without a digit before the point",
+       PictureFile("\\put(-.25,+.5){\\circle{2}}\r\n"), "1mm", 1},
+      {"\\setlength with a unit from the point",
+       "\\setlength{\\unitlength}{.25mm}\r\n\\begin{picture}(10,10)\r\n\\put(0,0){\\circle{2}}\r\n"
+       "\\end{picture}\r\n",
+       "0.25mm", 1},
+      {"\\setlength without braces", "\\setlength\\unitlength{2pt}\r\n\\begin{picture}(10,10)\r\n"
+       "\\put(0,0){\\circle{2}}\r\n\\end{picture}\r\n",
+       "2.00pt", 1},
+      {"an assignment with =", "\\unitlength=1in\r\n\\begin{picture}(10,10)\r\n\\put(0,0){\\circle{2}}\r\n"
+       "\\end{picture}\r\n",
+       "1.00in", 1},
+      {"an assignment with = and blanks",
+       "\\unitlength = 1in\r\n\\begin{picture}(10,10)\r\n\\put(0,0){\\circle{2}}\r\n\\end{picture}\r\n",
+       "1.00in", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Reading reading(c.text);
+    ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));
+    ASSERT_EQ(reading.objects.size(), 1u);
+    const PictureObject& object = reading.objects[0];
+    EXPECT_EQ(object.kind == ObjectKind::Circle ? object.radius : object.length, c.length);
+    if (std::string_view(c.unit) != "1mm") {
+      EXPECT_EQ(reading.settings.UnitLength, c.unit);
+    }
+  }
+}
+
 TEST(PictureReaderTest, SyntaxErrors) {
   // Eleven good lines, so that the error stands in line 12.
   std::string lines;
