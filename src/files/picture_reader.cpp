@@ -51,8 +51,9 @@ class PictureReader {
       const bool begin = scan_.Token() == "\\begin";
       if (!understood && !begin) {
         // A command, comment or text the editor does not know, or a group that may run on
-        // past \end{picture} (closed by a kept line after it).
-        Keep(line);
+        // past \end{picture} (closed by a kept line after it); the picture may begin
+        // further on the line (\noindent \begin{picture}).
+        if (!KeepUpToPicture(line)) Keep(line);
         continue;
       }
       const bool recompiled = index == kUnitlength || index == kSpecial || index == kLinethickness ||
@@ -78,6 +79,22 @@ class PictureReader {
         scan_.EndString();
       }
     }
+  }
+
+  // Where \begin{picture} stands later on the line, outside a comment: what comes before
+  // it is kept, and the scanner stands at it.
+  bool KeepUpToPicture(const std::string& line) {
+    constexpr std::string_view kBegin = "\\begin{picture}";
+    const std::string_view rest = scan_.RestOfLine();
+    const std::size_t ahead = rest.find(kBegin);
+    if (ahead == std::string_view::npos || !std::string_view(line).ends_with(rest)) return false;
+    const std::size_t at = line.size() - rest.size() + ahead;
+    if (line.find('%') < at) return false;
+    std::string before = line.substr(0, at);
+    before.erase(before.find_last_not_of(' ') + 1);
+    frame_.headerLines.push_back(std::move(before));
+    for (std::size_t i = 0; i < ahead; ++i) scan_.NextChar();
+    return true;
   }
 
   // A kept header line; the rest of it is not read again.

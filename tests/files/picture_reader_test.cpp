@@ -396,6 +396,32 @@ TEST(PictureReaderTest, MacrosAndRecompilesKeepTheSettingsMode) {
             OutputMode::Latex);
 }
 
+// \begin{picture} and \end{picture} anywhere on a line: what stands before the beginning
+// is a header line, and objects on either line are read.
+TEST(PictureReaderTest, ThePictureMayBeginAndEndWithinALine) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> header;
+  };
+  const std::string body = "\\put(1,1){\\circle{2}}\r\n\\put(5,5){\\circle{2}}\\end{picture}\r\n";
+  const Case cases[] = {
+      {"after a command", "\\unitlength 1mm\r\n\\noindent \\begin{picture}(50,30)" + body, {"\\noindent"}},
+      {"after text", "\\unitlength 1mm\r\nSee: \\begin{picture}(50,30)(0,0)" + body, {"See:"}},
+      {"in a comment, then on a line of its own",
+       "% a \\begin{picture} of a house\r\n\\unitlength 1mm\r\n\\begin{picture}(50,30)" + body,
+       {"% a \\begin{picture} of a house"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Reading reading(c.text);
+    ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));
+    EXPECT_EQ(reading.picture.frame.headerLines, c.header);
+    EXPECT_EQ(reading.objects.size(), 2u);
+    EXPECT_EQ(reading.picture.frame.width, 50);
+  }
+}
+
 // Numbers and unit lengths in the forms TeX takes, as authors write them.
 TEST(PictureReaderTest, NumbersAndUnitLengthsInTeXsForms) {
   struct Case {
