@@ -183,27 +183,6 @@ Extended LatexScanner::ReadNumber(std::string* written) {
   return negative && value != 0 ? -value : value;
 }
 
-std::int16_t LatexScanner::ReadSlopeDigit() {
-  SkipBlanks();
-  if (Failed()) return 0;
-  if (ch_ != '-' && !IsDigit(ch_)) {
-    Fail("Number expected");
-    return 0;
-  }
-  int value = 0;
-  if (ch_ == '-') {
-    NextChar();
-    // A minus sign before something other than a digit is not checked (the writer never
-    // writes one): the character's code distance to '0' is taken, negated.
-    value = -DigitOf(ch_);
-  } else {
-    value = DigitOf(ch_);
-  }
-  NextChar();
-  if (Failed()) return 0;
-  return static_cast<std::int16_t>(value);
-}
-
 void LatexScanner::ReadPair(Extended& a, Extended& b) {
   Expect('(');
   a = ReadNumber();

@@ -58,7 +58,6 @@ class LatexScanner {
   void GetToken();
   // With written, the characters of the number are appended to it.
   Extended ReadNumber(std::string* written = nullptr);
-  std::int16_t ReadSlopeDigit();
   void ReadPair(Extended& a, Extended& b);
   Extended ReadBracedNumber();
   // A bracketed group; at most maxLength characters of it are kept. With mayEndInput the

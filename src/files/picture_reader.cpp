@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
+#include <numeric>
 
 #include "files/keywords.h"
 #include "files/number_format.h"
@@ -385,14 +387,7 @@ class PictureReader {
         break;
       case kLine:
       case kVector:
-        object.anySlope = false;
-        scan_.Expect('(');
-        object.slopeX = scan_.ReadSlopeDigit();
-        scan_.Expect(',');
-        object.slopeY = scan_.ReadSlopeDigit();
-        scan_.Expect(')');
-        object.length = scan_.ReadBracedNumber();
-        EndPoint(object);
+        LineOfSlope(object, keyword == kVector);
         break;
       case kCircle:
         object.filled = scan_.Current() == '*';
@@ -401,6 +396,13 @@ class PictureReader {
         NoteCircle(2 * object.radius, object.filled);
         break;
       case kOval:
+        // pict2e's radius of the corners, \oval[R](W,H): kept as it stands.
+        scan_.SkipBlanks();
+        if (scan_.Current() == '[') {
+          same = false;
+          scan_.ReadGroup('[', ']', kGroupLength);
+          pict2eSeen_ = true;
+        }
         scan_.ReadPair(object.x2, object.y2);
         object.cornerX = object.x - object.x2 / 2;
         object.cornerY = object.y - object.y2 / 2;
@@ -436,6 +438,43 @@ class PictureReader {
     if (scan_.Token().substr(before) != "\\unitlength") same = false;
     scan_.Expect('}');
     return length;
+  }
+
+  // \line(A,B){L} or \vector(A,B){L}. A slope LaTeX draws (coprime, up to 6 for a line
+  // and 4 for a vector) makes a LaTeX line; any other only pict2e draws, as the line to
+  // (x + L·sign(A), y + L·B/|A|), or (x, y + L·sign(B)) when upright: a free-slope one.
+  void LineOfSlope(PictureObject& line, bool vector) {
+    scan_.Expect('(');
+    const Extended a = scan_.ReadNumber();
+    scan_.Expect(',');
+    const Extended b = scan_.ReadNumber();
+    scan_.Expect(')');
+    line.length = scan_.ReadBracedNumber();
+    if (LatexSlope(a, b, vector ? 4 : 6)) {
+      line.anySlope = false;
+      line.slopeX = static_cast<std::int16_t>(a);
+      line.slopeY = static_cast<std::int16_t>(b);
+      EndPoint(line);
+      return;
+    }
+    pict2eSeen_ = true;
+    line.anySlope = true;
+    const auto sign = [](Extended v) { return v > 0 ? Extended{1} : v < 0 ? Extended{-1} : Extended{0}; };
+    if (a != 0) {
+      line.x2 = line.x + line.length * sign(a);
+      line.y2 = line.y + line.length * b / std::fabs(a);
+    } else {
+      line.x2 = line.x;
+      line.y2 = line.y + line.length * sign(b);
+    }
+    line.length = 0;
+  }
+
+  // Whole numbers with no common divisor, each at most `most` in size; (0,0), which
+  // LaTeX refuses, stays the LaTeX line it always was here.
+  static bool LatexSlope(Extended a, Extended b, int most) {
+    if (a != std::trunc(a) || b != std::trunc(b) || std::fabs(a) > most || std::fabs(b) > most) return false;
+    return std::gcd(static_cast<int>(a), static_cast<int>(b)) <= 1;
   }
 
   static void EndPoint(PictureObject& line) {

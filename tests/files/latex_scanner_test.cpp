@@ -150,28 +150,6 @@ TEST(LatexScannerTest, NumbersInTeXsForms) {
   }
 }
 
-TEST(LatexScannerTest, SlopeDigits) {
-  LatexScanner scanner = Started("(-2, 3)\n");
-  scanner.Expect('(');
-  EXPECT_EQ(scanner.ReadSlopeDigit(), -2);
-  scanner.Expect(',');
-  EXPECT_EQ(scanner.ReadSlopeDigit(), 3);
-  scanner.Expect(')');
-  EXPECT_FALSE(scanner.Failed());
-
-  // Slopes are single digits: the second digit is left for the comma to fail on.
-  LatexScanner twoDigits = Started("(12,1)\n");
-  twoDigits.Expect('(');
-  EXPECT_EQ(twoDigits.ReadSlopeDigit(), 1);
-  twoDigits.Expect(',');
-  ExpectError(twoDigits, {"',' expected", 1, "(12,1)", 13});
-
-  LatexScanner letter = Started("(x,1)\n");
-  letter.Expect('(');
-  EXPECT_EQ(letter.ReadSlopeDigit(), 0);
-  ExpectError(letter, {"Number expected", 1, "(x,1)", 12});
-}
-
 TEST(LatexScannerTest, PairsAndBracedNumbers) {
   LatexScanner scanner = Started("( 10.5 , -3 ) { 4 }x\n");
   Extended a = 0, b = 0;
@@ -304,9 +282,9 @@ TEST(LatexScannerTest, StringSource) {
   scanner.GetToken();
   EXPECT_EQ(scanner.Token(), "\\line");
   scanner.Expect('(');
-  EXPECT_EQ(scanner.ReadSlopeDigit(), -1);
+  EXPECT_EQ(scanner.ReadNumber(), -1);
   scanner.Expect(',');
-  EXPECT_EQ(scanner.ReadSlopeDigit(), 0);
+  EXPECT_EQ(scanner.ReadNumber(), 0);
   scanner.Expect(')');
   EXPECT_EQ(scanner.ReadBracedNumber(), 5);
   EXPECT_EQ(scanner.Current(), kEndMarker);
@@ -364,7 +342,6 @@ TEST(LatexScannerTest, AfterAnErrorEveryOperationIsInert) {
   EXPECT_EQ(b, 0);
   EXPECT_EQ(scanner.ReadNumber(), 0);
   EXPECT_EQ(scanner.ReadBracedNumber(), 0);
-  EXPECT_EQ(scanner.ReadSlopeDigit(), 0);
   EXPECT_EQ(scanner.ReadGroup('{', '}', 255), "");
   scanner.SkipToEnd("%\\end");
   scanner.BeginString("12");

@@ -422,6 +422,47 @@ TEST(PictureReaderTest, ThePictureMayBeginAndEndWithinALine) {
   }
 }
 
+// pict2e's slopes: a slope LaTeX draws stays a LaTeX line; any other becomes a free-slope
+// line or vector ending where pict2e draws it, and calls for pict2e.
+TEST(PictureReaderTest, SlopesOfAnySize) {
+  struct Case {
+    const char* name;
+    const char* object;
+    bool anySlope;
+    WorldPoint end;
+    OutputMode mode;
+  };
+  const Case cases[] = {
+      {"a LaTeX slope", "\\put(10,10){\\line(1,2){5}}", false, {15, 20}, OutputMode::Latex},
+      {"a LaTeX vector slope", "\\put(10,10){\\vector(-4,1){8}}", false, {2, 12}, OutputMode::Latex},
+      {"a slope of two digits", "\\put(10,10){\\line(15,-2){30}}", true, {40, 6}, OutputMode::Pict2e},
+      {"a vector beyond LaTeX's", "\\put(0,0){\\vector(259,966){13}}", true, {13, 13 * 966.0L / 259},
+       OutputMode::Pict2e},
+      {"a line slope too steep for a vector", "\\put(0,0){\\vector(1,6){2}}", true, {2, 12}, OutputMode::Pict2e},
+      {"a slope with a common divisor", "\\put(0,0){\\line(2,4){3}}", true, {3, 6}, OutputMode::Pict2e},
+      {"upright and downwards", "\\put(5,5){\\line(0,-7){4}}", true, {5, 1}, OutputMode::Pict2e},
+      {"blanks before the arguments", "\\put(0,0){\\line (1,1) {4}}", false, {4, 4}, OutputMode::Latex},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Reading reading(PictureFile(std::string(c.object) + "\r\n"));
+    ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));
+    ASSERT_EQ(reading.objects.size(), 1u);
+    const PictureObject& line = reading.objects[0];
+    EXPECT_EQ(line.anySlope, c.anySlope);
+    EXPECT_NEAR(static_cast<double>(line.x2), static_cast<double>(c.end.x), 1e-12);
+    EXPECT_NEAR(static_cast<double>(line.y2), static_cast<double>(c.end.y), 1e-12);
+    EXPECT_EQ(OutputModeOf(reading.settings), c.mode);
+  }
+  // pict2e's rounded oval is kept as it stands.
+  const Reading oval(PictureFile("\\put(10,10){\\oval[5] (180,60)}\r\n"));
+  ASSERT_NO_FATAL_FAILURE(ExpectRead(oval));
+  ASSERT_EQ(oval.objects.size(), 1u);
+  EXPECT_EQ(oval.objects[0].kind, ObjectKind::Put);
+  EXPECT_EQ(oval.objects[0].text, "\\oval[5] (180,60)");
+  EXPECT_EQ(OutputModeOf(oval.settings), OutputMode::Pict2e);
+}
+
 // Numbers and unit lengths in the forms TeX takes, as authors write them.
 TEST(PictureReaderTest, NumbersAndUnitLengthsInTeXsForms) {
   struct Case {
