@@ -1,5 +1,6 @@
 #include "files/latex_scanner.h"
 
+#include <cctype>
 #include <climits>
 #include <utility>
 
@@ -262,6 +263,19 @@ void LatexScanner::EndString() {
   // The file's current character is the one before col; before the first line and on an
   // empty line there is none, and the blank stands in for it.
   ch_ = col_ >= 2 && col_ - 1 <= line_.size() ? line_[col_ - 2] : ' ';
+}
+
+bool LatexScanner::ForgiveTexInString() {
+  if (!fromString_ || !Failed() || stringPos_ < 2 || stringPos_ - 2 >= string_.size()) return false;
+  const std::size_t at = stringPos_ - 2;
+  const auto failedAt = static_cast<unsigned char>(string_[at]);
+  const auto before = static_cast<unsigned char>(at > 0 ? string_[at - 1] : ' ');
+  const bool unit = std::isalpha(failedAt) != 0 && (std::isdigit(before) != 0 || before == '.');
+  if (failedAt != '\\' && !unit) return false;
+  error_.reset();
+  stringPos_ = string_.size() + 1;
+  ch_ = kEndMarker;
+  return true;
 }
 
 std::string LatexScanner::TokenLineText() const {

@@ -71,6 +71,10 @@ class LatexScanner {
   // current character.
   void BeginString(std::string_view text);
   void EndString();
+  // Reading a string, a failure at a command (a macro, an expression) or at a unit right
+  // after a number: the string is TeX's, not malformed. The failure is dropped, the rest
+  // of the string skipped; true then.
+  bool ForgiveTexInString();
 
   // The line on which the last token began, whole when only blanks stand before the
   // token, else from the token on; the token alone when that line is gone already.

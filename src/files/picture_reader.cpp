@@ -99,6 +99,36 @@ class PictureReader {
     return true;
   }
 
+  // The text of up to `most` parenthesised groups at the start of `text`, blanks before
+  // each included; empty where none starts there.
+  static std::string_view PairsAhead(std::string_view text, int most) {
+    std::size_t end = 0;
+    for (int group = 0; group < most; ++group) {
+      const std::size_t open = text.find_first_not_of(' ', end);
+      if (open == std::string_view::npos || text[open] != '(') break;
+      int depth = 0;
+      std::size_t at = open;
+      for (; at < text.size(); ++at) {
+        depth += text[at] == '(' ? 1 : text[at] == ')' ? -1 : 0;
+        if (depth == 0) break;
+      }
+      if (at == text.size()) break;
+      end = at + 1;
+    }
+    return text.substr(0, end);
+  }
+
+  // Pairs holding TeX's own: a macro or an expression (a backslash), or a unit right
+  // after a number (30mm). Anything else is read as numbers, and malformed stays an error.
+  static bool TexPairs(std::string_view pairs) {
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+      const auto c = static_cast<unsigned char>(pairs[i]);
+      const auto before = static_cast<unsigned char>(i > 0 ? pairs[i - 1] : ' ');
+      if (c == '\\' || (std::isalpha(c) != 0 && (std::isdigit(before) != 0 || before == '.'))) return true;
+    }
+    return false;
+  }
+
   // A kept header line; the rest of it is not read again.
   void Keep(const std::string& line) {
     frame_.headerLines.push_back(line);
@@ -138,9 +168,16 @@ class PictureReader {
     scan_.Expect('}');
   }
 
-  // \begin{picture}(width,height), and the offset pair (x,y) where one follows.
+  // \begin{picture}(width,height), and the offset pair (x,y) where one follows; pairs of
+  // TeX's expressions or lengths are kept as written.
   void PictureBox() {
     if (scan_.Failed()) return;
+    const std::string_view pairs = PairsAhead(scan_.RestOfLine(), 2);
+    if (TexPairs(pairs)) {
+      frame_.boxAsWritten = std::string(pairs);
+      for (std::size_t i = 0; i < pairs.size(); ++i) scan_.NextChar();
+      return;
+    }
     scan_.ReadPair(frame_.width, frame_.height);
     scan_.SkipBlanks();
     if (scan_.Current() == '(') scan_.ReadPair(frame_.x, frame_.y);
@@ -255,6 +292,11 @@ class PictureReader {
           scan_.SkipToEnd("%\\end");
           break;
         case kPut:
+          // A place of TeX's expressions or lengths: the line is kept as it stands.
+          if (TexPairs(PairsAhead(scan_.RestOfLine(), 1))) {
+            KeepAsVerbatim(object, scan_.TakeRestOfTokenLine());
+            break;
+          }
           scan_.ReadPair(object.x, object.y);
           Shift(object.x, object.y);
           PutArgument(object);
@@ -382,6 +424,12 @@ class PictureReader {
       case kRule:
         object.filled = true;
         object.dashed = false;
+        // A rule raised or lowered ([-0.2pt]) is not the editor's.
+        scan_.SkipBlanks();
+        if (scan_.Current() == '[') {
+          same = false;
+          scan_.ReadGroup('[', ']', kGroupLength);
+        }
         object.x2 = RuleLength(same);
         object.y2 = RuleLength(same);
         break;
@@ -414,6 +462,8 @@ class PictureReader {
         object.kind = ObjectKind::Put;
         break;
     }
+    // A macro, an expression or a unit where a number stands is TeX's, not malformed.
+    if (scan_.ForgiveTexInString()) same = false;
     scan_.SkipBlanks();
     if (!same || scan_.Current() != kEndMarker) object.kind = ObjectKind::Put;
     if (object.kind == ObjectKind::Put) object.text = group;

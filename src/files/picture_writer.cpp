@@ -137,9 +137,13 @@ class FileWriter {
   }
 
   // The size, and the lower-left corner where it is not the origin.
-  void Preamble(Extended width, Extended height, Extended x, Extended y) {
+  void Preamble(Extended width, Extended height, Extended x, Extended y, const std::string& boxAsWritten) {
     out_.WriteLine(Join("\\unitlength ", settings_.UnitLength));
     out_.WriteLine(Join("\\linethickness{", settings_.LineThickness, "}"));
+    if (!boxAsWritten.empty()) {
+      out_.WriteLine(Join("\\begin{picture}", boxAsWritten));
+      return;
+    }
     const std::string corner = Pair(x, y);
     out_.WriteLine(Join("\\begin{picture}", Pair(width, height), corner == "(0.00,0.00)" ? std::string() : corner));
   }
@@ -303,7 +307,8 @@ void WritePicture(PictureText& out, const Picture& picture, const Settings& sett
   FileWriter writer(out, settings, request.grid, originX, originY);
   writer.Header();
   writer.KeptLines(frame.headerLines);
-  writer.Preamble(box.maxX - box.minX, box.maxY - box.minY, box.minX - originX, box.minY - originY);
+  writer.Preamble(box.maxX - box.minX, box.maxY - box.minY, box.minX - originX, box.minY - originY,
+                  frame.boxAsWritten);
   for (const PictureObject& object : picture.objects) {
     if (Written(object, macro)) writer.Object(object);
   }

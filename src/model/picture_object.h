@@ -77,6 +77,9 @@ struct PictureFrame {
   std::vector<std::string> trailerLines;  // the lines after it
   // The box of \begin{picture}(width,height)(x,y), when a file gave one.
   bool hasBox = false;
+  // The box as the file wrote it, where it holds TeX's expressions or lengths
+  // ((\textwidth,30mm)): written back unchanged.
+  std::string boxAsWritten{};
   Extended width = 0;
   Extended height = 0;
   Extended x = 0;

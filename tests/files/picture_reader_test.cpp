@@ -463,6 +463,42 @@ TEST(PictureReaderTest, SlopesOfAnySize) {
   EXPECT_EQ(OutputModeOf(oval.settings), OutputMode::Pict2e);
 }
 
+// TeX's own where the reader wants a number (a macro, an expression, a length with its
+// unit, a raised rule) is kept as it stands, never refused.
+TEST(PictureReaderTest, TeXsExpressionsAndLengthsAreKept) {
+  struct Case {
+    const char* name;
+    const char* line;
+    ObjectKind kind;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"a place of expressions", "\\put(\\numexpr\\x+30,0){\\circle{2}}", ObjectKind::Verbatim,
+       "\\put(\\numexpr\\x+30,0){\\circle{2}}"},
+      {"a place in millimetres", "\\put(10mm,0){\\circle{2}}", ObjectKind::Verbatim, "\\put(10mm,0){\\circle{2}}"},
+      {"a length of a macro", "\\put(0,0){\\line(1,0){\\textwidth}}", ObjectKind::Put, "\\line(1,0){\\textwidth}"},
+      {"a length with its unit", "\\put(0,0){\\line(1,0){10mm}}", ObjectKind::Put, "\\line(1,0){10mm}"},
+      {"a size of macros", "\\put(0,0){\\framebox(\\w,\\h){x}}", ObjectKind::Put, "\\framebox(\\w,\\h){x}"},
+      {"gnuplot's raised rule", "\\put(220.0,113.0){\\rule[-0.200pt]{292.934pt}{0.400pt}}", ObjectKind::Put,
+       "\\rule[-0.200pt]{292.934pt}{0.400pt}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Reading reading(PictureFile(std::string(c.line) + "\r\n"));
+    ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));
+    ASSERT_EQ(reading.objects.size(), 1u);
+    EXPECT_EQ(reading.objects[0].kind, c.kind);
+    EXPECT_EQ(reading.objects[0].text, c.kept);
+  }
+  // A box of lengths is written back as it was written.
+  const Reading box("\\unitlength 1mm\r\n\\begin{picture}(\\textwidth,30mm)(0,-10mm)\r\n"
+                    "\\put(1,1){\\circle{2}}\r\n\\end{picture}\r\n");
+  ASSERT_NO_FATAL_FAILURE(ExpectRead(box));
+  EXPECT_EQ(box.picture.frame.boxAsWritten, "(\\textwidth,30mm)(0,-10mm)");
+  ASSERT_EQ(box.objects.size(), 1u);
+  EXPECT_NE(PictureFileText(box.picture, box.settings, testing::FileRequest()).find("\\begin{picture}(\\textwidth,30mm)(0,-10mm)\r\n"), std::string::npos);
+}
+
 // Numbers and unit lengths in the forms TeX takes, as authors write them.
 TEST(PictureReaderTest, NumbersAndUnitLengthsInTeXsForms) {
   struct Case {
@@ -525,6 +561,10 @@ TEST(PictureReaderTest, SyntaxErrors) {
       {"circle without its diameter",
        PictureFile("\\put(1,2){\\circle{x}}\r\n"),
        {"Number expected", 4, "\\circle{x}", 19}},
+      // Malformed in a form the reader reads: still an error.
+      {"a slope without its closing parenthesis",
+       PictureFile("\\put(1,2){\\line(1,2{5}}\r\n"),
+       {"')' expected", 4, "\\line(1,2{5}", 20}},
       // The empty rest behind the last line end is a line of its own.
       {"no end",
        "\\unitlength 1mm\r\n\\begin{picture}(10,10)\r\n\\put(1,2){\\circle{2}}\r\n",
