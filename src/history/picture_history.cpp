@@ -136,11 +136,15 @@ void ListChanged(Editor& editor, OpenStep& open) {
   open.appendedFrom = editor.picture.objects.size();
 }
 
-// Whether every change of the step leaves its object as it was (a pick taken back).
+// Whether every change of the step leaves its object as it was (a pick taken back). Only
+// a step of such changes can: objects that came or went, or a picture replaced, moved
+// the others to other places, where an index of the step no longer names its object.
 bool ChangesNothing(const Editor& editor, const Step& step) {
+  const auto inPlace = [](const Change& change) { return std::holds_alternative<ObjectChange>(change); };
+  if (!std::all_of(step.changes.begin(), step.changes.end(), inPlace)) return false;
   return std::all_of(step.changes.begin(), step.changes.end(), [&](const Change& change) {
-    const auto* changed = std::get_if<ObjectChange>(&change);
-    return changed != nullptr && changed->object == editor.picture.objects[changed->index];
+    const ObjectChange& changed = std::get<ObjectChange>(change);
+    return changed.object == editor.picture.objects[changed.index];
   });
 }
 

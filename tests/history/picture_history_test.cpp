@@ -160,6 +160,25 @@ TEST(PictureHistoryTest, PicksTakenBackWithinTheCommandMakeNoStep) {
   EXPECT_TRUE(editor.pictureSaved);
 }
 
+// Picks of the last objects and their removal in one step (Delete): the picks' places
+// are gone when the step ends, which must not look at them (a fuzzer's finding).
+TEST(PictureHistoryTest, TheLastObjectsPickedAndDeletedMakeAStep) {
+  testing::EditorStage stage;
+  Editor& editor = *stage.editor;
+  for (const char* text : {"a", "b", "c", "d"}) Append(editor, text);
+  MarkSaved(editor);
+  {
+    const StepScope step(editor, "Delete");
+    ChangeObject(editor, 2).picked = true;
+    ChangeObject(editor, 3).picked = true;
+    RemovePicked(editor);
+  }
+  EXPECT_EQ(Texts(editor.picture.objects), (std::vector<std::string>{"a", "b"}));
+  ASSERT_EQ(UndoStep(editor), "Delete");
+  EXPECT_EQ(Texts(editor.picture.objects), (std::vector<std::string>{"a", "b", "c", "d"}));
+  EXPECT_TRUE(editor.pictureSaved);
+}
+
 // Over its bound the history drops its oldest steps, and with them the saved point when
 // it was there; the step last done stays whatever it holds.
 TEST(PictureHistoryTest, TheBoundDropsTheOldestStepsButNeverTheLast) {
