@@ -43,7 +43,7 @@ bool Rewrite(const std::string& path, Settings& settings, const ReadRequest& req
     return false;
   }
   settings = loaded;
-  if (const Result written = WritePictureFile(path, picture, settings, WriteRequest{.grid = grid}); !written) {
+  if (const Result written = WritePictureFile(path, picture, settings, WriteRequest{.grid = grid, .unchanged = true}); !written) {
     errors << "pondra: " << written.message() << '\n';
     return false;
   }

@@ -81,6 +81,9 @@ class LatexScanner {
   std::string TokenLineText() const;
   // The current character and the rest of its line, without consuming them.
   std::string_view RestOfLine() const;
+  // The same while the scanner is still on the last token's line; empty once a group
+  // ending that line has made the next line current.
+  std::string_view RestOfTokenLine() const { return lineNumber_ == tokenLine_ ? RestOfLine() : std::string_view(); }
   // The same for a string being read as well.
   std::string_view Ahead() const;
   // Skips blanks, on to the following lines.

@@ -60,15 +60,15 @@ std::optional<std::string> ChooseFile(Editor& editor, FileKind kind, bool propos
 
 // The settings saved beside a picture under its name with ".opt"; Save Options proposes
 // that name afterwards, whether or not the file was there.
-void ReadCompanionOptions(Editor& editor, const std::string& path) {
+bool ReadCompanionOptions(Editor& editor, const std::string& path) {
   const PathParts parts = SplitPath(path);
   editor.optionsFileName = parts.directory + parts.base + ".opt";
   Settings companion;
   // A picture need not have one.
-  if (ReadOptionsFile(editor.optionsFileName, companion)) {
-    editor.settings = companion;
-    ApplyLoadedOptions(editor);
-  }
+  if (!ReadOptionsFile(editor.optionsFileName, companion)) return false;
+  editor.settings = companion;
+  ApplyLoadedOptions(editor);
+  return true;
 }
 
 bool Load(Editor& editor, const std::string& path, const LoadOptions& options, const BeforeLoad& before) {
@@ -82,8 +82,9 @@ bool Load(Editor& editor, const std::string& path, const LoadOptions& options, c
     AcknowledgeError(editor, opened.failure());
     return false;
   }
+  bool companion = false;
   if (!macro) {
-    if (!options.recompile) ReadCompanionOptions(editor, path);
+    companion = !options.recompile && ReadCompanionOptions(editor, path);
     DrawScales(editor);  // the drawing area the new picture is drawn into
   }
   SelectDrawingArea(editor);
@@ -105,6 +106,7 @@ bool Load(Editor& editor, const std::string& path, const LoadOptions& options, c
   if (macro) {
     for (PictureObject& object : loaded.objects) editor.picture.objects.push_back(std::move(object));
   } else {
+    if (companion) StateBothSettings(loaded.frame);
     ReplacePicture(editor, std::move(loaded),
                    LoadContext{before.settings, before.view, before.pictureFileName, before.optionsFileName});
     MarkSaved(editor);

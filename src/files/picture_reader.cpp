@@ -8,6 +8,7 @@
 
 #include "files/keywords.h"
 #include "files/number_format.h"
+#include "files/picture_box.h"
 #include "files/tex_units.h"
 #include "model/bounded_string.h"
 #include "options/output_mode.h"
@@ -45,7 +46,7 @@ class PictureReader {
       KeepBlankLines();
       const std::string line = scan_.TokenLineText();
       if (UnitLengthFollows()) {
-        SetLength();
+        UnitLengthSetting(line, true);
         continue;
       }
       const KeywordIndex index = LookupKeyword(scan_.Token(), KeywordRange::Options);
@@ -65,12 +66,18 @@ class PictureReader {
         continue;
       }
       if (index == kUnitlength) {
-        UnitLength();
+        UnitLengthSetting(line, false);
+      } else if (index == kLinethickness) {
+        LineThicknessSetting(line);
       } else if (index == kUnknownObject && !begin) {
         scan_.SkipRestOfTokenLine();
       } else {
         const std::string group = scan_.ReadGroup('{', '}', kGroupLength);
-        if (begin && group == "picture") return;
+        if (begin && group == "picture") {
+          frame_.unitLengthOmitted = !frame_.unitLengthAt;
+          frame_.lineThicknessOmitted = !frame_.lineThicknessAt;
+          return;
+        }
         if (index == kSpecial && group.starts_with("em:")) emtexSeen_ = true;
         if (begin || (index == kSpecial && group.find("em:linewidth") == std::string::npos)) {
           Keep(line);  // another environment, or a \special of another kind
@@ -155,17 +162,84 @@ class PictureReader {
            (text.size() == kWord.size() || std::isalpha(static_cast<unsigned char>(text[kWord.size()])) == 0);
   }
 
-  void SetLength() {
-    scan_.SkipBlanks();
-    if (scan_.Current() == '{') {
-      scan_.ReadGroup('{', '}', kGroupLength);
+  // \unitlength LENGTH (or = LENGTH), or \setlength{\unitlength}{LENGTH}: read where the
+  // length is a number and a unit and only a "%" may follow; otherwise the line is kept
+  // as it stands (\setlength\unitlength{.007\linewidth}), and it sets the unit.
+  void UnitLengthSetting(const std::string& line, bool setlength) {
+    std::string value;
+    std::string end;
+    if (setlength) {
+      scan_.SkipBlanks();
+      if (scan_.Current() == '{') {
+        scan_.ReadGroup('{', '}', kGroupLength);
+      } else {
+        for (std::size_t i = 0; i < std::string_view("\\unitlength").size(); ++i) scan_.NextChar();
+      }
+      value = scan_.ReadGroup('{', '}', kGroupLength);
+      end = LineEnd(scan_.RestOfTokenLine());
     } else {
-      for (std::size_t i = 0; i < std::string_view("\\unitlength").size(); ++i) scan_.NextChar();
+      const std::string_view rest = scan_.RestOfTokenLine();
+      const std::size_t comment = std::min(rest.size(), rest.find('%'));
+      const std::string_view length = rest.substr(0, comment);
+      const std::size_t start = length.find_first_not_of(" =");
+      value = start == std::string_view::npos ? std::string() : std::string(length.substr(start));
+      end = LineEnd(rest.substr(comment));
     }
-    scan_.SkipBlanks();
-    scan_.Expect('{');
-    UnitLength();
-    scan_.Expect('}');
+    if (scan_.Failed()) return;
+    if (PlainLength(value)) {
+      scan_.BeginString(value);
+      UnitLength();
+      scan_.EndString();
+    }
+    if (PlainLength(value) && end != kMoreOnTheLine) {
+      frame_.unitLengthAt = frame_.headerLines.size();
+      frame_.unitLengthEnd = end;
+      scan_.SkipRestOfTokenLine();
+    } else {
+      Keep(line);
+    }
+  }
+
+  // \linethickness{LENGTH}, read or kept as a unit length is.
+  void LineThicknessSetting(const std::string& line) {
+    const std::string value = scan_.ReadGroup('{', '}', kGroupLength);
+    const std::string end = LineEnd(scan_.RestOfTokenLine());
+    if (scan_.Failed()) return;
+    if (!PlainLength(value) || end == kMoreOnTheLine) {
+      Keep(line);
+      return;
+    }
+    settings_.LineThickness = Bounded(value, kDimensionLength);
+    frame_.lineThicknessAt = frame_.headerLines.size();
+    frame_.lineThicknessEnd = end;
+    frame_.thicknessFirst = !frame_.unitLengthAt;
+    scan_.SkipRestOfTokenLine();
+  }
+
+  static constexpr std::string_view kMoreOnTheLine = "more";
+
+  // What follows a setting on its line: nothing, a "%", or more.
+  static std::string LineEnd(std::string_view rest) {
+    rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(' ')));
+    while (!rest.empty() && rest.back() == ' ') rest.remove_suffix(1);
+    if (rest.empty() || rest == "%") return std::string(rest);
+    return std::string(kMoreOnTheLine);
+  }
+
+  // A number and the letters of a unit, blanks around: 1mm, .25 mm, 2pt.
+  static bool PlainLength(std::string_view value) {
+    std::size_t at = value.find_first_not_of(' ');
+    if (at == std::string_view::npos) return false;
+    if (value[at] == '+' || value[at] == '-') ++at;
+    bool digit = false;
+    while (at < value.size() && (std::isdigit(static_cast<unsigned char>(value[at])) != 0 || value[at] == '.')) {
+      digit = digit || value[at] != '.';
+      ++at;
+    }
+    while (at < value.size() && value[at] == ' ') ++at;
+    while (at < value.size() && value[at] >= 'a' && value[at] <= 'z') ++at;
+    while (at < value.size() && value[at] == ' ') ++at;
+    return digit && at == value.size();
   }
 
   // \begin{picture}(width,height), and the offset pair (x,y) where one follows; pairs of
@@ -212,9 +286,6 @@ class PictureReader {
         if (group.find("em:linewidth") != std::string::npos) {
           settings_.LineThickness = Bounded(group.size() > 13 ? group.substr(13) : std::string(), kDimensionLength);
         }
-        return;
-      case kLinethickness:
-        settings_.LineThickness = Bounded(group, kDimensionLength);
         return;
       case kQuality:
         settings_.Quality = scan_.ReadNumber();
@@ -596,7 +667,9 @@ class PictureReader {
 
 std::optional<ScanError> ReadPictureText(ScanInput input, const ReadRequest& request, Settings& settings,
                                          Picture& picture, const ObjectDrawer& draw) {
-  return PictureReader(std::move(input), request, settings, picture, draw).Read();
+  auto error = PictureReader(std::move(input), request, settings, picture, draw).Read();
+  if (!error && !request.macro) NoteFileBox(picture);
+  return error;
 }
 
 std::optional<ScanError> ReadPictureText(std::string content, const ReadRequest& request, Settings& settings,

@@ -8,6 +8,7 @@
 
 #include "editor/editor.h"
 #include "files/file_names.h"
+#include "files/picture_box.h"
 #include "files/picture_writer.h"
 #include "files/recovery.h"
 #include "history/picture_history.h"
@@ -87,12 +88,14 @@ bool Save(Editor& editor, const std::string& target, const SaveOptions& options)
   }
   ShowMessage(editor, "Saving");
   ShowMessage(editor, target);
-  const WriteRequest request{.grid = CurrentGrid(editor), .macro = macro};
+  const bool unchanged = !macro && !PictureChanged(editor);
+  const WriteRequest request{.grid = CurrentGrid(editor), .macro = macro, .unchanged = unchanged};
   if (const Result written = WritePictureFile(target, editor.picture, editor.settings, request); !written) {
     AcknowledgeError(editor, written.failure());
     return false;
   }
   if (!macro) {
+    NoteSavedBox(editor.picture, unchanged);
     MarkSaved(editor);
     DropRecoveryFile(editor);
   }

@@ -9,6 +9,7 @@
 #include "files/curve_output.h"
 #include "files/keywords.h"
 #include "files/line_output.h"
+#include "files/picture_box.h"
 #include "files/number_format.h"
 #include "model/latex_slopes.h"
 #include "platform/file_system.h"
@@ -19,7 +20,6 @@ namespace {
 
 // Texts this long go on a line of their own.
 constexpr std::size_t kLongText = 50;
-constexpr Extended kBoxStart = kLargestWrittenCoordinate;
 
 std::string_view Name(KeywordIndex index) { return KeywordOf(index).name; }
 
@@ -57,62 +57,6 @@ Result RefuseWildcards(const std::string& path) {
   return Failure{EINVAL, "cannot write " + path + ": a file name cannot hold * or ?", "* or ? in the name"};
 }
 
-bool Written(const PictureObject& object, bool macro) {
-  return !macro || object.picked || object.kind == ObjectKind::Verbatim;
-}
-
-struct Box {
-  Extended minX = kBoxStart;
-  Extended minY = kBoxStart;
-  Extended maxX = -kBoxStart;
-  Extended maxY = -kBoxStart;
-  bool keptLines = false;  // Verbatim lines, whose extent is unknown
-
-  void Take(Extended lowX, Extended lowY, Extended highX, Extended highY) {
-    minX = std::min(minX, lowX);
-    minY = std::min(minY, lowY);
-    maxX = std::max(maxX, highX);
-    maxY = std::max(maxY, highY);
-  }
-};
-
-Box BoundingBox(const ObjectList& objects, bool macro) {
-  Box box;
-  for (const PictureObject& o : objects) {
-    if (!Written(o, macro)) continue;
-    switch (o.kind) {
-      case ObjectKind::Text:
-      case ObjectKind::Put:
-        box.Take(o.x, o.y, o.x, o.y);
-        break;
-      case ObjectKind::Box:
-        // Of negative size a box reaches from its corner to the left or downwards.
-        box.Take(std::min(o.x, o.x + o.x2), std::min(o.y, o.y + o.y2), std::max(o.x, o.x + o.x2),
-                 std::max(o.y, o.y + o.y2));
-        break;
-      case ObjectKind::Line:
-      case ObjectKind::Vector:
-        box.Take(std::min(o.x, o.x2), std::min(o.y, o.y2), std::max(o.x, o.x2), std::max(o.y, o.y2));
-        break;
-      case ObjectKind::Circle:
-        box.Take(o.x - o.radius, o.y - o.radius, o.x + o.radius, o.y + o.radius);
-        break;
-      case ObjectKind::Oval:
-        box.Take(o.x - o.x2 / 2, o.y - o.y2 / 2, o.x + o.x2 / 2, o.y + o.y2 / 2);
-        break;
-      case ObjectKind::Bezier:
-      case ObjectKind::BezierVector:
-        box.Take(std::min({o.x, o.x2, o.x3}), std::min({o.y, o.y2, o.y3}), std::max({o.x, o.x2, o.x3}),
-                 std::max({o.y, o.y2, o.y3}));
-        break;
-      case ObjectKind::Verbatim:
-        box.keptLines = true;
-        break;
-    }
-  }
-  return box;
-}
-
 class FileWriter {
  public:
   FileWriter(PictureText& out, const Settings& settings, const PixelGrid& grid, Extended originX, Extended originY)
@@ -132,20 +76,34 @@ class FileWriter {
     if (Emtex()) out_.WriteLine(Join("\\special{em:linewidth ", settings_.LineThickness, "}"));
   }
 
-  void KeptLines(const std::vector<std::string>& lines) {
+  // The file's header lines in their order, the unit length and line thickness in the
+  // places where the file set them.
+  void KeptLines(const PictureFrame& frame) {
+    for (std::size_t i = 0; i <= frame.headerLines.size(); ++i) {
+      const bool unit = frame.unitLengthAt == i;
+      const bool thickness = frame.lineThicknessAt == i;
+      if (thickness && frame.thicknessFirst) LineThickness(frame.lineThicknessEnd);
+      if (unit) UnitLength(frame.unitLengthEnd);
+      if (thickness && !frame.thicknessFirst) LineThickness(frame.lineThicknessEnd);
+      if (i < frame.headerLines.size()) out_.WriteLine(frame.headerLines[i]);
+    }
+  }
+
+  void Lines(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) out_.WriteLine(line);
   }
 
-  // The size, and the lower-left corner where it is not the origin.
-  void Preamble(Extended width, Extended height, Extended x, Extended y, const std::string& boxAsWritten) {
-    out_.WriteLine(Join("\\unitlength ", settings_.UnitLength));
-    out_.WriteLine(Join("\\linethickness{", settings_.LineThickness, "}"));
-    if (!boxAsWritten.empty()) {
-      out_.WriteLine(Join("\\begin{picture}", boxAsWritten));
-      return;
-    }
-    const std::string corner = Pair(x, y);
-    out_.WriteLine(Join("\\begin{picture}", Pair(width, height), corner == "(0.00,0.00)" ? std::string() : corner));
+  void UnitLength(std::string_view end) { out_.WriteLine(Join("\\unitlength ", settings_.UnitLength, end)); }
+  void LineThickness(std::string_view end) {
+    out_.WriteLine(Join("\\linethickness{", settings_.LineThickness, "}", end));
+  }
+
+  // The settings the file did not place, where it did not leave them to its document,
+  // and the box.
+  void Preamble(const PictureFrame& frame, std::string_view boxPairs) {
+    if (!frame.unitLengthAt && !frame.unitLengthOmitted) UnitLength({});
+    if (!frame.lineThicknessAt && !frame.lineThicknessOmitted) LineThickness({});
+    out_.WriteLine(Join("\\begin{picture}", boxPairs));
   }
 
   void Object(const PictureObject& o) {
@@ -277,43 +235,22 @@ class FileWriter {
   std::int16_t counter_ = 0;
 };
 
-// A picture's box holds every object, from the origin as far as they reach; below zero
-// it reaches down to them, so that no size is negative. Kept lines may draw anywhere, so
-// then the box the file gave is the least one.
-Box PictureBox(const Picture& picture) {
-  const Box reached = BoundingBox(picture.objects, false);
-  const bool empty = reached.minX > reached.maxX;
-  const PictureFrame& frame = picture.frame;
-  Box box;
-  if (frame.hasBox && reached.keptLines) {
-    box.Take(std::min(frame.x, frame.x + frame.width), std::min(frame.y, frame.y + frame.height),
-             std::max(frame.x, frame.x + frame.width), std::max(frame.y, frame.y + frame.height));
-    if (!empty) box.Take(reached.minX, reached.minY, reached.maxX, reached.maxY);
-  } else if (empty) {
-    box.Take(0, 0, 0, 0);
-  } else {
-    box.Take(std::min<Extended>(0, reached.minX), std::min<Extended>(0, reached.minY), reached.maxX, reached.maxY);
-  }
-  return box;
-}
-
 void WritePicture(PictureText& out, const Picture& picture, const Settings& settings, const WriteRequest& request) {
   const bool macro = request.macro;
-  const Box box = macro ? BoundingBox(picture.objects, true) : PictureBox(picture);
+  // A macro's objects are written from its lower-left corner.
+  const Box box = macro ? BoundingBox(picture.objects, true) : Box{.minX = 0, .minY = 0};
   const PictureFrame noFrame;
   const PictureFrame& frame = macro ? noFrame : picture.frame;
-  const Extended originX = macro ? box.minX : 0;
-  const Extended originY = macro ? box.minY : 0;
-  FileWriter writer(out, settings, request.grid, originX, originY);
+  FileWriter writer(out, settings, request.grid, box.minX, box.minY);
   writer.Header();
-  writer.KeptLines(frame.headerLines);
-  writer.Preamble(box.maxX - box.minX, box.maxY - box.minY, box.minX - originX, box.minY - originY,
-                  frame.boxAsWritten);
+  writer.KeptLines(frame);
+  writer.Preamble(frame, macro ? BoxPairs(box.maxX - box.minX, box.maxY - box.minY, 0, 0)
+                               : PictureBoxPairs(picture, request.unchanged));
   for (const PictureObject& object : picture.objects) {
-    if (Written(object, macro)) writer.Object(object);
+    if (IsWritten(object, macro)) writer.Object(object);
   }
   writer.Close(frame.endLineRest);
-  writer.KeptLines(frame.trailerLines);
+  writer.Lines(frame.trailerLines);
 }
 
 }  // namespace

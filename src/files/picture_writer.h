@@ -18,6 +18,9 @@ struct WriteRequest {
   // Only the picked objects (and the kept lines), relative to their lower-left corner,
   // without the frame of the picture they came from.
   bool macro = false;
+  // The picture is as its file has it (a recompile, a save with nothing changed): the
+  // file's own box is written back as it stood.
+  bool unchanged = false;
 };
 
 // The whole file, in the output mode and with the header lines of the settings.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,16 +78,41 @@ struct PictureFrame {
   std::vector<std::string> trailerLines;  // the lines after it
   // The box of \begin{picture}(width,height)(x,y), when a file gave one.
   bool hasBox = false;
-  // The box as the file wrote it, where it holds TeX's expressions or lengths
-  // ((\textwidth,30mm)): written back unchanged.
-  std::string boxAsWritten{};
   Extended width = 0;
   Extended height = 0;
   Extended x = 0;
   Extended y = 0;
+  // That box is not the one the editor gives the objects: the author's, which the
+  // picture keeps as it grows.
+  bool authorsBox = false;
+  // The box as the file wrote it, where it holds TeX's expressions or lengths
+  // ((\textwidth,30mm)): written back unchanged.
+  std::string boxAsWritten{};
+  // The pairs after \begin{picture} in the file as it stands: the file's own when it was
+  // read, the ones written at the last save.
+  std::string savedBox{};
+  // Where the file set the unit length and the line thickness: before the header line of
+  // that index, with what ended the line (a "%"). A file that set none the editor reads
+  // (it uses its document's, or sets it in a line kept as it stands) gets none written
+  // until the user sets one; a picture made in the editor gets both before
+  // \begin{picture}.
+  std::optional<std::size_t> unitLengthAt{};
+  std::optional<std::size_t> lineThicknessAt{};
+  std::string unitLengthEnd{};
+  std::string lineThicknessEnd{};
+  bool thicknessFirst = false;  // read before the unit length, at the same place
+  bool unitLengthOmitted = false;
+  bool lineThicknessOmitted = false;
 
   bool operator==(const PictureFrame&) const = default;
 };
+
+// The unit length and line thickness are the user's now (an options file, a value typed):
+// written, even where the file left them to its document.
+inline void StateBothSettings(PictureFrame& frame) {
+  frame.unitLengthOmitted = false;
+  frame.lineThicknessOmitted = false;
+}
 
 // The objects in creation order, which is also the order of drawing and of writing. A
 // deque: appending never moves the objects there already, so a million of them grow

@@ -41,6 +41,7 @@ void LoadOptions(Editor& editor) {
     return;
   }
   editor.settings = loaded;
+  StateBothSettings(editor.picture.frame);
   ApplyLoadedOptions(editor);
   Redraw(editor);
 }
@@ -65,10 +66,11 @@ void ShowCompatibleStatus(Editor& editor) {
 }
 
 // A value typed at the prompt replaces the setting; Esc keeps it, and so does a real that
-// is no number.
-void EditSetting(Editor& editor, std::string_view prompt, std::string& setting, std::size_t maxLength) {
+// is no number. True when a value was typed.
+bool EditSetting(Editor& editor, std::string_view prompt, std::string& setting, std::size_t maxLength) {
   bool cancelled = false;
   EditString(editor, prompt, setting, maxLength, cancelled);
+  return !cancelled;
 }
 
 void EditSetting(Editor& editor, std::string_view prompt, Extended& setting) {
@@ -83,7 +85,12 @@ constexpr MenuEntry kOptionsEntries[] = {
     {"Snap", SnapMenu},
     {"Zoom", ZoomMenu},
     {"Unitlength",
-     [](Editor& editor) { EditSetting(editor, "Unitlength:", editor.settings.UnitLength, kDimensionLength); }},
+     [](Editor& editor) {
+       // Set here, the unit is written even for a picture that left it to its document.
+       if (EditSetting(editor, "Unitlength:", editor.settings.UnitLength, kDimensionLength)) {
+         editor.picture.frame.unitLengthOmitted = false;
+       }
+     }},
     {"Lines", LinesMenu},
     {"Compatible", CompatibleMenu},
     {"Save Options", SaveOptions},
@@ -122,7 +129,11 @@ constexpr MenuEntry kLinesEntries[] = {
        settings.AnyLines = false;
      }},
     {"Linewidth",
-     [](Editor& editor) { EditSetting(editor, "Linewidth:", editor.settings.LineThickness, kDimensionLength); }},
+     [](Editor& editor) {
+       if (EditSetting(editor, "Linewidth:", editor.settings.LineThickness, kDimensionLength)) {
+         editor.picture.frame.lineThicknessOmitted = false;
+       }
+     }},
     {"Reduce", [](Editor& editor) { editor.settings.Reduce = !editor.settings.Reduce; }},
     {"Grade-Difference", [](Editor& editor) { EditSetting(editor, "Grade-Diff.", editor.settings.GradeDifference); }},
 };

@@ -55,25 +55,25 @@ TEST(ForeignPictureTest, WhatIsNotUnderstoodComesBackInItsPlace) {
       {"header lines, the unit by \\setlength, an offset pair, a trailer",
        {"% made by hand", "\\setlength{\\unitlength}{4144sp}%", "\\begingroup\\makeatletter", "  \\def\\x{1}%",
         "\\endgroup", "", "\\begin{picture}(100,50)(10,-20)", "\\put(20,0){\\circle{4}}", "\\end{picture}%", "}"},
-       {"% made by hand", "%", "\\begingroup\\makeatletter", "  \\def\\x{1}%", "\\endgroup", "",
-        "\\unitlength 4144.00sp", "\\linethickness{0.4pt}", "\\begin{picture}(22.00,4.00)(0.00,-2.00)",
+       {"% made by hand", "\\unitlength 4144.00sp%", "\\begingroup\\makeatletter", "  \\def\\x{1}%", "\\endgroup",
+        "", "\\begin{picture}(100.00,50.00)(10.00,-20.00)",
         "\\put(20.00,0.00){\\circle{4.00}}", "\\end{picture}%", "}"}},
       // With kept lines the file's box is the least box; objects beyond it widen it.
       {"kept lines keep the file's box",
        {"\\unitlength 1mm", "\\begin{picture}(100,50)(10,-20)", "\\multiput(0,0)(1,0){5}{\\line(0,1){1}}",
         "\\put(150,0){\\circle*{2}}", "\\end{picture}"},
-       {"\\unitlength 1.00mm", "\\linethickness{0.4pt}", "\\begin{picture}(141.00,50.00)(10.00,-20.00)",
+       {"\\unitlength 1.00mm", "\\begin{picture}(141.00,50.00)(10.00,-20.00)",
         "\\multiput(0,0)(1,0){5}{\\line(0,1){1}}", "\\put(150.00,0.00){\\circle*{2.00}}", "\\end{picture}"}},
       // A per cent sign that ends its line does not swallow the command on the next.
       {"a comment line before a command",
        {"\\unitlength 1mm", "%", "\\thicklines", "\\begin{picture}(10,10)", "%", "\\thinlines", "\\end{picture}"},
-       {"%", "\\thicklines", "\\unitlength 1.00mm", "\\linethickness{0.4pt}", "\\begin{picture}(10.00,10.00)", "%",
-        "\\thinlines", "\\end{picture}"}},
+       {"\\unitlength 1.00mm", "%", "\\thicklines", "\\begin{picture}(10.00,10.00)", "%", "\\thinlines",
+        "\\end{picture}"}},
       // A \put argument over two lines keeps its line end, so the comment ends there.
       {"an argument over two lines",
        {"\\unitlength 1mm", "\\begin{picture}(10,10)", "\\put(1,2){\\makebox(0,0)[lb]{\\smash{A}%", "}}",
         "\\put(3,4){\\framebox(2,2)[cc]{two", "lines}}", "\\end{picture}"},
-       {"\\unitlength 1.00mm", "\\linethickness{0.4pt}", "\\begin{picture}(5.00,6.00)",
+       {"\\unitlength 1.00mm", "\\begin{picture}(10.00,10.00)",
         "\\put(1.00,2.00){\\makebox(0,0)[lb]{\\smash{A}%", "}}", "\\put(3.00,4.00){\\framebox(2.00,2.00)[cc]{two",
         "lines}}", "\\end{picture}"}},
       // What would not come back the same stays a \put of its own.
@@ -81,14 +81,14 @@ TEST(ForeignPictureTest, WhatIsNotUnderstoodComesBackInItsPlace) {
        {"\\unitlength 1mm", "\\begin{picture}(10,10)", "\\put(1,2){\\makebox(4,2)[lb]{sized}}",
         "\\put(1,2){\\makebox(0,0)[lb]{A}\\thicklines}", "\\put(1,2){\\rule{3pt}{2pt}}", "\\put(1,2){\\oval(4,2)}",
         "\\put(1,2){\\makebox(0,0){centred}}", "\\end{picture}"},
-       {"\\unitlength 1.00mm", "\\linethickness{0.4pt}", "\\begin{picture}(4.00,3.00)(-1.00,0.00)",
+       {"\\unitlength 1.00mm", "\\begin{picture}(11.00,10.00)(-1.00,0.00)",
         "\\put(1.00,2.00){\\makebox(4,2)[lb]{sized}}", "\\put(1.00,2.00){\\makebox(0,0)[lb]{A}\\thicklines}",
         "\\put(1.00,2.00){\\rule{3pt}{2pt}}", "\\put(1.00,2.00){\\oval(4.00,2.00)[]}",
         "\\put(1.00,2.00){\\makebox(0,0){centred}}", "\\end{picture}"}},
       {"\\qbezier with and without a count",
        {"\\unitlength 1mm", "\\begin{picture}(10,10)", "\\qbezier(0,0)(5,10)(10,0)", "\\qbezier[20](0,0)(5,5)(10,0)",
         "\\end{picture}"},
-       {"\\unitlength 1.00mm", "\\linethickness{0.4pt}", "\\begin{picture}(10.00,10.00)",
+       {"\\unitlength 1.00mm", "\\begin{picture}(10.00,10.00)",
         "%\\bezier{88}(0.00,0.00)(5.00,10.00)(10.00,0.00)", "\\qbezier(0.00,0.00)(5.00,10.00)(10.00,0.00)", "%\\end",
         "\\qbezier[20](0,0)(5,5)(10,0)", "\\end{picture}"},
        true},
@@ -96,14 +96,14 @@ TEST(ForeignPictureTest, WhatIsNotUnderstoodComesBackInItsPlace) {
       {"a \\special and an environment in the header",
        {"\\special{papersize=10cm,10cm}", "\\begin{center}", "\\unitlength 1mm", "\\begin{picture}(10,10)",
         "\\end{picture}", "\\end{center}"},
-       {"\\special{papersize=10cm,10cm}", "\\begin{center}", "\\unitlength 1.00mm", "\\linethickness{0.4pt}",
-        "\\begin{picture}(0.00,0.00)", "\\end{picture}", "\\end{center}"}},
+       {"\\special{papersize=10cm,10cm}", "\\begin{center}", "\\unitlength 1.00mm",
+        "\\begin{picture}(10.00,10.00)", "\\end{picture}", "\\end{center}"}},
       // A group that stays open past \end{picture}, closed after it.
       {"a group around the picture",
        {"{\\renewcommand{\\dashlinestretch}{30}", "\\unitlength 1mm", "\\begin{picture}(10,10)", "\\end{picture}",
         "}"},
-       {"{\\renewcommand{\\dashlinestretch}{30}", "\\unitlength 1.00mm", "\\linethickness{0.4pt}",
-        "\\begin{picture}(0.00,0.00)", "\\end{picture}", "}"}},
+       {"{\\renewcommand{\\dashlinestretch}{30}", "\\unitlength 1.00mm",
+        "\\begin{picture}(10.00,10.00)", "\\end{picture}", "}"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -142,8 +142,92 @@ TEST(ForeignPictureTest, RecompileKeepsTheLinesToo) {
               "\\end{picture}"}),
       true);
   EXPECT_EQ(AfterOwnHeader(saved),
-            (Lines{"\\newcommand{\\label}{A}", "\\unitlength 2.00pt", "\\linethickness{0.4pt}",
-                   "\\begin{picture}(0.00,0.00)", "\\end{picture}"}));
+            (Lines{"\\newcommand{\\label}{A}", "\\unitlength 2.00pt",
+                   "\\begin{picture}(10.00,10.00)", "\\end{picture}"}));
+}
+
+// The document's unit length and line thickness stay in force: the editor writes its own
+// lines only in the places of the file's, in the file's order, and none where the file
+// had none it read.
+TEST(ForeignPictureTest, SettingsStayWhereTheFileHasThem) {
+  struct Case {
+    const char* name;
+    Lines header;   // before \begin{picture}(10,10)
+    Lines written;  // before \begin{picture}(10.00,10.00)
+  };
+  const Case cases[] = {
+      {"neither set: the document's hold", {}, {}},
+      {"\\thicklines is not undone", {"\\unitlength 1mm", "\\thicklines"}, {"\\unitlength 1.00mm", "\\thicklines"}},
+      {"the thickness before the unit, after a comment",
+       {"% set up", "\\linethickness{1pt}", "\\unitlength 2mm"},
+       {"% set up", "\\linethickness{1pt}", "\\unitlength 2.00mm"}},
+      {"the unit after other lines", {"\\newcommand{\\tick}{x}", "", "\\unitlength=1in"},
+       {"\\newcommand{\\tick}{x}", "", "\\unitlength 1.00in"}},
+      {"a setting ended by a per cent sign keeps it", {"\\setlength{\\unitlength}{1mm}%", "\\linethickness{0.8pt} %"},
+       {"\\unitlength 1.00mm%", "\\linethickness{0.8pt}%"}},
+      {"a setting with more on its line stays as it stands", {"\\setlength{\\unitlength}{1mm}\\thicklines"},
+       {"\\setlength{\\unitlength}{1mm}\\thicklines"}},
+      {"a setting with a comment after it stays as it stands", {"\\unitlength 1mm % the grid"},
+       {"\\unitlength 1mm % the grid"}},
+      {"a unit the editor does not read is the file's", {"\\setlength\\unitlength{.007\\linewidth}"},
+       {"\\setlength\\unitlength{.007\\linewidth}"}},
+      {"a unit changed after it is set", {"\\unitlength 1em", "\\divide\\unitlength by18"},
+       {"\\unitlength 1.00em", "\\divide\\unitlength by18"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lines file = c.header;
+    file.insert(file.end(), {"\\begin{picture}(10,10)", "\\end{picture}"});
+    Lines written = c.written;
+    written.insert(written.end(), {"\\begin{picture}(10.00,10.00)", "\\end{picture}"});
+    for (const bool recompile : {false, true}) {
+      const std::string first = LoadAndSave(Joined(file), recompile);
+      EXPECT_EQ(AfterOwnHeader(first), written) << (recompile ? "recompiled" : "loaded");
+      EXPECT_EQ(LoadAndSave(first, recompile), first) << "the second save differs";
+    }
+  }
+}
+
+// The box the author gave a picture is written back while the picture is as its file
+// has it, and grows to hold every object once it has changed; a box the editor would
+// have given the objects follows them.
+TEST(ForeignPictureTest, TheAuthorsBoxStays) {
+  struct Case {
+    const char* name;
+    Lines objects;         // inside \begin{picture}
+    const char* box;       // its pairs in the file
+    const char* asLoaded;  // the box written back unchanged
+    const char* changed;   // after the last object is deleted
+  };
+  const Case cases[] = {
+      {"framed by the author", {"\\put(0,0){\\framebox(75,25)[cc]{}}", "\\put(30,10){\\line(1,0){10}}"}, "(75,25)",
+       "(75.00,25.00)", "(75.00,25.00)"},
+      {"an overlay of no size", {"\\put(10,10){\\vector(1,0){20}}", "\\put(50,5){\\circle{10}}"}, "(0,0)",
+       "(0.00,0.00)", "(30.00,10.00)"},
+      {"arrows just outside", {"\\put(-5,10){\\vector(1,0){50}}", "\\put(20,5){\\makebox(0,0)[lb]{x}}"}, "(40,20)",
+       "(40.00,20.00)", "(50.00,20.00)(-5.00,0.00)"},
+      {"an offset the objects do not reach", {"\\put(20,0){\\circle{4}}", "\\put(30,0){\\circle{4}}"},
+       "(100,50)(10,-20)", "(100.00,50.00)(10.00,-20.00)", "(100.00,50.00)(10.00,-20.00)"},
+      {"the box of the objects", {"\\put(0,0){\\framebox(10,10)[cc]{}}", "\\put(0,0){\\line(3,2){30}}"},
+       "(30.00,20.00)", "(30.00,20.00)", "(10.00,10.00)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lines file{"\\unitlength 1mm", std::string("\\begin{picture}") + c.box};
+    file.insert(file.end(), c.objects.begin(), c.objects.end());
+    file.emplace_back("\\end{picture}");
+    Settings settings;
+    settings.EmTexCompatible = false;
+    Picture picture;
+    ASSERT_FALSE(ReadPictureText(Joined(file), ReadRequest{}, settings, picture, nullptr).has_value());
+    WriteRequest request = testing::FileRequest();
+    request.unchanged = true;
+    const std::string loaded = PictureFileText(picture, settings, request);
+    EXPECT_EQ(AfterOwnHeader(loaded).at(1), std::string("\\begin{picture}") + c.asLoaded);
+    picture.objects.pop_back();
+    const std::string changed = PictureFileText(picture, settings, testing::FileRequest());
+    EXPECT_EQ(AfterOwnHeader(changed).at(1), std::string("\\begin{picture}") + c.changed);
+  }
 }
 
 // Lines far longer than a text the editor edits are kept whole.
@@ -152,9 +236,9 @@ TEST(ForeignPictureTest, LongLinesStayWhole) {
   const std::string put = "\\put(1,2){\\makebox(0,0)[lb]{" + std::string(600, 't') + "}}";
   const std::string saved = LoadAndSave(Joined({"\\unitlength 1mm", "\\begin{picture}(10,10)", comment, put, "\\end{picture}"}));
   const Lines written = AfterOwnHeader(saved);
-  ASSERT_EQ(written.size(), 6u);
-  EXPECT_EQ(written[3], comment);
-  EXPECT_EQ(written[4], "\\put(1.00,2.00){\\makebox(0,0)[lb]{" + std::string(600, 't') + "}}");
+  ASSERT_EQ(written.size(), 5u);
+  EXPECT_EQ(written[2], comment);
+  EXPECT_EQ(written[3], "\\put(1.00,2.00){\\makebox(0,0)[lb]{" + std::string(600, 't') + "}}");
 }
 
 }  // namespace

@@ -37,13 +37,13 @@ good_picture() {
 }
 
 # What the good picture becomes with the default settings: the file's own "%\grade"
-# does not count, its unit length gets two decimals, its box is measured anew (down to
-# the circle's left edge below zero).
+# does not count, its unit length gets two decimals, and its box, which the circle
+# overhangs, stays the author's.
 rewritten_picture() {
   printf '%s\r\n' '%Pondra Options' '%\grade{\on}' '%\emlines{\on}' '%\beziermacro{\off}' '%\reduce{\on}' \
     '%\snapping{\off}' '%\quality{2.00}' '%\graddiff{0.005}' '%\snapasp{1}' '%\zoom{1.00}' \
-    '\special{em:linewidth 0.4pt}' '\unitlength 1.00mm' '\linethickness{0.4pt}' \
-    '\begin{picture}(4.00,4.00)(-1.00,0.00)' \
+    '\special{em:linewidth 0.4pt}' '\unitlength 1.00mm' \
+    '\begin{picture}(20.00,10.00)' \
     '\put(1.00,2.00){\circle{4.00}}' '\end{picture}'
 }
 

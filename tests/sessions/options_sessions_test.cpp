@@ -147,6 +147,21 @@ Session StartZoomed(const std::string& name, Extended factor) {
   };
 }
 
+// A picture that leaves its unit length and line thickness to its document: the editor
+// writes its own lines for them only once the user has set them.
+const SessionFile kUnitless{"unitless.pic", "\\begin{picture}(20,10)\r\n\\put(0,0){\\line(1,0){20}}\r\n\\end{picture}\r\n"};
+
+Session LeftToTheDocument(const std::string& name, const std::string& steps, const std::string& expected) {
+  return Session{
+      .name = name,
+      .arguments = {"unitless.pic"},
+      .files = {kDefaults, kUnitless},
+      .script = "key Enter\n" + kOptions + steps + kLeaveMenu + testing::kChooseSave +
+                Replace("{folder}/unitless.pic", "out.pic") + testing::kQuit,
+      .expected = {{"out.pic", "@sessions/expected/" + expected}},
+  };
+}
+
 // The unit length is the loaded picture's.
 Settings Pict2eChosen() {
   Settings settings;
@@ -219,6 +234,17 @@ std::vector<Session> Sessions() {
                     {"latex.opt", OptionsFileBytes(LatexChosen())},
                     {"out.pic", "@sessions/expected/options_pict2e.pic"}},
        .logLines = {"text 491 10 15 Compatible: pict2e", "text 491 10 15 Compatible: LaTex"}},
+      LeftToTheDocument("settings left to the document", "", "unitless_saved.pic"),
+      LeftToTheDocument("unit length left to the document escaped", Options("Unitlength") + "key Esc\n",
+                        "unitless_saved.pic"),
+      LeftToTheDocument("unit length set for a picture without one", Options("Unitlength") + Replace("1mm", "2mm"),
+                        "unitless_unit_set.pic"),
+      LeftToTheDocument("line width set for a picture without one",
+                        Options("Lines") + Lines("Linewidth") + Replace("0.4pt", "1pt") + kLeaveMenu,
+                        "unitless_width_set.pic"),
+      LeftToTheDocument("options loaded for a picture without its settings",
+                        Options("Load Options") + Replace("{folder}/unitless.opt", "pondra.opt"),
+                        "unitless_options_loaded.pic"),
       // Below the four status lines of the Lines menu.
       Entry("grade difference with a comma",
             Options("Lines") + Lines("Grade-Difference") + Replace("0.005", "1,5") + "key Enter\n" + kLeaveMenu,

@@ -1,0 +1,100 @@
+#include "files/picture_box.h"
+
+#include <algorithm>
+
+#include "files/number_format.h"
+
+namespace pondra {
+namespace {
+
+Box FileBox(const PictureFrame& frame) {
+  Box box;
+  box.Take(std::min(frame.x, frame.x + frame.width), std::min(frame.y, frame.y + frame.height),
+           std::max(frame.x, frame.x + frame.width), std::max(frame.y, frame.y + frame.height));
+  return box;
+}
+
+}  // namespace
+
+bool IsWritten(const PictureObject& object, bool macro) {
+  return !macro || object.picked || object.kind == ObjectKind::Verbatim;
+}
+
+Box BoundingBox(const ObjectList& objects, bool macro) {
+  Box box;
+  for (const PictureObject& o : objects) {
+    if (!IsWritten(o, macro)) continue;
+    switch (o.kind) {
+      case ObjectKind::Text:
+      case ObjectKind::Put:
+        box.Take(o.x, o.y, o.x, o.y);
+        break;
+      case ObjectKind::Box:
+        // Of negative size a box reaches from its corner to the left or downwards.
+        box.Take(std::min(o.x, o.x + o.x2), std::min(o.y, o.y + o.y2), std::max(o.x, o.x + o.x2),
+                 std::max(o.y, o.y + o.y2));
+        break;
+      case ObjectKind::Line:
+      case ObjectKind::Vector:
+        box.Take(std::min(o.x, o.x2), std::min(o.y, o.y2), std::max(o.x, o.x2), std::max(o.y, o.y2));
+        break;
+      case ObjectKind::Circle:
+        box.Take(o.x - o.radius, o.y - o.radius, o.x + o.radius, o.y + o.radius);
+        break;
+      case ObjectKind::Oval:
+        box.Take(o.x - o.x2 / 2, o.y - o.y2 / 2, o.x + o.x2 / 2, o.y + o.y2 / 2);
+        break;
+      case ObjectKind::Bezier:
+      case ObjectKind::BezierVector:
+        box.Take(std::min({o.x, o.x2, o.x3}), std::min({o.y, o.y2, o.y3}), std::max({o.x, o.x2, o.x3}),
+                 std::max({o.y, o.y2, o.y3}));
+        break;
+      case ObjectKind::Verbatim:
+        box.keptLines = true;
+        break;
+    }
+  }
+  return box;
+}
+
+Box PictureBox(const Picture& picture) {
+  const Box reached = BoundingBox(picture.objects, false);
+  const bool empty = reached.minX > reached.maxX;
+  const PictureFrame& frame = picture.frame;
+  Box box;
+  if (frame.hasBox && (frame.authorsBox || reached.keptLines)) {
+    box = FileBox(frame);
+    if (!empty) box.Take(reached.minX, reached.minY, reached.maxX, reached.maxY);
+  } else if (empty) {
+    box.Take(0, 0, 0, 0);
+  } else {
+    box.Take(std::min<Extended>(0, reached.minX), std::min<Extended>(0, reached.minY), reached.maxX, reached.maxY);
+  }
+  return box;
+}
+
+std::string BoxPairs(Extended width, Extended height, Extended x, Extended y) {
+  const std::string corner = Join("(", FormatR(x), ",", FormatR(y), ")");
+  return Join("(", FormatR(width), ",", FormatR(height), ")", corner == "(0.00,0.00)" ? std::string() : corner);
+}
+
+std::string PictureBoxPairs(const Picture& picture, bool unchanged) {
+  const PictureFrame& frame = picture.frame;
+  if (!frame.boxAsWritten.empty()) return frame.boxAsWritten;
+  if (unchanged && !frame.savedBox.empty()) return frame.savedBox;
+  const Box box = PictureBox(picture);
+  return BoxPairs(box.maxX - box.minX, box.maxY - box.minY, box.minX, box.minY);
+}
+
+void NoteFileBox(Picture& picture) {
+  PictureFrame& frame = picture.frame;
+  if (!frame.hasBox) return;
+  frame.authorsBox = false;
+  const std::string measured = PictureBoxPairs(picture, false);
+  frame.savedBox = BoxPairs(frame.width, frame.height, frame.x, frame.y);
+  frame.authorsBox = frame.savedBox != measured;
+}
+
+void NoteSavedBox(Picture& picture, bool unchanged) { picture.frame.savedBox = PictureBoxPairs(picture, unchanged); }
+
+}  // namespace pondra

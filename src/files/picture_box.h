@@ -1,0 +1,50 @@
+#pragma once
+// The box of a picture's \begin{picture}: what its objects reach, or the box its file
+// gave where that is the author's own choice.
+
+#include <algorithm>
+#include <string>
+
+#include "files/number_format.h"
+#include "model/picture_object.h"
+
+namespace pondra {
+
+struct Box {
+  Extended minX = kLargestWrittenCoordinate;
+  Extended minY = kLargestWrittenCoordinate;
+  Extended maxX = -kLargestWrittenCoordinate;
+  Extended maxY = -kLargestWrittenCoordinate;
+  bool keptLines = false;  // Verbatim lines, whose extent is unknown
+
+  void Take(Extended lowX, Extended lowY, Extended highX, Extended highY) {
+    minX = std::min(minX, lowX);
+    minY = std::min(minY, lowY);
+    maxX = std::max(maxX, highX);
+    maxY = std::max(maxY, highY);
+  }
+};
+
+// Whether the object is written: all of them, or for a macro the picked ones and the
+// kept lines.
+bool IsWritten(const PictureObject& object, bool macro);
+// What the written objects reach.
+Box BoundingBox(const ObjectList& objects, bool macro);
+
+// The box that holds every object, from the origin as far as they reach; the file's own
+// is the least one where it is the author's or kept lines may draw beyond the objects.
+Box PictureBox(const Picture& picture);
+// "(width,height)", and "(x,y)" where the corner is not the origin, in two decimals.
+std::string BoxPairs(Extended width, Extended height, Extended x, Extended y);
+// What follows \begin{picture}: the file's pairs of TeX's own as they stood; the pairs in
+// the file as it stands where the picture is `unchanged` since it was loaded or saved
+// (a recompile, a save with nothing changed); else the box that holds every object.
+std::string PictureBoxPairs(const Picture& picture, bool unchanged);
+
+// After a picture is read: whether the box its file gave is the author's, one the editor
+// would not have written for its objects, and the pairs the file has.
+void NoteFileBox(Picture& picture);
+// After the picture is saved: the pairs written are the file's from now on.
+void NoteSavedBox(Picture& picture, bool unchanged);
+
+}  // namespace pondra
