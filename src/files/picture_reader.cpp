@@ -164,7 +164,9 @@ class PictureReader {
 
   // \unitlength LENGTH (or = LENGTH), or \setlength{\unitlength}{LENGTH}: read where the
   // length is a number and a unit and only a "%" may follow; otherwise the line is kept
-  // as it stands (\setlength\unitlength{.007\linewidth}), and it sets the unit.
+  // as it stands (\setlength\unitlength{.007\linewidth}), and it sets the unit. Only the
+  // first setting read is the editor's: a later one stays the file's line, so that
+  // what the file did between them keeps the unit it had.
   void UnitLengthSetting(const std::string& line, bool setlength) {
     std::string value;
     std::string end;
@@ -186,6 +188,10 @@ class PictureReader {
       end = LineEnd(rest.substr(comment));
     }
     if (scan_.Failed()) return;
+    if (frame_.unitLengthAt) {
+      Keep(line);
+      return;
+    }
     if (PlainLength(value)) {
       scan_.BeginString(value);
       UnitLength();
@@ -205,7 +211,7 @@ class PictureReader {
     const std::string value = scan_.ReadGroup('{', '}', kGroupLength);
     const std::string end = LineEnd(scan_.RestOfTokenLine());
     if (scan_.Failed()) return;
-    if (!PlainLength(value) || end == kMoreOnTheLine) {
+    if (!PlainLength(value) || end == kMoreOnTheLine || frame_.lineThicknessAt) {
       Keep(line);
       return;
     }

@@ -173,6 +173,11 @@ TEST(ForeignPictureTest, SettingsStayWhereTheFileHasThem) {
        {"\\setlength\\unitlength{.007\\linewidth}"}},
       {"a unit changed after it is set", {"\\unitlength 1em", "\\divide\\unitlength by18"},
        {"\\unitlength 1.00em", "\\divide\\unitlength by18"}},
+      {"a unit set twice: the second stays the file's",
+       {"\\unitlength 1mm", "\\setlength{\\gap}{5\\unitlength}", "\\unitlength 2mm", "\\linethickness{1pt}",
+        "\\linethickness{2pt}"},
+       {"\\unitlength 1.00mm", "\\setlength{\\gap}{5\\unitlength}", "\\unitlength 2mm", "\\linethickness{1pt}",
+        "\\linethickness{2pt}"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
