@@ -53,6 +53,10 @@ std::string Help() {
          "  -gD[,M]               graphics driver D and mode M (0 detects: 640x480)\n"
          "  --log FILE            write one line for every text shown on the screen\n"
          "  --no-mouse            run as if no mouse were attached (cursor keys point)\n"
+         "  --captured-mouse      the window holds the mouse and takes its motion, as the\n"
+         "                        editor's own pointer (the system pointer is hidden)\n"
+         "  --desktop-pointer     headless: the script's pointer lines are a desktop pointer\n"
+         "                        over the screen (a click off a menu's entries does nothing)\n"
          "  --headless            run without a window, from a script of keys and moves\n"
          "  --script FILE|-       the headless script; standard input when - or not given\n"
          "  --screenshot OUT.png  the screen at the end of a headless run\n"
@@ -138,8 +142,10 @@ int Main(const std::vector<std::string>& arguments) {
     config.text = StandardTextStreams();
     config.errors = &std::cerr;
     platform = std::make_unique<HeadlessPlatform>(std::move(config));
+    platform->SetDesktopPointer(options.desktopPointer);
   } else {
     platform = std::make_unique<SdlPlatform>(StandardTextStreams(), !options.noMouse);
+    platform->SetDesktopPointer(!options.capturedMouse);
   }
   if (log.is_open()) platform->LogTextTo(&log);
   Editor editor(*platform, options.editorArguments, ProgramPath());

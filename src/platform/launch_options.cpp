@@ -4,10 +4,11 @@ namespace pondra {
 
 const char* LaunchUsage() {
   return "usage: pondra [-gD[,M]] [--options FILE] [--mode emtex|latex|pict2e]\n"
-         "              [--recovery-dir DIR] [--log FILE] [--no-mouse] [picture ...]\n"
+         "              [--recovery-dir DIR] [--log FILE] [--no-mouse] [--captured-mouse]\n"
+         "              [picture ...]\n"
          "       pondra --headless [--script FILE|-] [--screenshot OUT.png]\n"
          "              [--options FILE] [--mode emtex|latex|pict2e] [--recovery-dir DIR]\n"
-         "              [--log FILE] [--no-mouse] [-gD[,M]] [picture ...]\n";
+         "              [--log FILE] [--no-mouse] [--desktop-pointer] [-gD[,M]] [picture ...]\n";
 }
 
 ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& arguments) {
@@ -53,6 +54,10 @@ ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& arguments) {
       }
     } else if (argument == "--no-mouse") {
       options.noMouse = true;
+    } else if (argument == "--captured-mouse") {
+      options.capturedMouse = true;
+    } else if (argument == "--desktop-pointer") {
+      options.desktopPointer = true;
     } else if (argument.rfind("--", 0) == 0) {
       parsed.error = "unknown option " + argument;
       return parsed;
@@ -61,8 +66,10 @@ ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& arguments) {
       options.editorArguments.push_back(argument);
     }
   }
-  if (!options.headless && (scriptGiven || !options.screenshot.empty())) {
-    parsed.error = "--script and --screenshot need --headless";
+  if (!options.headless && (scriptGiven || !options.screenshot.empty() || options.desktopPointer)) {
+    parsed.error = "--script, --screenshot and --desktop-pointer need --headless";
+  } else if (options.headless && options.capturedMouse) {
+    parsed.error = "--captured-mouse is the window's";
   }
   return parsed;
 }

@@ -16,6 +16,8 @@ struct LaunchOptions {
   std::string mode;         // the output mode at start, as named: emtex, latex or pict2e
   std::string recoveryDir;  // where the recovery file is kept, instead of the state folder
   bool noMouse = false;
+  bool capturedMouse = false;   // the window: relative motion, the pointer held in it
+  bool desktopPointer = false;  // headless: script pointer lines as a desktop's pointer
   std::vector<std::string> editorArguments;
 };
 

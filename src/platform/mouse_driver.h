@@ -38,6 +38,8 @@ class MouseDriver {
   void SetRanges(int minX, int minY, int maxX, int maxY);
   // h mickeys move the mouse one pointer cell horizontally, v mickeys vertically.
   void SetSpeed(int h, int v);
+  int SpeedX() const { return speedX_; }
+  int SpeedY() const { return speedY_; }
   // Returns and clears the count of releases of the button since the previous call.
   MouseReleaseCount TakeReleases(MouseButton button);
 

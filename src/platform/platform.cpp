@@ -85,6 +85,7 @@ bool Platform::MouseReset() {
 
 MousePoint Platform::MouseGetPosition() {
   PumpInput(InputRead::MousePosition);
+  pointerMoved_ = false;
   return mouse_.Position();
 }
 
@@ -98,6 +99,53 @@ MouseReleaseCount Platform::MouseReleases(MouseButton button) {
 void Platform::MouseSetRanges(int minX, int minY, int maxX, int maxY) { mouse_.SetRanges(minX, minY, maxX, maxY); }
 
 void Platform::MouseSetSpeed(int h, int v) { mouse_.SetSpeed(h, v); }
+
+void Platform::MoveMouse(int mickeysX, int mickeysY) {
+  if (!mouseAttached_) return;
+  pointerOnCells_ = true;
+  pointerPixel_.reset();
+  mouse_.Motion(mickeysX, mickeysY);
+}
+
+void Platform::MoveMouseToCell(int cx, int cy) {
+  if (!mouseAttached_) return;
+  pointerOnCells_ = true;
+  pointerPixel_.reset();
+  mouse_.MoveTo(cx * MouseDriver::kUnitsPerCell, cy * MouseDriver::kUnitsPerCell);
+}
+
+void Platform::SetPointerMap(PointerMap map) {
+  pointerMap_ = std::move(map);
+  // The pointer resting where it was is on the new cells or off them; the mouse stays
+  // where the editor puts it until the pointer moves.
+  if (pointerPixel_) {
+    const std::optional<CellUnderPointer> under = CellUnder(pointerMap_, pointerPixel_->x, pointerPixel_->y);
+    pointerOnCells_ = under && under->inside;
+  }
+}
+
+void Platform::PointerAt(int x, int y) {
+  if (!mouseAttached_) return;
+  pointerPixel_ = MousePoint{x, y};
+  const std::optional<CellUnderPointer> under = CellUnder(pointerMap_, x, y);
+  pointerOnCells_ = under && under->inside;
+  if (!under) return;
+  const MousePoint before = mouse_.Position();
+  mouse_.MoveTo(under->cell.x * MouseDriver::kUnitsPerCell, under->cell.y * MouseDriver::kUnitsPerCell);
+  pointerMoved_ = pointerMoved_ || mouse_.Position().x != before.x || mouse_.Position().y != before.y;
+}
+
+void Platform::PressButton(MouseButton button) {
+  if (!mouseAttached_) return;
+  // Off the cells a left click is a click on nothing: a menu's title or the panel while
+  // a point is asked for. The right button cancels wherever it is.
+  if (desktopPointer_ && button == MouseButton::Left && !pointerOnCells_) return;
+  mouse_.Press(button);
+}
+
+void Platform::ReleaseButton(MouseButton button) {
+  if (mouseAttached_) mouse_.Release(button);
+}
 
 void Platform::WriteLine(std::string_view text) {
   *text_.out << text << '\n';

@@ -16,6 +16,7 @@
 
 #include "platform/graphics_modes.h"
 #include "platform/mouse_driver.h"
+#include "platform/pointer_map.h"
 #include "platform/raster.h"
 
 namespace pondra {
@@ -60,6 +61,16 @@ class Platform {
   MouseReleaseCount MouseReleases(MouseButton button);
   void MouseSetRanges(int minX, int minY, int maxX, int maxY);
   void MouseSetSpeed(int h, int v);
+
+  // The desktop pointer: where the backend knows the pointer's place on the screen (a
+  // window that does not capture it), the mouse goes to the cell under it, and a left
+  // button pressed off the cells is no click. The editor maps the cells along with
+  // their ranges.
+  void SetDesktopPointer(bool on) { desktopPointer_ = on; }
+  bool DesktopPointer() const { return desktopPointer_; }
+  void SetPointerMap(PointerMap map);
+  // Whether the desktop pointer moved the mouse since its position was last read.
+  bool PointerMoved() const { return pointerMoved_; }
 
   // Clock: the time of day in hundredths of a second since midnight, a pause, and
   // milliseconds that only ever grow.
@@ -110,6 +121,13 @@ class Platform {
   void RequestClose();
   bool MousePresent() const { return mouseAttached_; }
   MouseDriver& Mouse() { return mouse_; }
+  // Relative motion, and a move to a pointer cell: the mouse stays on the cells.
+  void MoveMouse(int mickeysX, int mickeysY);
+  void MoveMouseToCell(int cx, int cy);
+  // The desktop pointer over the screen pixel (x, y), which may lie off the screen.
+  void PointerAt(int x, int y);
+  void PressButton(MouseButton button);
+  void ReleaseButton(MouseButton button);
   bool GraphicsEverStarted() const { return raster_ != nullptr; }
   const Raster* Screen() const { return raster_.get(); }
   // Writes out what the text log holds so far: whoever follows the log sees every text
@@ -120,6 +138,11 @@ class Platform {
   TextStreams text_;
   bool mouseAttached_;
   MouseDriver mouse_;
+  bool desktopPointer_ = false;
+  PointerMap pointerMap_;
+  bool pointerOnCells_ = true;
+  bool pointerMoved_ = false;
+  std::optional<MousePoint> pointerPixel_;  // where the desktop pointer was last
   std::deque<std::uint8_t> keys_;
   std::unique_ptr<Raster> raster_;
   std::ostream* textLog_ = nullptr;

@@ -39,6 +39,7 @@ void PresentMenu(Editor& editor, std::string_view title, std::span<const std::st
   }
   ToggleHighlight(editor, selection);
   MouseSetRanges(editor, 0, 1, kMenuColumns, count);
+  editor.platform.SetPointerMap(MenuPointerMap(layout, count));
   MouseSetPosition(editor, 0, selection);
   MouseSetSpeed(editor, kMenuSpeed, kMenuSpeed);
 }

@@ -63,6 +63,7 @@ void MouseInit(Editor& editor) {
 void SelectDrawingArea(Editor& editor) {
   SelectDrawingViewport(editor.platform.Graphics(), editor.layout);
   MouseSetRanges(editor, 0, 0, editor.layout.areaRight, editor.layout.areaBottom);
+  editor.platform.SetPointerMap(DrawingAreaPointerMap(editor.layout));
   MouseSetPosition(editor, editor.pointer.crossX, editor.pointer.crossY);
   MouseSetSpeed(editor, 2, 3);
 }

@@ -179,10 +179,13 @@ int PollInput(Editor& editor, bool drawing) {
     return kNothing;
   }
   if (!editor.pointer.mousePresent) return kNothing;
+  // A desktop pointer may have moved to where it clicks since the last look: the move is
+  // told first, so that the highlight or the crosshair is under the click when it is read.
+  const bool moved = platform.DesktopPointer() && platform.PointerMoved();
   int result = kNothing;
-  if (MouseReleases(editor, MouseButton::Left) > 0) {
+  if (!moved && MouseReleases(editor, MouseButton::Left) > 0) {
     result = kLeftRelease;
-  } else if (MouseReleases(editor, MouseButton::Right) > 0) {
+  } else if (!moved && MouseReleases(editor, MouseButton::Right) > 0) {
     result = kRightRelease;
   } else {
     MouseGetPosition(editor);

@@ -32,4 +32,20 @@ void SelectMenuViewport(Raster& screen, const ScreenLayout& layout) {
   screen.SetViewport(layout.panelLeft + 10, layout.panelSplit + 8, layout.maxX - 10, layout.maxY - 1, true);
 }
 
+PointerMap DrawingAreaPointerMap(const ScreenLayout& layout) {
+  return PointerMap{.left = 1, .top = 1, .right = 1 + layout.areaRight, .bottom = 1 + layout.areaBottom};
+}
+
+PointerMap MenuPointerMap(const ScreenLayout& layout, int count) {
+  const int top = layout.panelSplit + 8;
+  PointerMap map{.left = layout.panelLeft + 10, .right = layout.maxX - 10, .firstRow = 1};
+  map.rowHeight = layout.menuRowTop[1] - layout.menuRowTop[0];
+  for (int row = 1; row <= count && row < static_cast<int>(layout.menuRowTop.size()); ++row) {
+    map.rowTops.push_back(top + layout.menuRowTop[static_cast<std::size_t>(row)]);
+  }
+  map.top = map.rowTops.empty() ? 0 : map.rowTops.front();
+  map.bottom = map.rowTops.empty() ? -1 : map.rowTops.back() + map.rowHeight - 1;
+  return map;
+}
+
 }  // namespace pondra

@@ -2,6 +2,7 @@
 // Working out the layout of a graphics screen, and its three regions as viewports.
 
 #include "editor/screen_layout.h"
+#include "platform/pointer_map.h"
 #include "platform/raster.h"
 
 namespace pondra {
@@ -12,5 +13,10 @@ ScreenLayout ComputeScreenLayout(int maxX, int maxY, int drawColor, int maxColor
 void SelectDrawingViewport(Raster& screen, const ScreenLayout& layout);
 void SelectMessageViewport(Raster& screen, const ScreenLayout& layout);
 void SelectMenuViewport(Raster& screen, const ScreenLayout& layout);
+
+// Where a desktop pointer finds the cells of the drawing area (its pixels) and of a menu
+// of `count` entries (its rows from 1 on).
+PointerMap DrawingAreaPointerMap(const ScreenLayout& layout);
+PointerMap MenuPointerMap(const ScreenLayout& layout, int count);
 
 }  // namespace pondra

@@ -27,8 +27,10 @@ TEST(LaunchOptionsTest, BadCommandLinesAreRefused) {
       {{"--fast"}, "unknown option --fast"},
       {{"--headless", "--script"}, "--script needs a value"},
       {{"--headless", "--screenshot", ""}, "--screenshot needs a file name"},
-      {{"--script", "s.txt"}, "--script and --screenshot need --headless"},
-      {{"--screenshot", "o.png"}, "--script and --screenshot need --headless"},
+      {{"--script", "s.txt"}, "--script, --screenshot and --desktop-pointer need --headless"},
+      {{"--screenshot", "o.png"}, "--script, --screenshot and --desktop-pointer need --headless"},
+      {{"--desktop-pointer"}, "--script, --screenshot and --desktop-pointer need --headless"},
+      {{"--headless", "--captured-mouse"}, "--captured-mouse is the window's"},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseLaunchOptions(c.arguments).error, c.error);
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The real window under a virtual X server, driven by xdotool: a picture named on the
-# command line is loaded and saved under a new name, a line is drawn with the real mouse
-# and saved, keys choose menu entries, mouse motion and a click choose Quit. Also checks
+# command line is loaded and saved under a new name, a line is drawn with clicks of the
+# real mouse and saved, keys choose menu entries, the pointer put on Quit and a click
+# choose it; the system pointer is not held by the window. With --captured-mouse the
+# window takes the mouse's motion instead: far down and a click choose Quit. Also checks
 # that the program sleeps while it waits.
 set -u
 source "$(dirname "$0")/lib.bash"
@@ -113,20 +115,18 @@ save_as "$PWD/saved.pic" drawn.pic
 main_menu_entry 2
 await "MAIN-MENU" 5
 menus=$(shown "MAIN-MENU")
-# Far down with the mouse: the highlight stops on the last entry, Quit, and a click
-# chooses it; with nothing unsaved the program ends. The highlight follows the motion
-# once the menu has read it, and a click read before that chooses Redraw again, whose
-# menu comes back: that click is made again.
-xdotool mousemove_relative -- 0 200
-for ((attempt = 1; attempt <= 5; attempt++)); do
-  shownBefore=$(shown "MAIN-MENU")
-  xdotool click 1
-  for ((tries = 0; tries < 200; tries++)); do
-    kill -0 "$pondra" 2>/dev/null || break 2
-    [ "$(shown "MAIN-MENU")" -gt "$shownBefore" ] && break
-    sleep 0.1
-  done
-done
+# The system pointer put outside the window stays there: the window does not hold it.
+xdotool mousemove 5 5
+sleep 0.5
+location=$(xdotool getmouselocation)
+[[ "$location" == "x:5 y:5 "* ]] || fail "the pointer moved outside the window was moved again: $location"
+# The pointer on Quit (the window shows the screen at scale one on this display, so a
+# screen pixel of the log is a window pixel) and a click choose it; with nothing
+# unsaved the program ends.
+quit=$(awk '$1 == "text" && $5 == "Quit" && NF == 5 { print $2 + 8, $3 + 4; exit }' "$log")
+[ -n "$quit" ] || fail "the log shows no Quit entry"
+read -r quitX quitY <<<"$quit"
+xdotool mousemove --window "$window" "$quitX" "$quitY" click 1
 
 status=0
 timeout 20 tail --pid="$pondra" -f /dev/null || { fail "the program did not end after the click on Quit"; kill -9 "$pondra"; }
@@ -138,4 +138,22 @@ lines_before=$(grep -c '^\\put(.*){\\line(' saved.pic)
 lines_after=$(grep -c '^\\put(.*){\\line(' drawn.pic 2>/dev/null)
 [ "$lines_after" = $((lines_before + 1)) ] || fail "drawn.pic has $lines_after lines, expected $((lines_before + 1))"
 [ "$menus" -eq 5 ] || fail "the keys did not choose Save, Draw, Save and Redraw: $menus menus"
+
+# The captured mouse: far down, the highlight stops on the last entry, Quit, once the
+# menu has read the motion (it reads the mouse whenever it waits); a click chooses it.
+log="$scratch/captured.txt"
+"$program" --captured-mouse --log "$log" &
+pondra=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pondra$' | head -n 1)
+[ -n "$window" ] || { fail "no Pondra window appeared with --captured-mouse"; kill "$pondra"; finish; }
+await "MAIN-MENU" 1
+xdotool mousemove --window "$window" 100 100
+sleep 0.5
+xdotool mousemove_relative -- 0 200
+sleep 1
+xdotool click 1
+status=0
+timeout 20 tail --pid="$pondra" -f /dev/null || { fail "the captured mouse did not choose Quit"; kill -9 "$pondra"; }
+wait "$pondra" || status=$?
+[ "$status" -eq 0 ] || fail "exit status $status after Quit with the captured mouse"
 finish

@@ -15,8 +15,8 @@ constexpr int kPollMilliseconds = 10;
 constexpr int kUnreadPollLimit = 10000;
 
 bool IsMouseEvent(ScriptEventKind kind) {
-  return kind == ScriptEventKind::Move || kind == ScriptEventKind::At || kind == ScriptEventKind::Click ||
-         kind == ScriptEventKind::Press || kind == ScriptEventKind::Release;
+  return kind == ScriptEventKind::Move || kind == ScriptEventKind::At || kind == ScriptEventKind::Pointer ||
+         kind == ScriptEventKind::Click || kind == ScriptEventKind::Press || kind == ScriptEventKind::Release;
 }
 
 bool IsMouseRead(InputRead read) {
@@ -70,6 +70,7 @@ bool HeadlessPlatform::TakenInBy(InputRead read, const ScriptEvent& event) const
       return false;
     case ScriptEventKind::Move:
     case ScriptEventKind::At:
+    case ScriptEventKind::Pointer:
       return read == InputRead::MousePosition;
     case ScriptEventKind::Click:
     case ScriptEventKind::Release:
@@ -106,28 +107,28 @@ void HeadlessPlatform::ApplyNextEvent() {
 }
 
 void HeadlessPlatform::Apply(const ScriptEvent& event) {
-  const bool mouse = MousePresent();
   switch (event.kind) {
     case ScriptEventKind::Keys:
       for (const std::uint8_t key : event.keys) QueueKey(key);
       break;
     case ScriptEventKind::Move:
-      if (mouse) Mouse().Motion(event.x, event.y);
+      MoveMouse(event.x, event.y);
       break;
     case ScriptEventKind::At:
-      if (mouse) Mouse().MoveTo(event.x * MouseDriver::kUnitsPerCell, event.y * MouseDriver::kUnitsPerCell);
+      MoveMouseToCell(event.x, event.y);
+      break;
+    case ScriptEventKind::Pointer:
+      PointerAt(event.x, event.y);
       break;
     case ScriptEventKind::Click:
-      if (mouse) {
-        Mouse().Press(event.button);
-        Mouse().Release(event.button);
-      }
+      PressButton(event.button);
+      ReleaseButton(event.button);
       break;
     case ScriptEventKind::Press:
-      if (mouse) Mouse().Press(event.button);
+      PressButton(event.button);
       break;
     case ScriptEventKind::Release:
-      if (mouse) Mouse().Release(event.button);
+      ReleaseButton(event.button);
       break;
     case ScriptEventKind::Wait:
       waitLeft_ = event.milliseconds;

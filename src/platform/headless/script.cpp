@@ -117,6 +117,7 @@ ScriptLine ParseScriptLine(std::string_view line) {
   }
   if (word == "move") return ParsePair(ScriptEventKind::Move, word, rest, -kLargestCoordinate);
   if (word == "at") return ParsePair(ScriptEventKind::At, word, rest, 0);
+  if (word == "pointer") return ParsePair(ScriptEventKind::Pointer, word, rest, -kLargestCoordinate);
   if (word == "click") return ParseButton(ScriptEventKind::Click, rest);
   if (word == "press") return ParseButton(ScriptEventKind::Press, rest);
   if (word == "release") return ParseButton(ScriptEventKind::Release, rest);

@@ -13,12 +13,12 @@
 
 namespace pondra {
 
-enum class ScriptEventKind { Keys, Move, At, Click, Press, Release, Wait, Screenshot, Close };
+enum class ScriptEventKind { Keys, Move, At, Pointer, Click, Press, Release, Wait, Screenshot, Close };
 
 struct ScriptEvent {
   ScriptEventKind kind = ScriptEventKind::Keys;
   std::vector<std::uint8_t> keys;  // Keys: the codes in order, an extended key as 0 and its code
-  int x = 0;                       // Move: mickeys; At: pointer cell
+  int x = 0;                       // Move: mickeys; At: pointer cell; Pointer: screen pixel
   int y = 0;
   int milliseconds = 0;            // Wait
   MouseButton button = MouseButton::Left;

@@ -89,7 +89,7 @@ bool SdlPlatform::OpenDisplay(const GraphicsMode& mode) {
     DestroyWindow();
     return false;
   }
-  if (MousePresent()) SDL_SetRelativeMouseMode(SDL_TRUE);
+  if (MousePresent() && !DesktopPointer()) SDL_SetRelativeMouseMode(SDL_TRUE);
   SDL_StartTextInput();
   presentedVersion_ = 0;
   return true;
@@ -145,6 +145,17 @@ void SdlPlatform::Present(bool force) {
   lastPresentTicks_ = now;
 }
 
+std::pair<int, int> SdlPlatform::ScreenPixelAt(int windowX, int windowY) const {
+  int width = 1;
+  int height = 1;
+  SDL_GetWindowSize(window_, &width, &height);
+  const Raster& screen = *Screen();
+  const auto pixel = [](int at, int windowExtent, int screenExtent) {
+    return static_cast<int>(std::floor(static_cast<double>(at) * screenExtent / std::max(1, windowExtent)));
+  };
+  return {pixel(windowX, width, screen.Width()), pixel(windowY, height, screen.Height())};
+}
+
 void SdlPlatform::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
@@ -163,21 +174,33 @@ void SdlPlatform::Handle(const SDL_Event& event) {
       for (const char code : MapTextInput(event.text.text)) QueueKey(static_cast<std::uint8_t>(code));
       break;
     case SDL_MOUSEMOTION:
-      if (MousePresent()) {
+      if (DesktopPointer()) {
+        const auto [x, y] = ScreenPixelAt(event.motion.x, event.motion.y);
+        PointerAt(x, y);
+      } else if (MousePresent()) {
+        // The speeds differ across and up (two and three mickeys a pixel while drawing):
+        // the vertical motion is scaled by their ratio, so that the hand moves the
+        // pointer alike both ways.
+        const double upward = static_cast<double>(Mouse().SpeedY()) / std::max(1, Mouse().SpeedX());
         mickeyRemainderX_ += event.motion.xrel * kMickeysPerHostPixel / scale_;
-        mickeyRemainderY_ += event.motion.yrel * kMickeysPerHostPixel / scale_;
+        mickeyRemainderY_ += event.motion.yrel * kMickeysPerHostPixel * upward / scale_;
         const double wholeX = std::trunc(mickeyRemainderX_);
         const double wholeY = std::trunc(mickeyRemainderY_);
         mickeyRemainderX_ -= wholeX;
         mickeyRemainderY_ -= wholeY;
-        Mouse().Motion(static_cast<int>(wholeX), static_cast<int>(wholeY));
+        MoveMouse(static_cast<int>(wholeX), static_cast<int>(wholeY));
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (MousePresent() && event.button.button != SDL_BUTTON_MIDDLE) Mouse().Press(ButtonOf(event.button.button));
+      if (event.button.button == SDL_BUTTON_MIDDLE) break;
+      if (DesktopPointer()) {
+        const auto [x, y] = ScreenPixelAt(event.button.x, event.button.y);
+        PointerAt(x, y);
+      }
+      PressButton(ButtonOf(event.button.button));
       break;
     case SDL_MOUSEBUTTONUP:
-      if (MousePresent() && event.button.button != SDL_BUTTON_MIDDLE) Mouse().Release(ButtonOf(event.button.button));
+      if (event.button.button != SDL_BUTTON_MIDDLE) ReleaseButton(ButtonOf(event.button.button));
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED) presentedVersion_ = 0;

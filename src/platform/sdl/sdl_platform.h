@@ -1,11 +1,13 @@
 #pragma once
 // The platform in a window: the framebuffer shown at an integer scale, keys and mouse
-// buttons from the window, mouse motion as mickeys in relative mode. Waiting for input
-// sleeps in the event queue instead of spinning.
+// buttons from the window, the pointer's place over the screen (or, with the mouse
+// captured, its motion as mickeys in relative mode). Waiting for input sleeps in the
+// event queue instead of spinning.
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <utility>
 
 #include "platform/platform.h"
 
@@ -28,6 +30,8 @@ class SdlPlatform : public Platform {
 
  private:
   void Handle(const SDL_Event& event);
+  // The screen pixel under a point of the window.
+  std::pair<int, int> ScreenPixelAt(int windowX, int windowY) const;
   void Present(bool force);
   void DestroyWindow();
 

@@ -60,6 +60,7 @@ TEST(ScriptTest, MouseTimeAndScreenLines) {
   const Case cases[] = {
       {"move 5 -3", ScriptEventKind::Move, 5, -3},
       {"at 100 20", ScriptEventKind::At, 100, 20},
+      {"pointer -4 500", ScriptEventKind::Pointer, -4, 500},
       {"click left", ScriptEventKind::Click},
       {"click right", ScriptEventKind::Click, 0, 0, 0, MouseButton::Right},
       {"press right", ScriptEventKind::Press, 0, 0, 0, MouseButton::Right},
@@ -105,6 +106,7 @@ TEST(ScriptTest, MalformedLinesSayWhatIsWrong) {
       {"key \xE2\x82\xAC", "unknown key '\xE2\x82\xAC'"},
       {"type \xE2\x82\xAC", "type text has a character outside code page 437"},
       {"move 1", "move needs two whole numbers from -32767 to 32767"},
+      {"pointer 1 x", "pointer needs two whole numbers from -32767 to 32767"},
       {"move 1 2 3", "move needs two whole numbers from -32767 to 32767"},
       {"at -1 5", "at needs two whole numbers from 0 to 32767"},
       {"click middle", "expected 'left' or 'right', not 'middle'"},
