@@ -41,6 +41,7 @@ struct Editor {
   PointerState pointer;
   CursorState cursor;
   std::int16_t messageRow = 0;  // y of the next message row; wraps as a 16-bit number
+  std::string cutMessage;       // the last message too wide for the message area, while shown
   int mainChoice = 1;
 
   std::string pictureFileName;  // the last picture and macro files, as last edited

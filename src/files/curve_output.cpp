@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "files/number_format.h"
+#include "model/number_format.h"
 
 namespace pondra {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "files/number_format.h"
+#include "model/number_format.h"
 
 namespace pondra {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "files/number_format.h"
+#include "model/number_format.h"
 
 namespace pondra {
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "files/number_format.h"
+#include "model/number_format.h"
 #include "model/picture_object.h"
 
 namespace pondra {

@@ -7,7 +7,7 @@
 #include <numeric>
 
 #include "files/keywords.h"
-#include "files/number_format.h"
+#include "model/number_format.h"
 #include "files/picture_box.h"
 #include "files/tex_units.h"
 #include "model/bounded_string.h"

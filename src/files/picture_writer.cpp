@@ -10,7 +10,7 @@
 #include "files/keywords.h"
 #include "files/line_output.h"
 #include "files/picture_box.h"
-#include "files/number_format.h"
+#include "model/number_format.h"
 #include "model/latex_slopes.h"
 #include "platform/file_system.h"
 #include "screen/bezier_dots.h"

@@ -114,6 +114,19 @@ void Platform::MoveMouseToCell(int cx, int cy) {
   mouse_.MoveTo(cx * MouseDriver::kUnitsPerCell, cy * MouseDriver::kUnitsPerCell);
 }
 
+void Platform::SetStatus(std::string text) {
+  if (text == status_) return;
+  status_ = std::move(text);
+  LogLine("status " + Cp437ToUtf8(status_));
+  StatusChanged();
+}
+
+void Platform::LogLine(std::string_view line) {
+  if (textLog_ == nullptr) return;
+  *textLog_ << line << '\n';
+  textLog_->flush();
+}
+
 void Platform::SetPointerMap(PointerMap map) {
   pointerMap_ = std::move(map);
   // The pointer resting where it was is on the new cells or off them; the mouse stays

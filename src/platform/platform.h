@@ -69,6 +69,11 @@ class Platform {
   void SetDesktopPointer(bool on) { desktopPointer_ = on; }
   bool DesktopPointer() const { return desktopPointer_; }
   void SetPointerMap(PointerMap map);
+  // The status line, outside the screen: shown by the window below it, and logged as
+  // "status TEXT" whenever it changes.
+  void SetStatus(std::string text);
+  const std::string& Status() const { return status_; }
+
   // Whether the desktop pointer moved the mouse since its position was last read.
   bool PointerMoved() const { return pointerMoved_; }
 
@@ -133,6 +138,11 @@ class Platform {
   // Writes out what the text log holds so far: whoever follows the log sees every text
   // shown while the program waits for input.
   void FlushTextLog();
+  // A line of the log of another kind than a text ("status ...", "view ..."), written
+  // out at once.
+  void LogLine(std::string_view line);
+  // The backend's share of a new status line.
+  virtual void StatusChanged() {}
 
  private:
   TextStreams text_;
@@ -143,6 +153,7 @@ class Platform {
   bool pointerOnCells_ = true;
   bool pointerMoved_ = false;
   std::optional<MousePoint> pointerPixel_;  // where the desktop pointer was last
+  std::string status_;
   std::deque<std::uint8_t> keys_;
   std::unique_ptr<Raster> raster_;
   std::ostream* textLog_ = nullptr;

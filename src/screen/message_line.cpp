@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kRowHeight = 12;
 constexpr int kErrorGap = 18;
+constexpr int kCellWidth = 8;  // a character of the 8x8 font
 
 }  // namespace
 
@@ -23,10 +24,14 @@ void ShowMessage(Editor& editor, std::string_view text) {
   if (text.empty()) {
     screen.ClearViewport();
     editor.messageRow = 0;
+    editor.cutMessage.clear();
     return;
   }
   screen.OutText(0, editor.messageRow, Bounded(text, kTextLength));
   AdvanceMessageRow(editor, kRowHeight);
+  // The status line shows whole what the area cuts at its right edge.
+  const Viewport& area = screen.GetViewport();
+  if (static_cast<int>(text.size()) * kCellWidth > area.x2 - area.x1 + 1) editor.cutMessage = Bounded(text, kTextLength);
 }
 
 bool AskYesNo(Editor& editor, char yes, char no) {

@@ -6,6 +6,7 @@
 #include "screen/message_line.h"
 #include "screen/pointer.h"
 #include "screen/renderer.h"
+#include "screen/status_line.h"
 #include "screen/view.h"
 
 namespace pondra {
@@ -115,6 +116,40 @@ void IdleRedraw(Editor& editor) {
   }
 }
 
+// One look at the keys and the mouse.
+int PollOnce(Editor& editor, bool drawing) {
+  Platform& platform = editor.platform;
+  if (platform.KeyPressed()) {
+    const std::uint8_t key = platform.ReadKey();
+    if (key != kExtendedKey) return UpperCaseKey(key);
+    ApplyMovementKey(editor, platform.ReadKey(), drawing);
+    return kNothing;
+  }
+  if (!editor.pointer.mousePresent) return kNothing;
+  // A desktop pointer may have moved to where it clicks since the last look: the move is
+  // told first, so that the highlight or the crosshair is under the click when it is read.
+  const bool moved = platform.DesktopPointer() && platform.PointerMoved();
+  int result = kNothing;
+  if (!moved && MouseReleases(editor, MouseButton::Left) > 0) {
+    result = kLeftRelease;
+  } else if (!moved && MouseReleases(editor, MouseButton::Right) > 0) {
+    result = kRightRelease;
+  } else {
+    MouseGetPosition(editor);
+    if (drawing && editor.cursor.rubberObject != nullptr) IdleRedraw(editor);
+  }
+  if (drawing) {
+    const WorldPoint point = ScreenToWorld(editor, editor.pointer.pointerX, editor.pointer.pointerY);
+    editor.cursor.cursorX = point.x;
+    editor.cursor.cursorY = point.y;
+    if (editor.settings.SnapOn) {
+      SnapCursor(editor);
+      PointerToCursor(editor);
+    }
+  }
+  return result;
+}
+
 }  // namespace
 
 int UpperCaseKey(std::uint8_t key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
@@ -171,36 +206,9 @@ void ToggleSnap(Editor& editor) {
 }
 
 int PollInput(Editor& editor, bool drawing) {
-  Platform& platform = editor.platform;
-  if (platform.KeyPressed()) {
-    const std::uint8_t key = platform.ReadKey();
-    if (key != kExtendedKey) return UpperCaseKey(key);
-    ApplyMovementKey(editor, platform.ReadKey(), drawing);
-    return kNothing;
-  }
-  if (!editor.pointer.mousePresent) return kNothing;
-  // A desktop pointer may have moved to where it clicks since the last look: the move is
-  // told first, so that the highlight or the crosshair is under the click when it is read.
-  const bool moved = platform.DesktopPointer() && platform.PointerMoved();
-  int result = kNothing;
-  if (!moved && MouseReleases(editor, MouseButton::Left) > 0) {
-    result = kLeftRelease;
-  } else if (!moved && MouseReleases(editor, MouseButton::Right) > 0) {
-    result = kRightRelease;
-  } else {
-    MouseGetPosition(editor);
-    if (drawing && editor.cursor.rubberObject != nullptr) IdleRedraw(editor);
-  }
-  if (drawing) {
-    const WorldPoint point = ScreenToWorld(editor, editor.pointer.pointerX, editor.pointer.pointerY);
-    editor.cursor.cursorX = point.x;
-    editor.cursor.cursorY = point.y;
-    if (editor.settings.SnapOn) {
-      SnapCursor(editor);
-      PointerToCursor(editor);
-    }
-  }
-  return result;
+  const int polled = PollOnce(editor, drawing);
+  UpdateStatus(editor, drawing);
+  return polled;
 }
 
 PointInput GetPoint(Editor& editor) {

@@ -1,7 +1,7 @@
 // A desktop pointer, as the window has it: the pointer lines of a script name screen
 // pixels, a menu's entry under the pointer is highlighted and a left click chooses it,
 // a left click off the entries does nothing, and a click in the drawing area takes the
-// point under it.
+// point under it. The status line below the screen, as the log tells it.
 
 #include <gtest/gtest.h>
 
@@ -54,6 +54,19 @@ std::vector<Session> Sessions() {
        .script = PointerAt(500, kLayout.panelSplit + 10) + "click left\n" + PointerAt(300, 200) + "click left\n" +
                  PointerAt(639, 300) + "click left\n" + ClickOn(main, "Quit"),
        .logLacks = {" DRAW"}},
+      // Where the pointer is while a point is asked for, in picture units; the settings;
+      // the unsaved change marked; a message the message area cuts, whole; the file's
+      // name once saved.
+      {.name = "the status line",
+       .arguments = {"--desktop-pointer"},
+       .files = {{"old.pic", "old\r\n"}},
+       .script = ClickOn(main, "Draw") + ClickOn(DrawMenuEntries(), "Line") + ClickAt(10, 10) + ClickAt(40, 20) +
+                 "key Esc\nkey Esc\n" + ClickOn(main, "Save") + "clear {folder}/*.pic\ntype old.pic\nkey Enter\n" +
+                 "key y\n" + ClickOn(main, "Quit"),
+       .logLines = {"status zoom 1.00  snap off  emTeX", "status x 10.00 y 10.00  zoom 1.00  snap off  emTeX",
+                    "status x 40.00 y 20.00  zoom 1.00  snap off  emTeX", "status zoom 1.00  snap off  emTeX *",
+                    "status zoom 1.00  snap off  emTeX  old.pic *  File already exists!",
+                    "status zoom 1.00  snap off  emTeX  old.pic"}},
       // The right button cancels wherever the pointer is.
       {.name = "the right button cancels off the entries",
        .arguments = {"--desktop-pointer"},

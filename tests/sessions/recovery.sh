@@ -37,7 +37,7 @@ await() {
   done
   return 1
 }
-offered() { grep -c 'Recover unsaved picture \[y/n\]?' "$1" 2>/dev/null || true; }
+offered() { grep -c '^text .*Recover unsaved picture \[y/n\]?' "$1" 2>/dev/null || true; }
 pictures() { find "$rec" -maxdepth 1 -name 'recovery-*.pic' | wc -l; }
 
 # start NAME LINES...: a run reading its script from a pipe, which stays open; it has

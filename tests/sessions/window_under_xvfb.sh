@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The real window under a virtual X server, driven by xdotool: a picture named on the
 # command line is loaded and saved under a new name, a line is drawn with clicks of the
-# real mouse and saved, keys choose menu entries, the pointer put on Quit and a click
-# choose it; the system pointer is not held by the window. With --captured-mouse the
-# window takes the mouse's motion instead: far down and a click choose Quit. Also checks
-# that the program sleeps while it waits.
+# real mouse and saved, keys choose menu entries; the system pointer is not held by the
+# window; resized, the window shows the screen whole, and the pointer put on Quit and a
+# click choose it. With --captured-mouse the window takes the mouse's motion instead:
+# far down and a click choose Quit. Also checks that the program sleeps while it waits.
 set -u
 source "$(dirname "$0")/lib.bash"
 # SDL opens the display libraries with dlopen and closes them when it quits, so the leak
@@ -120,10 +120,26 @@ xdotool mousemove 5 5
 sleep 0.5
 location=$(xdotool getmouselocation)
 [[ "$location" == "x:5 y:5 "* ]] || fail "the pointer moved outside the window was moved again: $location"
-# The pointer on Quit (the window shows the screen at scale one on this display, so a
-# screen pixel of the log is a window pixel) and a click choose it; with nothing
+# The window at scale one shows the screen and its status line from its corner.
+grep -qx "view 0 0 640 480" "$log" || fail "the screen is not placed at scale one: $(grep '^view' "$log")"
+# last_view EXPECTED: waits until the last placement the log tells is EXPECTED.
+last_view() {
+  for ((tries = 0; tries < 100; tries++)); do
+    [ "$(grep '^view' "$log" | tail -n 1)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# Too small for the screen, the window shows it scaled down, whole.
+xdotool windowmove "$window" 0 0 windowsize "$window" 320 246
+last_view "view 0 0 320 240" || fail "the small window does not show the screen whole: $(grep '^view' "$log")"
+# Resized, the window shows the screen whole at the largest whole scale, centred; the
+# pointer put on Quit where it is shown now and a click choose it, and with nothing
 # unsaved the program ends.
-quit=$(awk '$1 == "text" && $5 == "Quit" && NF == 5 { print $2 + 8, $3 + 4; exit }' "$log")
+xdotool windowsize "$window" 1280 1000
+last_view "view 0 8 1280 960" ||
+  fail "the resized window does not show the screen at scale two, centred: $(grep '^view' "$log")"
+quit=$(awk '$1 == "text" && $5 == "Quit" && NF == 5 { print 2 * ($2 + 8), 8 + 2 * ($3 + 4); exit }' "$log")
 [ -n "$quit" ] || fail "the log shows no Quit entry"
 read -r quitX quitY <<<"$quit"
 xdotool mousemove --window "$window" "$quitX" "$quitY" click 1

@@ -8,7 +8,7 @@
 
 #include "editor/settings.h"
 #include "files/line_output.h"
-#include "files/number_format.h"
+#include "model/number_format.h"
 
 namespace pondra::testing {
 

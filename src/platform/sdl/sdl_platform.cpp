@@ -22,6 +22,28 @@ constexpr std::uint32_t kFrameMilliseconds = 16;
 // Host pixels of relative motion give this many mickeys at a window scale of one, so
 // that the drawing area's two mickeys a pixel follow the hand about one to one.
 constexpr double kMickeysPerHostPixel = 2.0;
+// The status line below the screen: one row of the 8x8 font with a margin, in screen
+// pixels.
+constexpr int kStatusHeight = 12;
+
+// Copies a raster into a streaming texture of its size.
+void CopyToTexture(const Raster& raster, SDL_Texture* texture) {
+  void* texturePixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture, nullptr, &texturePixels, &pitch) != 0) return;
+  std::uint32_t colours[16];
+  for (int i = 0; i <= raster.MaxColour() && i < 16; ++i) {
+    const Rgb rgb = PaletteColour(raster.MaxColour(), i);
+    colours[i] = 0xFF000000u | (std::uint32_t{rgb.red} << 16) | (std::uint32_t{rgb.green} << 8) | rgb.blue;
+  }
+  const std::uint8_t* source = raster.Pixels().data();
+  for (int y = 0; y < raster.Height(); ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(texturePixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * pitch);
+    for (int x = 0; x < raster.Width(); ++x) row[x] = colours[*source++ & 15];
+  }
+  SDL_UnlockTexture(texture);
+}
 
 // Without a window system SDL falls back to drivers that draw nowhere; a window nobody
 // can see would leave the program waiting for input that cannot come. They count only
@@ -72,23 +94,28 @@ bool SdlPlatform::OpenDisplay(const GraphicsMode& mode) {
   }
   if (!ShowsWindows()) return false;
   // Non-square pixels are stretched so that the picture looks as on its own display.
-  const double shownHeight = mode.height * static_cast<double>(mode.yAspect) / mode.xAspect;
+  shownHeight_ = mode.height * static_cast<double>(mode.yAspect) / mode.xAspect;
   SDL_Rect usable{0, 0, 1024, 768};
   SDL_GetDisplayUsableBounds(0, &usable);
-  scale_ = std::max(1, static_cast<int>(std::min(usable.w * 0.95 / mode.width, usable.h * 0.95 / shownHeight)));
-  const int windowWidth = mode.width * scale_;
-  const int windowHeight = static_cast<int>(std::lround(shownHeight * scale_));
-  window_ = SDL_CreateWindow("Pondra", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth, windowHeight, 0);
+  const double contentHeight = shownHeight_ + kStatusHeight;
+  const int scale = std::max(1, static_cast<int>(std::min(usable.w * 0.95 / mode.width, usable.h * 0.95 / contentHeight)));
+  window_ = SDL_CreateWindow("Pondra", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mode.width * scale,
+                             static_cast<int>(std::lround(contentHeight * scale)), SDL_WINDOW_RESIZABLE);
   if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
   if (renderer_ == nullptr && window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ != nullptr) {
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, mode.width,
                                  mode.height);
+    statusTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, mode.width,
+                                       kStatusHeight);
   }
-  if (texture_ == nullptr) {
+  if (texture_ == nullptr || statusTexture_ == nullptr) {
     DestroyWindow();
     return false;
   }
+  statusLine_ = std::make_unique<Raster>(mode.width, kStatusHeight, mode.maxColour, 1, 1);
+  screenRect_ = SDL_Rect{};
+  PlaceScreen();
   if (MousePresent() && !DesktopPointer()) SDL_SetRelativeMouseMode(SDL_TRUE);
   SDL_StartTextInput();
   presentedVersion_ = 0;
@@ -96,6 +123,8 @@ bool SdlPlatform::OpenDisplay(const GraphicsMode& mode) {
 }
 
 void SdlPlatform::DestroyWindow() {
+  if (statusTexture_ != nullptr) SDL_DestroyTexture(statusTexture_);
+  statusTexture_ = nullptr;
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -123,37 +152,52 @@ void SdlPlatform::Present(bool force) {
   const std::uint32_t now = SDL_GetTicks();
   if (screen.Version() == presentedVersion_) return;
   if (!force && now - lastPresentTicks_ < kFrameMilliseconds) return;
-  void* texturePixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &texturePixels, &pitch) != 0) return;
-  std::uint32_t colours[16];
-  for (int i = 0; i <= screen.MaxColour() && i < 16; ++i) {
-    const Rgb rgb = PaletteColour(screen.MaxColour(), i);
-    colours[i] = 0xFF000000u | (std::uint32_t{rgb.red} << 16) | (std::uint32_t{rgb.green} << 8) | rgb.blue;
-  }
-  const std::uint8_t* source = screen.Pixels().data();
-  for (int y = 0; y < screen.Height(); ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(texturePixels) +
-                                                 static_cast<std::ptrdiff_t>(y) * pitch);
-    for (int x = 0; x < screen.Width(); ++x) row[x] = colours[*source++ & 15];
-  }
-  SDL_UnlockTexture(texture_);
+  CopyToTexture(screen, texture_);
+  statusLine_->SetViewport(0, 0, statusLine_->Width() - 1, kStatusHeight - 1, true);
+  statusLine_->ClearViewport();
+  statusLine_->SetColour(statusLine_->MaxColour());
+  statusLine_->OutText(4, 2, Status());
+  CopyToTexture(*statusLine_, statusTexture_);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderCopy(renderer_, texture_, nullptr, &screenRect_);
+  SDL_RenderCopy(renderer_, statusTexture_, nullptr, &statusRect_);
   SDL_RenderPresent(renderer_);
   presentedVersion_ = screen.Version();
   lastPresentTicks_ = now;
 }
 
-std::pair<int, int> SdlPlatform::ScreenPixelAt(int windowX, int windowY) const {
+void SdlPlatform::PlaceScreen() {
   int width = 1;
   int height = 1;
   SDL_GetWindowSize(window_, &width, &height);
+  const int screenWidth = Screen() != nullptr ? Screen()->Width() : statusLine_->Width();
+  const double contentHeight = shownHeight_ + kStatusHeight;
+  // The largest whole scale at which the screen and its status line fit; below one,
+  // the largest that fits, the screen's look kept.
+  const double fits = std::min(width / static_cast<double>(screenWidth), height / contentHeight);
+  scale_ = fits >= 1 ? std::floor(fits) : fits;
+  const int shownWidth = static_cast<int>(std::lround(screenWidth * scale_));
+  const int shownScreen = static_cast<int>(std::lround(shownHeight_ * scale_));
+  const int shownStatus = static_cast<int>(std::lround(kStatusHeight * scale_));
+  const SDL_Rect placed{(width - shownWidth) / 2, (height - shownScreen - shownStatus) / 2, shownWidth, shownScreen};
+  statusRect_ = SDL_Rect{placed.x, placed.y + shownScreen, shownWidth, shownStatus};
+  presentedVersion_ = 0;
+  if (placed.x == screenRect_.x && placed.y == screenRect_.y && placed.w == screenRect_.w && placed.h == screenRect_.h) {
+    return;
+  }
+  screenRect_ = placed;
+  LogLine("view " + std::to_string(placed.x) + " " + std::to_string(placed.y) + " " + std::to_string(placed.w) + " " +
+          std::to_string(placed.h));
+}
+
+std::pair<int, int> SdlPlatform::ScreenPixelAt(int windowX, int windowY) const {
   const Raster& screen = *Screen();
-  const auto pixel = [](int at, int windowExtent, int screenExtent) {
-    return static_cast<int>(std::floor(static_cast<double>(at) * screenExtent / std::max(1, windowExtent)));
+  const auto pixel = [](int at, int start, int extent, int screenExtent) {
+    return static_cast<int>(std::floor(static_cast<double>(at - start) * screenExtent / std::max(1, extent)));
   };
-  return {pixel(windowX, width, screen.Width()), pixel(windowY, height, screen.Height())};
+  return {pixel(windowX, screenRect_.x, screenRect_.w, screen.Width()),
+          pixel(windowY, screenRect_.y, screenRect_.h, screen.Height())};
 }
 
 void SdlPlatform::Handle(const SDL_Event& event) {
@@ -162,6 +206,11 @@ void SdlPlatform::Handle(const SDL_Event& event) {
       RequestClose();
       break;
     case SDL_KEYDOWN:
+      if (event.key.keysym.sym == SDLK_F11) {
+        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        break;
+      }
       if (const std::optional<MappedKey> key = MapKeyDown(event.key.keysym.sym, event.key.keysym.mod)) {
         if (key->extended) {
           QueueExtendedKey(key->code);
@@ -204,6 +253,7 @@ void SdlPlatform::Handle(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED) presentedVersion_ = 0;
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) PlaceScreen();
       break;
     default:
       break;

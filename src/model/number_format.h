@@ -1,5 +1,6 @@
 #pragma once
-// The number formats of picture files, and the text of a file being written.
+// The number formats of picture files: R, I and N, as the files and the status line
+// write them.
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "files/number_format.h"
+#include "model/number_format.h"
 
 #include <algorithm>
 #include <cmath>
