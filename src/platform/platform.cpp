@@ -25,7 +25,8 @@ int Platform::StartGraphics(int driver, int mode, std::string_view /*driverDirec
                                      selection.mode->xAspect, selection.mode->yAspect);
   if (textLog_ != nullptr) {
     raster_->SetTextObserver([log = textLog_](int x, int y, int colour, std::string_view text) {
-      *log << "text " << x << ' ' << y << ' ' << colour << ' ' << Cp437ToUtf8(text) << '\n';
+      // Written out line by line: whoever follows the log sees a text as it is shown.
+      *log << "text " << x << ' ' << y << ' ' << colour << ' ' << Cp437ToUtf8(text) << '\n' << std::flush;
     });
   }
   graphicsActive_ = true;
@@ -33,10 +34,6 @@ int Platform::StartGraphics(int driver, int mode, std::string_view /*driverDirec
 }
 
 bool Platform::MayWriteFile(const std::string& path) const { return CanWriteFile(path); }
-
-void Platform::FlushTextLog() {
-  if (textLog_ != nullptr) textLog_->flush();
-}
 
 void Platform::LeaveGraphics() {
   if (!graphicsActive_) return;

@@ -135,9 +135,6 @@ class Platform {
   void ReleaseButton(MouseButton button);
   bool GraphicsEverStarted() const { return raster_ != nullptr; }
   const Raster* Screen() const { return raster_.get(); }
-  // Writes out what the text log holds so far: whoever follows the log sees every text
-  // shown while the program waits for input.
-  void FlushTextLog();
   // A line of the log of another kind than a text ("status ...", "view ..."), written
   // out at once.
   void LogLine(std::string_view line);

@@ -274,7 +274,6 @@ void SdlPlatform::Pump(InputRead read) {
   }
   const bool waiting = (read == InputRead::KeyTest || read == InputRead::KeyWait) && !any && !KeysWaiting();
   Present(waiting);
-  if (waiting) FlushTextLog();
   if (waiting && SDL_WaitEventTimeout(&event, read == InputRead::KeyWait ? 100 : kIdleWaitMilliseconds)) {
     Handle(event);
     while (SDL_PollEvent(&event)) Handle(event);
