@@ -67,6 +67,13 @@ std::vector<Session> Sessions() {
                     "status x 40.00 y 20.00  zoom 1.00  snap off  emTeX", "status zoom 1.00  snap off  emTeX *",
                     "status zoom 1.00  snap off  emTeX  old.pic *  File already exists!",
                     "status zoom 1.00  snap off  emTeX  old.pic"}},
+      // A menu opens on its first entry although the pointer rests over its seventh row
+      // (where Options was): Enter chooses Directories, not Save Options.
+      {.name = "a menu opens on its entry, not where the pointer rests",
+       .arguments = {"--desktop-pointer"},
+       .script = ClickOn(main, "Options") + "key Enter\nkey Esc\nkey Esc\n" + ClickOn(main, "Quit"),
+       .logLines = {"text 491 201 15 DIRECTORIES"},
+       .logLacks = {"Options-filename:"}},
       // The right button cancels wherever the pointer is.
       {.name = "the right button cancels off the entries",
        .arguments = {"--desktop-pointer"},
