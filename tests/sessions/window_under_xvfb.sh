@@ -4,7 +4,7 @@
 # real mouse and saved, keys choose menu entries; the system pointer is not held by the
 # window; resized, the window shows the screen whole, and the pointer put on Quit and a
 # click choose it. With --captured-mouse the window takes the mouse's motion instead:
-# far down and a click choose Quit. Also checks that the program sleeps while it waits.
+# far down and a click choose Quit. F11 shows the screen full. Also checks that the program sleeps while it waits.
 set -u
 source "$(dirname "$0")/lib.bash"
 # SDL opens the display libraries with dlopen and closes them when it quits, so the leak
@@ -172,4 +172,16 @@ status=0
 timeout 20 tail --pid="$pondra" -f /dev/null || { fail "the captured mouse did not choose Quit"; kill -9 "$pondra"; }
 wait "$pondra" || status=$?
 [ "$status" -eq 0 ] || fail "exit status $status after Quit with the captured mouse"
+
+# F11: full screen, the screen shown at scale two in the middle of the display.
+log="$scratch/full.txt"
+"$program" --log "$log" &
+pondra=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pondra$' | head -n 1)
+[ -n "$window" ] || { fail "no Pondra window appeared for F11"; kill "$pondra"; finish; }
+await "MAIN-MENU" 1
+xdotool key F11
+last_view "view 0 20 1280 960" || fail "F11 did not show the screen full: $(grep '^view' "$log")"
+kill "$pondra"
+wait "$pondra"
 finish
