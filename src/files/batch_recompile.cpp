@@ -43,7 +43,8 @@ bool Rewrite(const std::string& path, Settings& settings, const ReadRequest& req
     return false;
   }
   settings = loaded;
-  if (const Result written = WritePictureFile(path, picture, settings, WriteRequest{.grid = grid, .unchanged = true}); !written) {
+  const WriteRequest asRead{.grid = grid, .unchanged = true};
+  if (const Result written = WritePictureFile(path, picture, settings, asRead); !written) {
     errors << "pondra: " << written.message() << '\n';
     return false;
   }

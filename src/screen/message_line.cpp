@@ -31,7 +31,8 @@ void ShowMessage(Editor& editor, std::string_view text) {
   AdvanceMessageRow(editor, kRowHeight);
   // The status line shows whole what the area cuts at its right edge.
   const Viewport& area = screen.GetViewport();
-  if (static_cast<int>(text.size()) * kCellWidth > area.x2 - area.x1 + 1) editor.cutMessage = Bounded(text, kTextLength);
+  const bool cut = static_cast<int>(text.size()) * kCellWidth > area.x2 - area.x1 + 1;
+  if (cut) editor.cutMessage = Bounded(text, kTextLength);
 }
 
 bool AskYesNo(Editor& editor, char yes, char no) {

@@ -149,7 +149,8 @@ Session StartZoomed(const std::string& name, Extended factor) {
 
 // A picture that leaves its unit length and line thickness to its document: the editor
 // writes its own lines for them only once the user has set them.
-const SessionFile kUnitless{"unitless.pic", "\\begin{picture}(20,10)\r\n\\put(0,0){\\line(1,0){20}}\r\n\\end{picture}\r\n"};
+const SessionFile kUnitless{"unitless.pic",
+                            "\\begin{picture}(20,10)\r\n\\put(0,0){\\line(1,0){20}}\r\n\\end{picture}\r\n"};
 
 Session LeftToTheDocument(const std::string& name, const std::string& steps, const std::string& expected) {
   return Session{

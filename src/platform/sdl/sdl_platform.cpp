@@ -98,7 +98,8 @@ bool SdlPlatform::OpenDisplay(const GraphicsMode& mode) {
   SDL_Rect usable{0, 0, 1024, 768};
   SDL_GetDisplayUsableBounds(0, &usable);
   const double contentHeight = shownHeight_ + kStatusHeight;
-  const int scale = std::max(1, static_cast<int>(std::min(usable.w * 0.95 / mode.width, usable.h * 0.95 / contentHeight)));
+  const double fits = std::min(usable.w * 0.95 / mode.width, usable.h * 0.95 / contentHeight);
+  const int scale = std::max(1, static_cast<int>(fits));
   window_ = SDL_CreateWindow("Pondra", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mode.width * scale,
                              static_cast<int>(std::lround(contentHeight * scale)), SDL_WINDOW_RESIZABLE);
   if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
@@ -183,9 +184,9 @@ void SdlPlatform::PlaceScreen() {
   const SDL_Rect placed{(width - shownWidth) / 2, (height - shownScreen - shownStatus) / 2, shownWidth, shownScreen};
   statusRect_ = SDL_Rect{placed.x, placed.y + shownScreen, shownWidth, shownStatus};
   presentedVersion_ = 0;
-  if (placed.x == screenRect_.x && placed.y == screenRect_.y && placed.w == screenRect_.w && placed.h == screenRect_.h) {
-    return;
-  }
+  const bool same = placed.x == screenRect_.x && placed.y == screenRect_.y && placed.w == screenRect_.w &&
+                    placed.h == screenRect_.h;
+  if (same) return;
   screenRect_ = placed;
   LogLine("view " + std::to_string(placed.x) + " " + std::to_string(placed.y) + " " + std::to_string(placed.w) + " " +
           std::to_string(placed.h));
@@ -223,7 +224,7 @@ void SdlPlatform::Handle(const SDL_Event& event) {
       for (const char code : MapTextInput(event.text.text)) QueueKey(static_cast<std::uint8_t>(code));
       break;
     case SDL_MOUSEMOTION:
-      if (DesktopPointer()) {
+      if (DesktopPointer() && GraphicsEverStarted()) {
         const auto [x, y] = ScreenPixelAt(event.motion.x, event.motion.y);
         PointerAt(x, y);
       } else if (MousePresent()) {
@@ -242,7 +243,7 @@ void SdlPlatform::Handle(const SDL_Event& event) {
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_MIDDLE) break;
-      if (DesktopPointer()) {
+      if (DesktopPointer() && GraphicsEverStarted()) {
         const auto [x, y] = ScreenPixelAt(event.button.x, event.button.y);
         PointerAt(x, y);
       }
