@@ -163,13 +163,18 @@ class PictureReader {
   }
 
   // \unitlength LENGTH (or = LENGTH), or \setlength{\unitlength}{LENGTH}: read where the
-  // length is a number and a unit and only a "%" may follow; otherwise the line is kept
-  // as it stands (\setlength\unitlength{.007\linewidth}), and it sets the unit. Only the
-  // first setting read is the editor's: a later one stays the file's line, so that
-  // what the file did between them keeps the unit it had.
+  // length is a number and a unit, and placed where only a "%" follows; otherwise the
+  // line is kept as it stands (\setlength\unitlength{.007\linewidth}, a setting with
+  // \thicklines after it), and it sets the unit. The last setting placed is the editor's,
+  // the one in force at the picture; an earlier one goes back among the kept lines.
   void UnitLengthSetting(const std::string& line, bool setlength) {
+    if (GroupOpenPastLine(scan_.RestOfTokenLine())) {
+      Keep(line);  // its other lines are kept as they come
+      return;
+    }
     std::string value;
     std::string end;
+    bool pictureFollows = false;
     if (setlength) {
       scan_.SkipBlanks();
       if (scan_.Current() == '{') {
@@ -179,47 +184,97 @@ class PictureReader {
       }
       value = scan_.ReadGroup('{', '}', kGroupLength);
       end = LineEnd(scan_.RestOfTokenLine());
+      pictureFollows = PictureFollows(scan_.RestOfTokenLine());
     } else {
       const std::string_view rest = scan_.RestOfTokenLine();
-      const std::size_t comment = std::min(rest.size(), rest.find('%'));
-      const std::string_view length = rest.substr(0, comment);
-      const std::size_t start = length.find_first_not_of(" =");
-      value = start == std::string_view::npos ? std::string() : std::string(length.substr(start));
-      end = LineEnd(rest.substr(comment));
+      const std::size_t start = std::min(rest.size(), rest.find_first_not_of(" ="));
+      const std::size_t length = PlainLengthSize(rest.substr(start));
+      value = std::string(rest.substr(start, length));
+      end = LineEnd(rest.substr(start + length));
+      pictureFollows = PictureFollows(rest.substr(start + length));
+      // The picture stands further on this line: the scanner goes up to it.
+      if (pictureFollows) {
+        for (std::size_t i = 0; i < start + length; ++i) scan_.NextChar();
+      }
     }
     if (scan_.Failed()) return;
-    if (frame_.unitLengthAt) {
-      Keep(line);
-      return;
-    }
-    if (PlainLength(value)) {
+    const bool plain = PlainLength(value);
+    if (plain) {
       scan_.BeginString(value);
       UnitLength();
       scan_.EndString();
     }
-    if (PlainLength(value) && end != kMoreOnTheLine) {
-      frame_.unitLengthAt = frame_.headerLines.size();
-      frame_.unitLengthEnd = end;
-      scan_.SkipRestOfTokenLine();
-    } else {
-      Keep(line);
+    if (!plain || (end == kMoreOnTheLine && !pictureFollows)) {
+      KeepSetting(line);
+      return;
     }
+    if (frame_.unitLengthAt) UnplaceUnitLength();
+    frame_.unitLengthAt = frame_.headerLines.size();
+    frame_.unitLengthEnd = pictureFollows ? std::string() : end;
+    frame_.unitLengthLine = line;
+    if (frame_.lineThicknessAt == frame_.unitLengthAt) frame_.thicknessFirst = true;
+    if (!pictureFollows) scan_.SkipRestOfTokenLine();
   }
 
   // \linethickness{LENGTH}, read or kept as a unit length is.
   void LineThicknessSetting(const std::string& line) {
-    const std::string value = scan_.ReadGroup('{', '}', kGroupLength);
-    const std::string end = LineEnd(scan_.RestOfTokenLine());
-    if (scan_.Failed()) return;
-    if (!PlainLength(value) || end == kMoreOnTheLine || frame_.lineThicknessAt) {
+    if (GroupOpenPastLine(scan_.RestOfTokenLine())) {
       Keep(line);
       return;
     }
+    const std::string value = scan_.ReadGroup('{', '}', kGroupLength);
+    const std::string end = LineEnd(scan_.RestOfTokenLine());
+    const bool pictureFollows = PictureFollows(scan_.RestOfTokenLine());
+    if (scan_.Failed()) return;
+    if (!PlainLength(value) || (end == kMoreOnTheLine && !pictureFollows)) {
+      KeepSetting(line);
+      return;
+    }
     settings_.LineThickness = Bounded(value, kDimensionLength);
+    if (frame_.lineThicknessAt) UnplaceLineThickness();
     frame_.lineThicknessAt = frame_.headerLines.size();
-    frame_.lineThicknessEnd = end;
-    frame_.thicknessFirst = !frame_.unitLengthAt;
-    scan_.SkipRestOfTokenLine();
+    frame_.lineThicknessEnd = pictureFollows ? std::string() : end;
+    frame_.lineThicknessLine = line;
+    frame_.thicknessFirst = frame_.unitLengthAt != frame_.lineThicknessAt;
+    if (!pictureFollows) scan_.SkipRestOfTokenLine();
+  }
+
+  // Whether \begin{picture} comes next on the line: a setting before it is placed, on
+  // a line of its own, and the picture begins.
+  static bool PictureFollows(std::string_view rest) {
+    rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(' ')));
+    return rest.starts_with("\\begin{picture}");
+  }
+
+  // A setting kept as it stands; \begin{picture} may follow it on its line.
+  void KeepSetting(const std::string& line) {
+    if (!KeepUpToPicture(line)) Keep(line);
+  }
+
+  // The setting placed earlier gives way to a later one: its line goes back among the
+  // kept lines as it stood, and a setting placed after it moves along.
+  void UnplaceUnitLength() {
+    const std::size_t at = *frame_.unitLengthAt;
+    frame_.headerLines.insert(frame_.headerLines.begin() + static_cast<std::ptrdiff_t>(at), frame_.unitLengthLine);
+    std::optional<std::size_t>& thickness = frame_.lineThicknessAt;
+    if (thickness && (*thickness > at || (*thickness == at && !frame_.thicknessFirst))) ++*thickness;
+    frame_.unitLengthAt.reset();
+  }
+
+  void UnplaceLineThickness() {
+    const std::size_t at = *frame_.lineThicknessAt;
+    frame_.headerLines.insert(frame_.headerLines.begin() + static_cast<std::ptrdiff_t>(at), frame_.lineThicknessLine);
+    std::optional<std::size_t>& unit = frame_.unitLengthAt;
+    if (unit && (*unit > at || (*unit == at && frame_.thicknessFirst))) ++*unit;
+    frame_.lineThicknessAt.reset();
+  }
+
+  // Whether a group opened on the rest of the line (outside a comment) closes only on a
+  // later line.
+  static bool GroupOpenPastLine(std::string_view rest) {
+    int depth = 0;
+    for (const char c : rest.substr(0, rest.find('%'))) depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+    return depth > 0;
   }
 
   static constexpr std::string_view kMoreOnTheLine = "more";
@@ -232,20 +287,27 @@ class PictureReader {
     return std::string(kMoreOnTheLine);
   }
 
-  // A number and the letters of a unit, blanks around: 1mm, .25 mm, 2pt.
-  static bool PlainLength(std::string_view value) {
-    std::size_t at = value.find_first_not_of(' ');
-    if (at == std::string_view::npos) return false;
-    if (value[at] == '+' || value[at] == '-') ++at;
+  // The size of the number and the letters of a unit that start the text, blanks
+  // around them included (1mm, .25 mm, 2pt); 0 where no digit stands first.
+  static std::size_t PlainLengthSize(std::string_view text) {
+    std::size_t at = text.find_first_not_of(' ');
+    if (at == std::string_view::npos) return 0;
+    if (text[at] == '+' || text[at] == '-') ++at;
     bool digit = false;
-    while (at < value.size() && (std::isdigit(static_cast<unsigned char>(value[at])) != 0 || value[at] == '.')) {
-      digit = digit || value[at] != '.';
+    while (at < text.size() && (std::isdigit(static_cast<unsigned char>(text[at])) != 0 || text[at] == '.')) {
+      digit = digit || text[at] != '.';
       ++at;
     }
-    while (at < value.size() && value[at] == ' ') ++at;
-    while (at < value.size() && value[at] >= 'a' && value[at] <= 'z') ++at;
-    while (at < value.size() && value[at] == ' ') ++at;
-    return digit && at == value.size();
+    while (at < text.size() && text[at] == ' ') ++at;
+    while (at < text.size() && text[at] >= 'a' && text[at] <= 'z') ++at;
+    while (at < text.size() && text[at] == ' ') ++at;
+    return digit ? at : 0;
+  }
+
+  // A number and the letters of a unit, and nothing else.
+  static bool PlainLength(std::string_view value) {
+    const std::size_t size = PlainLengthSize(value);
+    return size > 0 && size == value.size();
   }
 
   // \begin{picture}(width,height), and the offset pair (x,y) where one follows; pairs of

@@ -42,6 +42,8 @@ class MouseDriver {
   int SpeedY() const { return speedY_; }
   // Returns and clears the count of releases of the button since the previous call.
   MouseReleaseCount TakeReleases(MouseButton button);
+  // Whether a release of either button waits to be taken.
+  bool ReleasesWaiting() const { return releases_[0].count > 0 || releases_[1].count > 0; }
 
   // Raw events from a backend.
   void Motion(int mickeysX, int mickeysY);

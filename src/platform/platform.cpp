@@ -136,6 +136,9 @@ void Platform::SetPointerMap(PointerMap map) {
 
 void Platform::PointerAt(int x, int y) {
   if (!mouseAttached_) return;
+  // A click not read yet keeps the mouse where it was made, so that it is read where it
+  // fell, however far the hand has moved on since.
+  if (mouse_.ReleasesWaiting()) return;
   pointerPixel_ = MousePoint{x, y};
   const std::optional<CellUnderPointer> under = CellUnder(pointerMap_, x, y);
   pointerOnCells_ = under && under->inside;

@@ -173,11 +173,17 @@ TEST(ForeignPictureTest, SettingsStayWhereTheFileHasThem) {
        {"\\setlength\\unitlength{.007\\linewidth}"}},
       {"a unit changed after it is set", {"\\unitlength 1em", "\\divide\\unitlength by18"},
        {"\\unitlength 1.00em", "\\divide\\unitlength by18"}},
-      {"a unit set twice: the second stays the file's",
-       {"\\unitlength 1mm", "\\setlength{\\gap}{5\\unitlength}", "\\unitlength 2mm", "\\linethickness{1pt}",
-        "\\linethickness{2pt}"},
-       {"\\unitlength 1.00mm", "\\setlength{\\gap}{5\\unitlength}", "\\unitlength 2mm", "\\linethickness{1pt}",
-        "\\linethickness{2pt}"}},
+      {"settings made twice: the last are the editor's, the first stay as they stand",
+       {"\\unitlength 1mm", "\\setlength{\\gap}{5\\unitlength}", "\\linethickness{1pt}", "\\unitlength 2mm",
+        "\\linethickness{2pt}%"},
+       {"\\unitlength 1mm", "\\setlength{\\gap}{5\\unitlength}", "\\linethickness{1pt}", "\\unitlength 2.00mm",
+        "\\linethickness{2pt}%"}},
+      {"the thickness between two units", {"\\unitlength 1mm", "\\linethickness{1pt}", "\\unitlength 2mm"},
+       {"\\unitlength 1mm", "\\linethickness{1pt}", "\\unitlength 2.00mm"}},
+      {"a unit with more after it is read and kept", {"\\unitlength 2mm \\thicklines"},
+       {"\\unitlength 2mm \\thicklines"}},
+      {"a setting over two lines stays as it stands", {"\\setlength{\\unitlength}{%", "  0.01\\linewidth}"},
+       {"\\setlength{\\unitlength}{%", "  0.01\\linewidth}"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -190,6 +196,25 @@ TEST(ForeignPictureTest, SettingsStayWhereTheFileHasThem) {
       EXPECT_EQ(AfterOwnHeader(first), written) << (recompile ? "recompiled" : "loaded");
       EXPECT_EQ(LoadAndSave(first, recompile), first) << "the second save differs";
     }
+  }
+}
+
+// \begin{picture} may follow a setting on its line: the setting is read, and written on
+// a line of its own in its place.
+TEST(ForeignPictureTest, ASettingMayShareItsLineWithThePicture) {
+  struct Case {
+    const char* line;
+    const char* written;
+  };
+  for (const Case c : {Case{"\\setlength{\\unitlength}{2mm}", "\\unitlength 2.00mm"},
+                       Case{"\\unitlength=2mm ", "\\unitlength 2.00mm"},
+                       Case{"\\linethickness{1pt}", "\\linethickness{1pt}"}}) {
+    SCOPED_TRACE(c.line);
+    const std::string first = LoadAndSave(
+        Joined({std::string(c.line) + "\\begin{picture}(10,10)", "\\put(5,5){\\circle{2}}", "\\end{picture}"}));
+    EXPECT_EQ(AfterOwnHeader(first),
+              (Lines{c.written, "\\begin{picture}(10.00,10.00)", "\\put(5.00,5.00){\\circle{2.00}}", "\\end{picture}"}));
+    EXPECT_EQ(LoadAndSave(first), first) << "the second save differs";
   }
 }
 

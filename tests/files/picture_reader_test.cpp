@@ -526,6 +526,12 @@ TEST(PictureReaderTest, NumbersAndUnitLengthsInTeXsForms) {
       {"an assignment with = and blanks",
        "\\unitlength = 1in\r\n\\begin{picture}(10,10)\r\n\\put(0,0){\\circle{2}}\r\n\\end{picture}\r\n",
        "1.00in", 1},
+      {"a unit with more on its line",
+       "\\unitlength 2mm \\thicklines\r\n\\begin{picture}(10,10)\r\n\\put(0,0){\\circle{2}}\r\n\\end{picture}\r\n",
+       "2.00mm", 1},
+      {"the last of two units",
+       "\\unitlength 2mm\r\n\\unitlength 3pt\r\n\\begin{picture}(10,10)\r\n\\put(0,0){\\circle{2}}\r\n\\end{picture}\r\n",
+       "3.00pt", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

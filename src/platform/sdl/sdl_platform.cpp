@@ -172,6 +172,8 @@ void SdlPlatform::PlaceScreen() {
   int width = 1;
   int height = 1;
   SDL_GetWindowSize(window_, &width, &height);
+  width = std::max(width, 1);  // a window shrunk to nothing still has a scale
+  height = std::max(height, 1);
   const int screenWidth = Screen() != nullptr ? Screen()->Width() : statusLine_->Width();
   const double contentHeight = shownHeight_ + kStatusHeight;
   // The largest whole scale at which the screen and its status line fit; below one,
@@ -208,6 +210,7 @@ void SdlPlatform::Handle(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_F11) {
+        if (event.key.repeat != 0) break;
         const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         break;
