@@ -1,0 +1,81 @@
+// Programs run as children: their exit status, their output in a file, a program that
+// is not there, and one ended before it finishes. The work files lie in a private folder
+// that goes with its object.
+
+#include "platform/child_process.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "platform/private_folder.h"
+
+namespace pondra {
+namespace {
+
+std::string Contents(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::optional<int> WaitFor(ChildProcess& child) {
+  for (int tries = 0; tries < 500; ++tries) {
+    if (const std::optional<int> status = child.Ended()) return status;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return std::nullopt;
+}
+
+TEST(ChildProcessTest, RunsAProgramInAFolderWithItsOwnEnvironment) {
+  PrivateFolder folder;
+  ASSERT_TRUE(folder.Make("pondra-test-").ok());
+  struct stat info {};
+  ASSERT_EQ(stat(folder.Path().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  ChildProcess child;
+  const std::string output = folder.Path() + "/out.txt";
+  // The arguments reach the program as they are: no shell reads them.
+  ASSERT_TRUE(child
+                  .Start({.arguments = {"sh", "-c", "echo \"$PONDRA_WORD\" \"$1\"; pwd; exit 3", "sh", "a b;$x"},
+                          .folder = folder.Path(),
+                          .environment = {{"PONDRA_WORD", "set"}},
+                          .outputFile = output})
+                  .ok());
+  EXPECT_EQ(WaitFor(child), 3);
+  EXPECT_EQ(Contents(output), "set a b;$x\n" + std::filesystem::canonical(folder.Path()).string() + "\n");
+  const std::string path = folder.Path();
+  folder.Remove();
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(ChildProcessTest, AProgramThatIsNotThereIsSaid) {
+  PrivateFolder folder;
+  ASSERT_TRUE(folder.Make("pondra-test-").ok());
+  ChildProcess child;
+  const Result started = child.Start(
+      {.arguments = {"pondra-no-such-program"}, .folder = folder.Path(), .outputFile = folder.Path() + "/out.txt"});
+  ASSERT_FALSE(started.ok());
+  EXPECT_EQ(CauseOf(started.failure()), "not found");
+  EXPECT_EQ(child.Ended(), std::nullopt);
+}
+
+TEST(ChildProcessTest, AChildEndedBeforeItFinishes) {
+  PrivateFolder folder;
+  ASSERT_TRUE(folder.Make("pondra-test-").ok());
+  ChildProcess child;
+  ASSERT_TRUE(
+      child.Start({.arguments = {"sleep", "30"}, .folder = folder.Path(), .outputFile = folder.Path() + "/out.txt"})
+          .ok());
+  EXPECT_EQ(child.Ended(), std::nullopt);
+  child.End();
+  EXPECT_EQ(child.Ended(), 128 + 9);
+}
+
+}  // namespace
+}  // namespace pondra
