@@ -1,0 +1,49 @@
+#pragma once
+// The picture typeset for the preview: written as Save writes it into a private folder,
+// with Pondra's package and the preview's document beside it, and set by the TeX engine
+// as a child process (no shell escape; the picture's own folder on TeX's input path, so
+// that its kept \input lines resolve). The caller looks for the outcome while it waits,
+// and may cancel; nothing is left behind either way.
+
+#include <optional>
+#include <string>
+
+#include "editor/settings.h"
+#include "files/preview_document.h"
+#include "model/picture_object.h"
+#include "platform/child_process.h"
+#include "platform/private_folder.h"
+#include "platform/result.h"
+
+namespace pondra {
+
+// The engine, unless the environment variable names another.
+inline constexpr const char* kPreviewEngineVariable = "PONDRA_TEX_ENGINE";
+inline constexpr const char* kPreviewEngine = "pdflatex";
+
+struct TypesetOutcome {
+  std::string pdf{};    // the page, while the typesetting object lives
+  std::string error{};  // else why there is none: TeX's first error and its line
+};
+
+class PreviewTypesetting {
+ public:
+  // Starts the engine; fails where the folder cannot be made or written, or the engine
+  // cannot be started.
+  Result Start(const Picture& picture, const Settings& settings, const PreviewWindow& window,
+               const std::string& pictureFolder);
+  // Nothing while the engine runs.
+  std::optional<TypesetOutcome> Outcome();
+  // Ends the engine and removes the folder.
+  void Cancel();
+
+ private:
+  PrivateFolder folder_;
+  ChildProcess engine_;
+};
+
+// "! Undefined control sequence. l.3 \foo": the first error of a TeX log and the line it
+// names; empty where the log holds none.
+std::string FirstTexError(const std::string& log);
+
+}  // namespace pondra
