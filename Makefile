@@ -1,7 +1,7 @@
 # The two commands of the README, the benchmarks, fuzzing, and installing. Each installs
 # what is missing, configures, builds and runs.
 
-BUILD_PACKAGES := build-essential cmake pkg-config libsdl2-dev libpng-dev
+BUILD_PACKAGES := build-essential cmake pkg-config libsdl2-dev libpng-dev libpoppler-cpp-dev
 FUZZ_PACKAGES := $(BUILD_PACKAGES) clang libclang-rt-dev
 TEST_PACKAGES := $(FUZZ_PACKAGES) libgtest-dev xvfb xauth xdotool texlive-latex-base texlive-pictures \
   texlive-fonts-recommended texlive-luatex texlive-xetex ghostscript fig2dev poppler-utils desktop-file-utils \
