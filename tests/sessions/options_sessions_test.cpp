@@ -219,8 +219,8 @@ std::vector<Session> Sessions() {
       Entry("zoom factor negative", ZoomFactor("-2"), defaults, 28),
       Entry("zoom factor without a leading digit", ZoomFactor(".5"), defaults),
       Entry("zoom factor with an exponent", ZoomFactor("1e3"), defaults),
-      Entry("snap aspect zero", SnapStep("0"), defaults, 28),
-      Entry("snap aspect beyond 16 bits", SnapStep("40000"), defaults),
+      Entry("snap step zero", SnapStep("0"), defaults, 28),
+      Entry("snap step beyond 16 bits", SnapStep("40000"), defaults),
       // pict2e chosen in the Compatible menu: the options file and the picture saved
       // afterwards hold it, until Any LaTeX is chosen again.
       {.name = "compatible pict2e",
