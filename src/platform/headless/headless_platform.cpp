@@ -70,8 +70,11 @@ bool HeadlessPlatform::TakenInBy(InputRead read, const ScriptEvent& event) const
       return false;
     case ScriptEventKind::Move:
     case ScriptEventKind::At:
-    case ScriptEventKind::Pointer:
       return read == InputRead::MousePosition;
+    case ScriptEventKind::Pointer:
+      // The look that finds the pointer moved tells the editor so; the one after it,
+      // once the editor has acted on it, takes the line in.
+      return read == InputRead::MousePosition && !PointerMoved();
     case ScriptEventKind::Click:
     case ScriptEventKind::Release:
       return read == ReleasesOf(event.button);
