@@ -18,12 +18,15 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/main_menu.h"
 #include "app/start_up.h"
 #include "editor/editor.h"
 #include "platform/file_system.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/headless/script.h"
+#include "platform/keys.h"
 
 namespace {
 
@@ -60,8 +63,20 @@ class ConfinedPlatform : public pondra::HeadlessPlatform {
   int Finish(int code) override { throw RunEnded{code}; }
 };
 
+// Whether a line of keys holds F5, whose preview runs the TeX engine: no business of a
+// fuzzer's.
+bool PressesPreviewKey(std::string_view line) {
+  const pondra::ScriptLine parsed = pondra::ParseScriptLine(line);
+  if (!parsed.event) return false;
+  const std::vector<std::uint8_t>& keys = parsed.event->keys;
+  for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
+    if (keys[i] == pondra::kExtendedKey && keys[i + 1] == pondra::kPreviewKey) return true;
+  }
+  return false;
+}
+
 // The lines of the input that are input events, each as the script language has it;
-// screenshots and the close request are left out, and so is anything else.
+// screenshots, the close request and F5 are left out, and so is anything else.
 std::string EventsOf(std::string_view input) {
   std::string script;
   std::size_t lines = 0;
@@ -69,8 +84,10 @@ std::string EventsOf(std::string_view input) {
     const std::size_t end = input.find('\n');
     std::string_view line = input.substr(0, end);
     input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
-    for (const std::string_view event : {"key ", "type ", "at ", "move ", "click ", "press ", "release ", "wait "}) {
-      if (line.starts_with(event) && line.find('\0') == std::string_view::npos) {
+    if (line.find('\0') != std::string_view::npos || PressesPreviewKey(line)) continue;
+    for (const std::string_view event :
+         {"key ", "keys ", "type ", "at ", "move ", "click ", "press ", "release ", "wait "}) {
+      if (line.starts_with(event)) {
         script.append(line).push_back('\n');
         ++lines;
         break;

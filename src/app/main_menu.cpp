@@ -9,6 +9,7 @@
 #include "draw/draw_menu.h"
 #include "edit/edit_menu.h"
 #include "editor/editor.h"
+#include "files/typeset_preview.h"
 #include "files/picture_load.h"
 #include "files/picture_save.h"
 #include "files/recompile.h"
@@ -64,6 +65,7 @@ constexpr MenuEntry kMainEntries[] = {
      }},
     {"Quit", QuitProgram},
 };
+constexpr MenuKeys kEditingKeys{.undo = true, .preview = TypesetPreview};
 // Esc reopens the menu on Quit, so that Esc and Enter leave the program.
 constexpr int kQuitEntry = static_cast<int>(std::size(kMainEntries));
 
@@ -86,7 +88,7 @@ void MainLoop(Editor& editor) {
     // already left that dialogue, and the menu does not wait for a choice it would then
     // replace.
     int chosen = 0;
-    if (!editor.platform.CloseRequested()) chosen = ShowMenu(editor, "MAIN-MENU", labels, editor.mainChoice, true);
+    if (!editor.platform.CloseRequested()) chosen = ShowMenu(editor, "MAIN-MENU", labels, editor.mainChoice, kEditingKeys);
     ShowMessage(editor, "");
     if (editor.platform.TakeCloseRequest()) chosen = kQuitEntry;
     if (chosen == 0) {

@@ -7,6 +7,7 @@
 #include "draw/oval_drawing.h"
 #include "draw/text_objects.h"
 #include "editor/editor.h"
+#include "files/typeset_preview.h"
 
 namespace pondra {
 namespace {
@@ -31,7 +32,7 @@ constexpr MenuEntry kDrawEntries[] = {
 std::span<const MenuEntry> DrawMenuEntries() { return kDrawEntries; }
 
 void DrawMenu(Editor& editor) {
-  RunMenu(editor, Menu{.title = "DRAW", .entries = kDrawEntries, .steps = true});
+  RunMenu(editor, Menu{.title = "DRAW", .entries = kDrawEntries, .steps = true, .preview = TypesetPreview});
 }
 
 }  // namespace pondra

@@ -7,6 +7,7 @@
 #include "edit/morphing.h"
 #include "edit/text_edit.h"
 #include "editor/editor.h"
+#include "files/typeset_preview.h"
 
 namespace pondra {
 namespace {
@@ -30,7 +31,7 @@ constexpr MenuEntry kEditEntries[] = {
 std::span<const MenuEntry> EditMenuEntries() { return kEditEntries; }
 
 void EditMenu(Editor& editor) {
-  RunMenu(editor, Menu{.title = "EDIT", .entries = kEditEntries, .steps = true});
+  RunMenu(editor, Menu{.title = "EDIT", .entries = kEditEntries, .steps = true, .preview = TypesetPreview});
 }
 
 }  // namespace pondra

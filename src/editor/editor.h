@@ -10,6 +10,7 @@
 #include "editor/graphics_request.h"
 #include "editor/history.h"
 #include "editor/pointer_state.h"
+#include "editor/preview_cache.h"
 #include "editor/recovery_state.h"
 #include "editor/screen_layout.h"
 #include "editor/settings.h"
@@ -59,6 +60,7 @@ struct Editor {
   History history;
   RecoveryState recovery;
   bool pictureSaved = true;  // the history stands where the picture was last saved or loaded
+  PreviewCache preview;
 };
 
 }  // namespace pondra

@@ -1,6 +1,8 @@
 #include "files/picture_box.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 
 #include "model/number_format.h"
 
@@ -12,6 +14,18 @@ Box FileBox(const PictureFrame& frame) {
   box.Take(std::min(frame.x, frame.x + frame.width), std::min(frame.y, frame.y + frame.height),
            std::max(frame.x, frame.x + frame.width), std::max(frame.y, frame.y + frame.height));
   return box;
+}
+
+// A plain number with blanks around it, as the reader takes it.
+std::optional<Extended> PlainNumber(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
+  return value;
 }
 
 }  // namespace
@@ -84,6 +98,19 @@ std::string PictureBoxPairs(const Picture& picture, bool unchanged) {
   if (unchanged && !frame.savedBox.empty()) return frame.savedBox;
   const Box box = PictureBox(picture);
   return BoxPairs(box.maxX - box.minX, box.maxY - box.minY, box.minX, box.minY);
+}
+
+std::pair<Extended, Extended> BoxCorner(std::string_view pairs) {
+  const std::size_t first = pairs.find(')');
+  const std::size_t open = pairs.find('(', first == std::string_view::npos ? pairs.size() : first);
+  if (open == std::string_view::npos) return {0, 0};
+  const std::size_t comma = pairs.find(',', open);
+  const std::size_t close = pairs.find(')', open);
+  if (comma == std::string_view::npos || close == std::string_view::npos || comma > close) return {0, 0};
+  const std::optional<Extended> x = PlainNumber(pairs.substr(open + 1, comma - open - 1));
+  const std::optional<Extended> y = PlainNumber(pairs.substr(comma + 1, close - comma - 1));
+  if (!x || !y) return {0, 0};
+  return {*x, *y};
 }
 
 void NoteFileBox(Picture& picture) {

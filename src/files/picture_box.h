@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "model/number_format.h"
 #include "model/picture_object.h"
@@ -40,6 +42,11 @@ std::string BoxPairs(Extended width, Extended height, Extended x, Extended y);
 // the file as it stands where the picture is `unchanged` since it was loaded or saved
 // (a recompile, a save with nothing changed); else the box that holds every object.
 std::string PictureBoxPairs(const Picture& picture, bool unchanged);
+
+// The picture's point (x, y) at the lower-left corner of the box the pairs give: their
+// offset pair, (0, 0) without one. An offset in TeX's lengths is no number of units and
+// counts as (0, 0) too.
+std::pair<Extended, Extended> BoxCorner(std::string_view pairs);
 
 // After a picture is read: whether the box its file gave is the author's, one the editor
 // would not have written for its objects, and the pairs the file has.

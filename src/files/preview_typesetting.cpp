@@ -7,7 +7,6 @@
 
 #include "files/package_text.h"
 #include "files/picture_box.h"
-#include "files/picture_writer.h"
 
 namespace pondra {
 namespace {
@@ -29,23 +28,32 @@ std::string ReadText(const std::string& path) {
 
 }  // namespace
 
-Result PreviewTypesetting::Start(const Picture& picture, const Settings& settings, const PreviewWindow& window,
-                                 const std::string& pictureFolder) {
+std::string PreviewEngine() {
+  const char* named = std::getenv(kPreviewEngineVariable);
+  return named != nullptr && *named != '\0' ? named : kPreviewEngine;
+}
+
+PreviewSource MakePreviewSource(const Picture& picture, const Settings& settings, const WriteRequest& request,
+                                const PreviewWindow& window) {
+  const auto [boxX, boxY] = BoxCorner(PictureBoxPairs(picture, request.unchanged));
+  return PreviewSource{.picture = PictureFileText(picture, settings, request),
+                       .document = PreviewDocument(window, boxX, boxY, "picture.tex")};
+}
+
+Result PreviewTypesetting::Start(const PreviewSource& source, const std::string& pictureFolder) {
   Cancel();
   if (Result made = folder_.Make("pondra-preview-"); !made) return made;
   const std::string& folder = folder_.Path();
-  const Box box = PictureBox(picture);
   Result written = WriteText(folder + "/pondra.sty", PackageText());
-  if (written) written = WritePictureFile(folder + "/picture.tex", picture, settings, WriteRequest{});
-  if (written) written = WriteText(folder + "/preview.tex", PreviewDocument(window, box.minX, box.minY, "picture.tex"));
+  if (written) written = WriteText(folder + "/picture.tex", source.picture);
+  if (written) written = WriteText(folder + "/preview.tex", source.document);
   if (!written) {
     folder_.Remove();
     return written;
   }
-  const char* named = std::getenv(kPreviewEngineVariable);
-  const std::string engine = named != nullptr && *named != '\0' ? named : kPreviewEngine;
+  const std::string engine = PreviewEngine();
   // The folder first, then the picture's, then TeX's own (the empty last entry).
-  const std::string inputs = folder + ":" + (pictureFolder.empty() ? std::string(".") : pictureFolder) + ":";
+  const std::string inputs = folder + ":" + pictureFolder + ":";
   Result started = engine_.Start({.arguments = {engine, "-interaction=nonstopmode", "-halt-on-error",
                                                 "-no-shell-escape", "preview.tex"},
                                   .folder = folder,

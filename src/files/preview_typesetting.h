@@ -9,6 +9,7 @@
 #include <string>
 
 #include "editor/settings.h"
+#include "files/picture_writer.h"
 #include "files/preview_document.h"
 #include "model/picture_object.h"
 #include "platform/child_process.h"
@@ -20,6 +21,16 @@ namespace pondra {
 // The engine, unless the environment variable names another.
 inline constexpr const char* kPreviewEngineVariable = "PONDRA_TEX_ENGINE";
 inline constexpr const char* kPreviewEngine = "pdflatex";
+std::string PreviewEngine();
+
+// What the engine is given: the same texts make the same page.
+struct PreviewSource {
+  std::string picture{};   // the picture's file, as Save writes it
+  std::string document{};  // the document that sets it on the window's page
+  bool operator==(const PreviewSource&) const = default;
+};
+PreviewSource MakePreviewSource(const Picture& picture, const Settings& settings, const WriteRequest& request,
+                                const PreviewWindow& window);
 
 struct TypesetOutcome {
   std::string pdf{};    // the page, while the typesetting object lives
@@ -29,9 +40,8 @@ struct TypesetOutcome {
 class PreviewTypesetting {
  public:
   // Starts the engine; fails where the folder cannot be made or written, or the engine
-  // cannot be started.
-  Result Start(const Picture& picture, const Settings& settings, const PreviewWindow& window,
-               const std::string& pictureFolder);
+  // cannot be started. The picture's folder is an absolute path.
+  Result Start(const PreviewSource& source, const std::string& pictureFolder);
   // Nothing while the engine runs.
   std::optional<TypesetOutcome> Outcome();
   // Ends the engine and removes the folder.

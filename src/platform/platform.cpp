@@ -58,6 +58,11 @@ bool Platform::KeyPressed() {
   return !keys_.empty();
 }
 
+bool Platform::KeyPressedWhileBusy() {
+  PumpWhileBusy();
+  return !keys_.empty();
+}
+
 std::uint8_t Platform::ReadKey() {
   while (keys_.empty()) PumpInput(InputRead::KeyWait);
   const std::uint8_t key = keys_.front();

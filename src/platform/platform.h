@@ -52,6 +52,10 @@ class Platform {
   // keys arrive as 0 followed by their code.
   bool KeyPressed();
   std::uint8_t ReadKey();
+  // While the editor works and the user may only stop it (a child process runs): whether
+  // a key waits. A window takes in what the user did meanwhile; a script applies no new
+  // line, so that its next line waits until the work is done.
+  bool KeyPressedWhileBusy();
 
   // Mouse driver, in mouse units. Without a mouse, reset reports false and the other
   // calls are harmless.
@@ -110,6 +114,8 @@ class Platform {
  protected:
   // Fetches or paces raw input before the editor reads; may add keys and mouse events.
   virtual void Pump(InputRead read) = 0;
+  // Takes in what input has arrived, without waiting for any.
+  virtual void PumpWhileBusy() {}
   // The idle check, where one is set.
   void RunIdleCheck();
   // Pumps and then runs the idle check.

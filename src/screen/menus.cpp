@@ -56,7 +56,7 @@ void TakeStep(Editor& editor, bool undo) {
 }  // namespace
 
 int ShowMenu(Editor& editor, std::string_view title, std::span<const std::string_view> labels, int selection,
-             bool undoKeys) {
+             MenuKeys keys) {
   const int count = static_cast<int>(std::min(labels.size(), kMostMenuEntries));
   PresentMenu(editor, title, labels, count, selection);
   const bool snapped = editor.settings.SnapOn;
@@ -64,7 +64,14 @@ int ShowMenu(Editor& editor, std::string_view title, std::span<const std::string
 
   for (Answer answer = Answer::None; answer == Answer::None;) {
     const int polled = PollInput(editor, false);
-    if (undoKeys && (polled == kUndoKey || polled == kRedoKey)) {
+    if (polled == kPreviewPressed && keys.preview != nullptr) {
+      // The picture is written with the user's settings, not the menu's own snapping.
+      editor.settings.SnapOn = snapped;
+      keys.preview(editor);
+      editor.settings.SnapOn = false;
+      continue;
+    }
+    if (keys.undo && (polled == kUndoKey || polled == kRedoKey)) {
       // The redraw gave the pointer to the drawing area.
       TakeStep(editor, polled == kUndoKey);
       PresentMenu(editor, title, labels, count, selection);
@@ -87,7 +94,7 @@ void RunMenu(Editor& editor, const Menu& menu) {
   for (int selection = 1;;) {
     if (menu.showStatus != nullptr) menu.showStatus(editor);
     const std::string title = menu.titleNow != nullptr ? menu.titleNow(editor) : std::string(menu.title);
-    selection = ShowMenu(editor, title, labels, selection, menu.steps);
+    selection = ShowMenu(editor, title, labels, selection, MenuKeys{menu.steps, menu.preview});
     if (selection == 0) return;
     const MenuEntry& entry = menu.entries[static_cast<std::size_t>(selection - 1)];
     if (menu.steps) {

@@ -17,14 +17,21 @@ inline constexpr std::size_t kMenuLabelLength = 20;
 // The title and at most this many entries fit the menu area.
 inline constexpr std::size_t kMostMenuEntries = 12;
 
+// What the editing menus (MAIN-MENU, DRAW, EDIT) answer besides a choice: Ctrl+Z and
+// Ctrl+Y take back and do again a step of the history; F5 shows the preview, which
+// leaves the screen as it found it.
+struct MenuKeys {
+  bool undo = false;
+  void (*preview)(Editor&) = nullptr;
+};
+
 // Shows the title and the labels and highlights entry `selection` (0 is the title), and
 // lets the user move the highlight with the mouse or the cursor keys. Enter or the left
 // button chooses the highlighted entry; Esc or the right button gives 0, and so does a
 // choice of the title. Snapping is off while the menu is open. The menu stays on the
-// screen. With `undoKeys`, Ctrl+Z and Ctrl+Y take back and do again a step of the
-// history while the menu is open.
+// screen.
 int ShowMenu(Editor& editor, std::string_view title, std::span<const std::string_view> labels, int selection,
-             bool undoKeys = false);
+             MenuKeys keys = {});
 
 // The labels of a table whose entries each have a label.
 template <typename Table>
@@ -46,6 +53,7 @@ struct Menu {
   std::span<const MenuEntry> entries{};
   // Each entry chosen is one step of the undo history, and the undo keys work.
   bool steps = false;
+  void (*preview)(Editor&) = nullptr;  // what F5 shows, where it works
   std::string (*titleNow)(const Editor&) = nullptr;  // a title that shows a setting, made at each showing
   void (*showStatus)(Editor&) = nullptr;             // status lines above the menu, at each showing
   void (*afterAction)(Editor&) = nullptr;

@@ -122,7 +122,9 @@ int PollOnce(Editor& editor, bool drawing) {
   if (platform.KeyPressed()) {
     const std::uint8_t key = platform.ReadKey();
     if (key != kExtendedKey) return UpperCaseKey(key);
-    ApplyMovementKey(editor, platform.ReadKey(), drawing);
+    const std::uint8_t code = platform.ReadKey();
+    if (code == kPreviewKey) return kPreviewPressed;
+    ApplyMovementKey(editor, code, drawing);
     return kNothing;
   }
   if (!editor.pointer.mousePresent) return kNothing;

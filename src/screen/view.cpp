@@ -90,8 +90,12 @@ void PanView(Editor& editor, PanDirection direction) {
 
 void DrawScales(Editor& editor) {
   SelectDrawingArea(editor);
+  editor.platform.Graphics().ClearViewport();
+  DrawScaleTicks(editor);
+}
+
+void DrawScaleTicks(Editor& editor) {
   Raster& screen = editor.platform.Graphics();
-  screen.ClearViewport();
   const ScreenLayout& layout = editor.layout;
   const ViewState& view = editor.view;
 

@@ -45,5 +45,7 @@ void PanView(Editor& editor, PanDirection direction);
 // Clears the drawing area and draws a tick for every picture unit along its top and
 // right edges, longer every fifth and labelled every tenth unit.
 void DrawScales(Editor& editor);
+// The ticks and labels alone, over what the drawing area's viewport shows.
+void DrawScaleTicks(Editor& editor);
 
 }  // namespace pondra

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "files/picture_box.h"
 #include "support/picture_samples.h"
 
 namespace pondra {
@@ -25,10 +26,16 @@ std::optional<TypesetOutcome> WaitFor(PreviewTypesetting& typesetting) {
 
 const PreviewWindow kWindow{0, 0, 40, 20};
 
+PreviewSource SourceOf(const Picture& picture) {
+  return MakePreviewSource(picture, Settings{}, WriteRequest{}, kWindow);
+}
+
+const std::string kHere = std::filesystem::current_path().string();
+
 TEST(PreviewTypesettingTest, APictureIsSetOnAPage) {
   Picture picture{.objects = {testing::CircleObject(10, 10, 5), testing::TextObject(20, 5, "label")}};
   PreviewTypesetting typesetting;
-  ASSERT_TRUE(typesetting.Start(picture, Settings{}, kWindow, "").ok());
+  ASSERT_TRUE(typesetting.Start(SourceOf(picture), kHere).ok());
   const std::optional<TypesetOutcome> outcome = WaitFor(typesetting);
   ASSERT_TRUE(outcome.has_value());
   EXPECT_EQ(outcome->error, "");
@@ -40,7 +47,7 @@ TEST(PreviewTypesettingTest, APictureIsSetOnAPage) {
 TEST(PreviewTypesettingTest, TexsFirstErrorIsTold) {
   Picture picture{.objects = {testing::PutObject(10, 10, "\\nosuchmacro")}};
   PreviewTypesetting typesetting;
-  ASSERT_TRUE(typesetting.Start(picture, Settings{}, kWindow, "").ok());
+  ASSERT_TRUE(typesetting.Start(SourceOf(picture), kHere).ok());
   const std::optional<TypesetOutcome> outcome = WaitFor(typesetting);
   ASSERT_TRUE(outcome.has_value());
   EXPECT_TRUE(outcome->error.starts_with("! Undefined control sequence. l.")) << outcome->error;
@@ -49,10 +56,32 @@ TEST(PreviewTypesettingTest, TexsFirstErrorIsTold) {
 TEST(PreviewTypesettingTest, AnEngineThatIsNotThereIsSaid) {
   setenv(kPreviewEngineVariable, "pondra-no-such-engine", 1);
   PreviewTypesetting typesetting;
-  const Result started = typesetting.Start(Picture{}, Settings{}, kWindow, "");
+  const Result started = typesetting.Start(SourceOf(Picture{}), kHere);
   unsetenv(kPreviewEngineVariable);
   ASSERT_FALSE(started.ok());
   EXPECT_EQ(CauseOf(started.failure()), "not found");
+}
+
+// The page is placed by the corner of the box the file writes, which a picture keeps as
+// its file gave it.
+TEST(PreviewTypesettingTest, TheCornerOfAWrittenBox) {
+  struct Case {
+    const char* pairs;
+    Extended x;
+    Extended y;
+  };
+  const Case cases[] = {
+      {"(10,20)", 0, 0},
+      {"(10.00,20.00)(3.00,-4.50)", 3, -4.5},
+      {"(\\textwidth,30mm)( 5 , +7 )", 5, 7},
+      {"(\\textwidth,30mm)", 0, 0},
+      {"(1,1)(1mm,2mm)", 0, 0},
+  };
+  for (const Case& c : cases) {
+    const auto [x, y] = BoxCorner(c.pairs);
+    EXPECT_EQ(x, c.x) << c.pairs;
+    EXPECT_EQ(y, c.y) << c.pairs;
+  }
 }
 
 TEST(PreviewTypesettingTest, TheFirstErrorOfALog) {

@@ -96,6 +96,7 @@ bool RunsAsRoot() { return geteuid() == 0; }
   // The user's own options and recovery files are never those of whoever runs the tests.
   setenv("XDG_CONFIG_HOME", (fs::path(folder).parent_path() / "config").c_str(), 1);
   setenv("XDG_STATE_HOME", (fs::path(folder).parent_path() / "state").c_str(), 1);
+  for (const auto& [name, value] : session.environment) setenv(name.c_str(), Replace(value, "{folder}", folder).c_str(), 1);
   alarm(kSessionSeconds);
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -157,6 +158,54 @@ std::string ScreenDifference(const std::string& actual, const std::string& expec
     if (shot->pixels[i] == golden->pixels[i]) continue;
     const auto width = static_cast<std::size_t>(shot->width);
     return "first difference at (" + std::to_string(i % width) + ", " + std::to_string(i / width) + ")";
+  }
+  return {};
+}
+
+// How far a typeset stroke may lie from the schematic one, in pixels.
+constexpr int kAlignmentPixels = 2;
+
+bool LitNear(const IndexedImage& image, int x, int y, int distance) {
+  for (int row = std::max(0, y - distance); row <= std::min(image.height - 1, y + distance); ++row) {
+    for (int column = std::max(0, x - distance); column <= std::min(image.width - 1, x + distance); ++column) {
+      if (image.pixels[static_cast<std::size_t>(row * image.width + column)] != 0) return true;
+    }
+  }
+  return false;
+}
+
+// Where a typeset preview and its schematic screen first disagree, or nothing.
+std::string AlignmentFault(const std::string& schematicPath, const std::string& typesetPath,
+                           const std::vector<PixelBox>& labels, int gaps) {
+  const auto schematic = ReadPng(schematicPath);
+  const auto typeset = ReadPng(typesetPath);
+  if (!schematic || !typeset) return "cannot read the screens";
+  if (schematic->width != typeset->width || schematic->height != typeset->height) return "the sizes differ";
+  if (schematic->pixels == typeset->pixels) return "the preview shows the schematic screen";
+  const auto inLabel = [&](int x, int y) {
+    return std::any_of(labels.begin(), labels.end(), [&](const PixelBox& box) {
+      return x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
+    });
+  };
+  const auto at = [](int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; };
+  for (int y = 0; y < schematic->height; ++y) {
+    for (int x = 0; x < schematic->width; ++x) {
+      const auto index = static_cast<std::size_t>(y * schematic->width + x);
+      if (inLabel(x, y)) continue;
+      if (schematic->pixels[index] != 0 && !LitNear(*typeset, x, y, kAlignmentPixels)) {
+        return "no typeset stroke near " + at(x, y);
+      }
+      if (typeset->pixels[index] != 0 && !LitNear(*schematic, x, y, gaps)) return "a typeset stroke astray at " + at(x, y);
+    }
+  }
+  for (const PixelBox& box : labels) {
+    bool inked = false;
+    for (int y = box.top; y <= box.bottom && !inked; ++y) {
+      for (int x = box.left; x <= box.right && !inked; ++x) {
+        inked = typeset->pixels[static_cast<std::size_t>(y * typeset->width + x)] != 0;
+      }
+    }
+    if (!inked) return "no typeset text from " + at(box.left, box.top) + " to " + at(box.right, box.bottom);
   }
   return {};
 }
@@ -293,6 +342,10 @@ void ExpectSession(const Session& session) {
   for (const auto& [shot, golden] : session.goldenScreens) ExpectScreen(base + "/" + shot, golden);
   for (const auto& [first, second] : session.sameScreens) {
     EXPECT_EQ(ScreenDifference(base + "/" + second, base + "/" + first), "") << second << " against " << first;
+  }
+  for (const AlignedScreens& screens : session.alignedScreens) {
+    EXPECT_EQ(AlignmentFault(base + "/" + screens.schematic, base + "/" + screens.typeset, screens.labels, screens.gaps), "")
+        << screens.typeset << " against " << screens.schematic;
   }
 }
 

@@ -27,10 +27,32 @@ struct SessionFile {
   unsigned mode = 0644;  // a folder's where another is given
 };
 
+// A rectangle of screen pixels, its edges included.
+struct PixelBox {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
+// A schematic screen and the typeset preview shown over it, both taken in {scratch}: the
+// two differ, every lit pixel of the schematic lies within two pixels of a lit pixel of
+// the preview, and every lit pixel of the preview within `gaps` pixels of a lit one of
+// the schematic (whose curves are dotted), but in the label boxes, where a marker stands
+// for a text: each of those must hold typeset ink.
+struct AlignedScreens {
+  std::string schematic{};
+  std::string typeset{};
+  std::vector<PixelBox> labels{};
+  int gaps = 2;
+};
+
 struct Session {
   std::string name{};
   std::vector<std::string> arguments{};  // after --headless and the runner's own options
   std::vector<SessionFile> files{};      // made before the run
+  // Set for the program besides the runner's own ({folder} replaced in the values).
+  std::vector<std::pair<std::string, std::string>> environment{};
   std::string script{};
   int exitCode = 0;
   std::vector<SessionFile> expected{};  // files the folder must hold afterwards (their mode is not compared)
@@ -46,6 +68,7 @@ struct Session {
   std::vector<std::pair<std::string, std::string>> sameScreens{};
   // Screenshots the script took in {scratch}, each with its golden in tests/sessions/expected/.
   std::vector<std::pair<std::string, std::string>> goldenScreens{};
+  std::vector<AlignedScreens> alignedScreens{};
   bool unprivileged = false;          // run as an ordinary user, where the test runs as root
   long fileSizeLimit = 0;             // bytes any file written may reach; 0: no limit
 };

@@ -27,6 +27,7 @@ constexpr std::array kNamedKeys = {
     NamedKey{"Delete", true, kDeleteKey},     NamedKey{"Ctrl+Z", false, kUndoKey},
     NamedKey{"Ctrl+Y", false, kRedoKey},      NamedKey{"Ctrl+U", false, kClearLineKey},
     NamedKey{"Home", true, kHomeKey},         NamedKey{"End", true, kEndKey},
+    NamedKey{"F5", true, kPreviewKey},
 };
 
 constexpr int kLargestCoordinate = 32767;
@@ -109,6 +110,20 @@ ScriptLine ParseScriptLine(std::string_view line) {
   const auto [word, rest] = SplitWord(line);
   ScriptEvent event;
   if (word == "key") return ParseKey(rest);
+  if (word == "keys") {
+    // Keys typed ahead, all waiting before the editor reads the first.
+    std::string_view names = rest;
+    while (!names.empty()) {
+      const auto [name, others] = SplitWord(names);
+      names = others;
+      if (name.empty()) continue;
+      ScriptLine key = ParseKey(name);
+      if (!key.event) return key;
+      event.keys.insert(event.keys.end(), key.event->keys.begin(), key.event->keys.end());
+    }
+    if (event.keys.empty()) return Error("keys needs key names");
+    return Event(event);
+  }
   if (word == "type") {
     const std::optional<std::string> text = Utf8ToCp437(rest);
     if (!text) return Error("type text has a character outside code page 437");

@@ -60,6 +60,8 @@ std::optional<MappedKey> MapKeyDown(SDL_Keycode key, std::uint16_t modifiers) {
       return extended(kHomeKey);
     case SDLK_END:
       return extended(kEndKey);
+    case SDLK_F5:
+      return extended(kPreviewKey);
     default:
       return std::nullopt;
   }

@@ -26,6 +26,7 @@ class SdlPlatform : public Platform {
 
  protected:
   void Pump(InputRead read) override;
+  void PumpWhileBusy() override { Pump(InputRead::MouseOther); }
   bool OpenDisplay(const GraphicsMode& mode) override;
   void CloseDisplay() override;
   int Finish(int code) override;

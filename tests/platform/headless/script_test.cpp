@@ -33,6 +33,9 @@ TEST(ScriptTest, KeyLinesGiveTheEditorsCodes) {
       {"key TenRight", {0, 116}},
       {"key Insert", {0, 82}},
       {"key Delete", {0, 83}},
+      {"key F5", {0, 63}},
+      {"keys F5 Esc", {0, 63, 27}},
+      {"keys a  Enter", {'a', 13}},
       {"key code 7", {7}},
       {"key ext 59", {0, 59}},
       {"key \xC3\xBC", {129}},  // ü
@@ -101,6 +104,8 @@ TEST(ScriptTest, MalformedLinesSayWhatIsWrong) {
       {"key", "unknown key ''"},
       {"key enter", "unknown key 'enter'"},
       {"key ab", "unknown key 'ab'"},
+      {"keys", "keys needs key names"},
+      {"keys a ab", "unknown key 'ab'"},
       {"key code 256", "key code needs a code from 0 to 255"},
       {"key ext x", "key ext needs a code from 0 to 255"},
       {"key \xE2\x82\xAC", "unknown key '\xE2\x82\xAC'"},

@@ -1,0 +1,134 @@
+// The typeset preview as a user meets it: F5 over a picture shows the page LaTeX sets,
+// every stroke on the pixels where the schematic view draws it, at the start-up view and
+// at another zoom and origin; any key brings the schematic screen back byte for byte. A
+// TeX error, a missing engine and a cancelled run each say so and change nothing.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "options/view_menus.h"
+#include "support/session_runner.h"
+#include "support/session_script.h"
+
+namespace pondra {
+namespace {
+
+using testing::AlignedScreens;
+using testing::Choose;
+using testing::Click;
+using testing::kQuit;
+using testing::PixelBox;
+using testing::Session;
+using testing::SessionFile;
+
+// A picture file of the objects, as the editor writes one in pict2e mode.
+SessionFile Picture(std::string_view objects) {
+  return {"picture.pic", "%\\emlines{\\pict}\r\n\\unitlength 1pt\r\n\\begin{picture}(150,100)\r\n" +
+                             std::string(objects) + "\\end{picture}\r\n"};
+}
+
+// The picture loaded; the schematic screen, the preview, and the screen after Esc.
+const std::string kLoad = "key Enter\n";
+const std::string kPreview =
+    "screenshot {scratch}/schematic.png\nkey F5\nscreenshot {scratch}/typeset.png\nkey Esc\n"
+    "screenshot {scratch}/after.png\n";
+
+// The view zoomed by the factor (the Zoom menu's Factor proposes 1.000), and the
+// window's lower-left corner taken at the pixel, after the pans of the keys.
+std::string View(const std::string& factor, const std::string& pans, int x, int y) {
+  std::string script = testing::MainMenu("Zoom") + Choose(ZoomMenuEntries(), "Factor") + "clear 1.000\ntype " +
+                       factor + "\nkey Enter\n" + testing::kLeaveMenu + testing::MainMenu("Window") +
+                       Choose(WindowMenuEntries(), "Lower left");
+  for (const char pan : pans) script += std::string("key ") + pan + "\n";
+  return script + "at " + std::to_string(x) + " " + std::to_string(y) + "\nclick left\n" + testing::kLeaveMenu;
+}
+
+// A preview of the picture whose strokes, but in the label boxes, lie on the schematic
+// ones; a dotted curve's gaps let a typeset stroke lie as far from the dots as `gaps`.
+Session Aligned(const std::string& name, std::string_view objects, std::vector<PixelBox> labels = {},
+                const std::string& view = "", int gaps = 2) {
+  return Session{.name = name,
+                 .arguments = {"picture.pic"},
+                 .files = {Picture(objects)},
+                 .script = kLoad + view + kPreview + kQuit,
+                 .sameScreens = {{"schematic.png", "after.png"}},
+                 .alignedScreens = {AlignedScreens{"schematic.png", "typeset.png", std::move(labels), gaps}}};
+}
+
+// Counts its runs in the file "runs" beside it, then is pdflatex.
+const SessionFile kCountingEngine{"engine", "#!/bin/sh\necho run >> \"$(dirname \"$0\")/runs\"\nexec pdflatex \"$@\"\n",
+                                  0755};
+// Takes longer than any user waits.
+const SessionFile kSlowEngine{"engine", "#!/bin/sh\nexec sleep 30\n", 0755};
+
+class PreviewSessionTest : public ::testing::TestWithParam<Session> {};
+
+TEST_P(PreviewSessionTest, Runs) { testing::ExpectSession(GetParam()); }
+
+std::vector<Session> Sessions() {
+  const std::string kErrorPicture = "\\put(10,10){\\makebox(0,0)[lb]{\\nosuchmacro}}\r\n";
+  return {
+      // The frame lies on the schematic one; the text stands inside it, where the
+      // marker is.
+      Aligned("a framed label", "\\put(10,10){\\framebox(40,20)[cc]{Label}}\r\n", {{35, 392, 147, 444}}),
+      Aligned("a circle", "\\put(40,40){\\circle{30}}\r\n"),
+      Aligned("a line of a free slope", "\\put(10,10){\\line(87,33){87}}\r\n"),
+      Aligned("a Bezier curve", "\\qbezier(10,10)(60,100)(110,10)\r\n"),
+      Aligned("a circle and a Bezier curve at zoom 2 from (20, 15)",
+              "\\put(40,40){\\circle{30}}\r\n\\qbezier(10,10)(60,100)(110,10)\r\n", {}, View("2", "", 60, 432), 5),
+      // fig2dev's header defines the macro that sets the labels' fonts.
+      {.name = "a fig2dev picture whose header defines a macro",
+       .arguments = {"pstex_t.tex"},
+       .files = {{"pstex_t.tex", "@sessions/inputs/real/pstex_t.tex"}},
+       .script = kLoad + View("0.05", "XX", 30, 457) + kPreview + kQuit,
+       .sameScreens = {{"schematic.png", "after.png"}},
+       .alignedScreens = {{"schematic.png", "typeset.png", {{236, 312, 305, 342}, {30, 450, 70, 477}}}}},
+      // The same picture at the same view is typeset once; a new view typesets anew.
+      {.name = "the page of an unchanged picture is kept",
+       .arguments = {"picture.pic"},
+       .files = {Picture("\\put(40,40){\\circle{30}}\r\n"), kCountingEngine},
+       .environment = {{"PONDRA_TEX_ENGINE", "{folder}/engine"}},
+       .script = kLoad + kPreview + "key F5\nscreenshot {scratch}/again.png\nkey Esc\n" + View("2", "", 30, 450) +
+                 "key F5\nkey Esc\n" + kQuit,
+       .expected = {{"runs", "run\nrun\n"}},
+       .sameScreens = {{"schematic.png", "after.png"}, {"typeset.png", "again.png"}}},
+      {.name = "a TeX error",
+       .arguments = {"picture.pic"},
+       .files = {Picture(kErrorPicture)},
+       .environment = {{"TMPDIR", "{folder}"}},
+       .script = kLoad + "screenshot {scratch}/schematic.png\nkey F5\nkey Enter\nscreenshot {scratch}/after.png\n" +
+                 kQuit,
+       .names = {"picture.pic"},
+       .logLines = {"text 491 10 15 Preview:", "text 491 22 15 ! Undefined control sequence. l.13 ...00,10.00)"
+                                               "{\\makebox(0,0)[lb]{\\nosuchmacro}}",
+                    "text 491 52 15 Error, ENTER !"},
+       .sameScreens = {{"schematic.png", "after.png"}}},
+      {.name = "no TeX installed",
+       .arguments = {"picture.pic"},
+       .files = {Picture(kErrorPicture)},
+       .environment = {{"PATH", ""}, {"TMPDIR", "{folder}"}},
+       .script = kLoad + "screenshot {scratch}/schematic.png\nkey F5\nkey Enter\nscreenshot {scratch}/after.png\n" +
+                 kQuit,
+       .names = {"picture.pic"},
+       .logLines = {"text 491 10 15 Preview:", "text 491 22 15 pdflatex not found", "text 491 52 15 Error, ENTER !"},
+       .sameScreens = {{"schematic.png", "after.png"}}},
+      // Esc typed before the engine is done ends it; its folder goes with it.
+      {.name = "a cancelled run",
+       .arguments = {"picture.pic"},
+       .files = {Picture("\\put(40,40){\\circle{30}}\r\n"), kSlowEngine},
+       .environment = {{"PONDRA_TEX_ENGINE", "{folder}/engine"}, {"TMPDIR", "{folder}"}},
+       .script = kLoad + "keys F5 Esc\n" + kQuit,
+       .names = {"engine", "picture.pic"},
+       .logLines = {"text 491 10 15 Typesetting...", "text 491 10 15 Preview cancelled"},
+       .logLacks = {"Error, ENTER !"}},
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, PreviewSessionTest, ::testing::ValuesIn(Sessions()),
+                         [](const ::testing::TestParamInfo<Session>& info) { return testing::TestNameOf(info.param); });
+
+}  // namespace
+}  // namespace pondra
