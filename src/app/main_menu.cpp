@@ -88,7 +88,9 @@ void MainLoop(Editor& editor) {
     // already left that dialogue, and the menu does not wait for a choice it would then
     // replace.
     int chosen = 0;
-    if (!editor.platform.CloseRequested()) chosen = ShowMenu(editor, "MAIN-MENU", labels, editor.mainChoice, kEditingKeys);
+    if (!editor.platform.CloseRequested()) {
+      chosen = ShowMenu(editor, "MAIN-MENU", labels, editor.mainChoice, kEditingKeys);
+    }
     ShowMessage(editor, "");
     if (editor.platform.TakeCloseRequest()) chosen = kQuitEntry;
     if (chosen == 0) {

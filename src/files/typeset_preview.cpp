@@ -163,20 +163,6 @@ std::optional<GreyImage> TypesetPage(Editor& editor, KeptScreen& kept, const Pre
   return page;
 }
 
-void ShowPage(Editor& editor, const GreyImage& page) {
-  Raster& screen = editor.platform.Graphics();
-  SelectDrawingViewport(screen, editor.layout);
-  screen.ClearViewport();
-  const int maxColour = editor.layout.maxColor;
-  for (int y = 0; y < page.height; ++y) {
-    for (int x = 0; x < page.width; ++x) {
-      if (const int colour = PreviewColour(page.At(x, y), maxColour); colour != 0) screen.PutPixel(x, y, colour);
-    }
-  }
-  screen.SetColour(editor.layout.drawColor);
-  DrawScaleTicks(editor);
-}
-
 // Until a key or a click, which does nothing else; a request to close the window ends
 // the preview too and is left for the menu to answer.
 void AwaitAnyInput(Editor& editor) {
@@ -216,6 +202,20 @@ int PreviewColour(std::uint8_t grey, int maxColour) {
   return 15;
 }
 
+void ShowPreviewPage(Editor& editor, const GreyImage& page) {
+  Raster& screen = editor.platform.Graphics();
+  SelectDrawingViewport(screen, editor.layout);
+  screen.ClearViewport();
+  const int maxColour = editor.layout.maxColor;
+  for (int y = 0; y < page.height; ++y) {
+    for (int x = 0; x < page.width; ++x) {
+      if (const int colour = PreviewColour(page.At(x, y), maxColour); colour != 0) screen.PutPixel(x, y, colour);
+    }
+  }
+  screen.SetColour(editor.layout.drawColor);
+  DrawScaleTicks(editor);
+}
+
 void TypesetPreview(Editor& editor) {
   KeptScreen kept(editor);
   const ScreenLayout& layout = editor.layout;
@@ -230,7 +230,7 @@ void TypesetPreview(Editor& editor) {
     editor.preview = PreviewCache{std::move(made), std::move(*page)};
     kept.PutPixelsBack();
   }
-  ShowPage(editor, editor.preview.page);
+  ShowPreviewPage(editor, editor.preview.page);
   AwaitAnyInput(editor);
 }
 

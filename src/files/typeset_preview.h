@@ -25,6 +25,9 @@ PreviewWindow DrawingAreaWindow(const Editor& editor);
 // on the background, anti-aliased through the palette's greys where it has them.
 int PreviewColour(std::uint8_t grey, int maxColour);
 
+// The page over the drawing area, the scales over it.
+void ShowPreviewPage(Editor& editor, const GreyImage& page);
+
 void TypesetPreview(Editor& editor);
 
 }  // namespace pondra

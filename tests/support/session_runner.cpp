@@ -96,7 +96,9 @@ bool RunsAsRoot() { return geteuid() == 0; }
   // The user's own options and recovery files are never those of whoever runs the tests.
   setenv("XDG_CONFIG_HOME", (fs::path(folder).parent_path() / "config").c_str(), 1);
   setenv("XDG_STATE_HOME", (fs::path(folder).parent_path() / "state").c_str(), 1);
-  for (const auto& [name, value] : session.environment) setenv(name.c_str(), Replace(value, "{folder}", folder).c_str(), 1);
+  for (const auto& [name, value] : session.environment) {
+    setenv(name.c_str(), Replace(value, "{folder}", folder).c_str(), 1);
+  }
   alarm(kSessionSeconds);
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -195,7 +197,9 @@ std::string AlignmentFault(const std::string& schematicPath, const std::string& 
       if (schematic->pixels[index] != 0 && !LitNear(*typeset, x, y, kAlignmentPixels)) {
         return "no typeset stroke near " + at(x, y);
       }
-      if (typeset->pixels[index] != 0 && !LitNear(*schematic, x, y, gaps)) return "a typeset stroke astray at " + at(x, y);
+      if (typeset->pixels[index] != 0 && !LitNear(*schematic, x, y, gaps)) {
+        return "a typeset stroke astray at " + at(x, y);
+      }
     }
   }
   for (const PixelBox& box : labels) {
@@ -344,8 +348,9 @@ void ExpectSession(const Session& session) {
     EXPECT_EQ(ScreenDifference(base + "/" + second, base + "/" + first), "") << second << " against " << first;
   }
   for (const AlignedScreens& screens : session.alignedScreens) {
-    EXPECT_EQ(AlignmentFault(base + "/" + screens.schematic, base + "/" + screens.typeset, screens.labels, screens.gaps), "")
-        << screens.typeset << " against " << screens.schematic;
+    const std::string fault =
+        AlignmentFault(base + "/" + screens.schematic, base + "/" + screens.typeset, screens.labels, screens.gaps);
+    EXPECT_EQ(fault, "") << screens.typeset << " against " << screens.schematic;
   }
 }
 
