@@ -2,6 +2,8 @@
 # what is missing, configures, builds and runs.
 
 BUILD_PACKAGES := build-essential cmake pkg-config libsdl2-dev libpng-dev libpoppler-cpp-dev
+# What F5's typeset preview runs: pdflatex, pict2e and color. The editor works without them.
+PREVIEW_PACKAGES := texlive-latex-base texlive-pictures
 FUZZ_PACKAGES := $(BUILD_PACKAGES) clang libclang-rt-dev
 TEST_PACKAGES := $(FUZZ_PACKAGES) libgtest-dev xvfb xauth xdotool texlive-latex-base texlive-pictures \
   texlive-fonts-recommended texlive-luatex texlive-xetex ghostscript fig2dev poppler-utils desktop-file-utils \
@@ -20,7 +22,7 @@ run: release
 
 # The optimised program, for run and install.
 release:
-	@scripts/install-deps.sh $(BUILD_PACKAGES)
+	@scripts/install-deps.sh $(BUILD_PACKAGES) $(PREVIEW_PACKAGES)
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DPONDRA_TESTS=OFF
 	cmake --build build/release -j $(JOBS) --target pondra
 
