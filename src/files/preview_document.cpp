@@ -12,6 +12,7 @@ std::string PreviewDocument(const PreviewWindow& window, Extended boxX, Extended
   return Join("\\documentclass{article}\n"
               "\\usepackage{pondra}\n"
               "\\usepackage{color}\n"
+              "\\pagestyle{empty}\n"
               "\\setlength{\\unitlength}{1pt}\n"
               "\\newdimen\\pondrapreviewunit\n"
               "\\begin{document}\n"

@@ -33,7 +33,8 @@ class KeptScreen {
         colour_(editor.platform.Graphics().Colour()),
         messageRow_(editor.messageRow),
         cutMessage_(editor.cutMessage),
-        pointer_(editor.pointer) {
+        pointer_(editor.pointer),
+        pointerMap_(editor.platform.CurrentPointerMap()) {
     Raster& screen = editor.platform.Graphics();
     screen.SetViewport(0, 0, screen.MaxX(), screen.MaxY(), true);
     pixels_ = screen.GetImage(0, 0, screen.MaxX(), screen.MaxY());
@@ -59,6 +60,7 @@ class KeptScreen {
     editor_.messageRow = messageRow_;
     editor_.cutMessage = cutMessage_;
     editor_.pointer = pointer_;
+    editor_.platform.SetPointerMap(pointerMap_);
     MouseSetPosition(editor_, pointer_.pointerX, pointer_.pointerY);
   }
 
@@ -73,6 +75,7 @@ class KeptScreen {
   std::int16_t messageRow_;
   std::string cutMessage_;
   PointerState pointer_;
+  PointerMap pointerMap_;
   Image pixels_;
   bool restored_ = false;
 };
@@ -167,6 +170,9 @@ std::optional<GreyImage> TypesetPage(Editor& editor, KeptScreen& kept, const Pre
 // the preview too and is left for the menu to answer.
 void AwaitAnyInput(Editor& editor) {
   Platform& platform = editor.platform;
+  // A click anywhere ends it, on the picture too, where a menu's pointer cannot go.
+  const Raster& screen = platform.Graphics();
+  platform.SetPointerMap(PointerMap{.left = 0, .top = 0, .right = screen.MaxX(), .bottom = screen.MaxY()});
   // Clicks made while the engine ran do not end the preview before it is seen.
   MouseReleases(editor, MouseButton::Left);
   MouseReleases(editor, MouseButton::Right);

@@ -73,6 +73,7 @@ class Platform {
   void SetDesktopPointer(bool on) { desktopPointer_ = on; }
   bool DesktopPointer() const { return desktopPointer_; }
   void SetPointerMap(PointerMap map);
+  const PointerMap& CurrentPointerMap() const { return pointerMap_; }
   // The status line, outside the screen: shown by the window below it, and logged as
   // "status TEXT" whenever it changes.
   void SetStatus(std::string text);

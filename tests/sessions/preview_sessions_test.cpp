@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -63,6 +65,28 @@ const SessionFile kCountingEngine{"engine", "#!/bin/sh\necho run >> \"$(dirname 
                                   0755};
 // Takes longer than any user waits.
 const SessionFile kSlowEngine{"engine", "#!/bin/sh\nexec sleep 30\n", 0755};
+// Ends well, leaving a page that is no PDF.
+const SessionFile kBrokenEngine{"engine", "#!/bin/sh\necho not a page > preview.pdf\n", 0755};
+
+// A failed preview: its message, Enter, and the screen as it was; the folder holds its
+// files alone.
+Session Failed(const std::string& name, std::vector<SessionFile> files,
+               std::vector<std::pair<std::string, std::string>> environment, const std::string& why) {
+  std::vector<std::string> names;
+  for (const SessionFile& file : files) names.push_back(file.path);
+  std::sort(names.begin(), names.end());
+  environment.emplace_back("TMPDIR", "{folder}");
+  return Session{.name = name,
+                 .arguments = {"picture.pic"},
+                 .files = std::move(files),
+                 .environment = std::move(environment),
+                 .script = kLoad + "screenshot {scratch}/schematic.png\nkey F5\nkey Enter\n"
+                                   "screenshot {scratch}/after.png\n" +
+                           kQuit,
+                 .names = names,
+                 .logLines = {"text 491 10 15 Preview:", "text 491 22 15 " + why, "text 491 52 15 Error, ENTER !"},
+                 .sameScreens = {{"schematic.png", "after.png"}}};
+}
 
 class PreviewSessionTest : public ::testing::TestWithParam<Session> {};
 
@@ -70,6 +94,7 @@ TEST_P(PreviewSessionTest, Runs) { testing::ExpectSession(GetParam()); }
 
 std::vector<Session> Sessions() {
   const std::string kErrorPicture = "\\put(10,10){\\makebox(0,0)[lb]{\\nosuchmacro}}\r\n";
+  const std::string kCircle = "\\put(40,40){\\circle{30}}\r\n";
   return {
       // The frame lies on the schematic one; the text stands inside it, where the
       // marker is.
@@ -95,30 +120,27 @@ std::vector<Session> Sessions() {
                  "key F5\nkey Esc\n" + kQuit,
        .expected = {{"runs", "run\nrun\n"}},
        .sameScreens = {{"schematic.png", "after.png"}, {"typeset.png", "again.png"}}},
-      {.name = "a TeX error",
-       .arguments = {"picture.pic"},
-       .files = {Picture(kErrorPicture)},
-       .environment = {{"TMPDIR", "{folder}"}},
-       .script = kLoad + "screenshot {scratch}/schematic.png\nkey F5\nkey Enter\nscreenshot {scratch}/after.png\n" +
+      Failed("a TeX error", {Picture(kErrorPicture)}, {},
+             "! Undefined control sequence. l.13 ...00,10.00){\\makebox(0,0)[lb]{\\nosuchmacro}}"),
+      Failed("no TeX installed", {Picture(kCircle)}, {{"PATH", ""}}, "pdflatex not found"),
+      Failed("a page that cannot be rendered", {Picture(kCircle), kBrokenEngine},
+             {{"PONDRA_TEX_ENGINE", "{folder}/engine"}},
+             "page not shown: not a PDF file"),
+      // The engine is stopped after 20 seconds on the real clock.
+      Failed("a run over 20 seconds", {Picture(kCircle), kSlowEngine}, {{"PONDRA_TEX_ENGINE", "{folder}/engine"}},
+             "{folder}/engine took over 20 s"),
+      // A click on the picture ends the preview, where the window's pointer is no menu's.
+      {.name = "a click on the picture ends the preview",
+       .arguments = {"--desktop-pointer", "picture.pic"},
+       .files = {Picture(kCircle)},
+       .script = kLoad + "screenshot {scratch}/schematic.png\nkey F5\npointer 100 100\nclick left\n"
+                         "screenshot {scratch}/after.png\n" +
                  kQuit,
-       .names = {"picture.pic"},
-       .logLines = {"text 491 10 15 Preview:", "text 491 22 15 ! Undefined control sequence. l.13 ...00,10.00)"
-                                               "{\\makebox(0,0)[lb]{\\nosuchmacro}}",
-                    "text 491 52 15 Error, ENTER !"},
-       .sameScreens = {{"schematic.png", "after.png"}}},
-      {.name = "no TeX installed",
-       .arguments = {"picture.pic"},
-       .files = {Picture(kErrorPicture)},
-       .environment = {{"PATH", ""}, {"TMPDIR", "{folder}"}},
-       .script = kLoad + "screenshot {scratch}/schematic.png\nkey F5\nkey Enter\nscreenshot {scratch}/after.png\n" +
-                 kQuit,
-       .names = {"picture.pic"},
-       .logLines = {"text 491 10 15 Preview:", "text 491 22 15 pdflatex not found", "text 491 52 15 Error, ENTER !"},
        .sameScreens = {{"schematic.png", "after.png"}}},
       // Esc typed before the engine is done ends it; its folder goes with it.
       {.name = "a cancelled run",
        .arguments = {"picture.pic"},
-       .files = {Picture("\\put(40,40){\\circle{30}}\r\n"), kSlowEngine},
+       .files = {Picture(kCircle), kSlowEngine},
        .environment = {{"PONDRA_TEX_ENGINE", "{folder}/engine"}, {"TMPDIR", "{folder}"}},
        .script = kLoad + "keys F5 Esc\n" + kQuit,
        .names = {"engine", "picture.pic"},

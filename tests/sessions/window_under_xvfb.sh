@@ -4,7 +4,7 @@
 # real mouse and saved, keys choose menu entries; the system pointer is not held by the
 # window; resized, the window shows the screen whole, and the pointer put on Quit and a
 # click choose it. With --captured-mouse the window takes the mouse's motion instead:
-# far down and a click choose Quit. F11 shows the screen full. Also checks that the program sleeps while it waits.
+# far down and a click choose Quit. F11 shows the screen full; F5 the typeset preview. Also checks that the program sleeps while it waits.
 set -u
 source "$(dirname "$0")/lib.bash"
 # SDL opens the display libraries with dlopen and closes them when it quits, so the leak
@@ -114,6 +114,16 @@ save_as "$PWD/saved.pic" drawn.pic
 # Two keys down from the top choose Redraw; the menu comes back on it.
 main_menu_entry 2
 await "MAIN-MENU" 5
+# F5 shows the typeset preview: the window's key reaches it, and the window answers Esc
+# while pdflatex runs. Once the page is up (two seconds are ample for this picture) a
+# key ends it without stopping anything.
+xdotool key F5
+await "Typesetting..." 1
+sleep 2
+xdotool key space
+sleep 0.5
+[ "$(shown "Preview cancelled")" -eq 0 ] || fail "the preview's typesetting was stopped"
+[ "$(shown "Preview:")" -eq 0 ] || fail "the preview failed"
 menus=$(shown "MAIN-MENU")
 # The system pointer put outside the window stays there: the window does not hold it.
 xdotool mousemove 5 5
