@@ -122,11 +122,12 @@ void PreviewWhole(benchmark::State& state) {
   }
 }
 
-// The engine's runs vary by tens of milliseconds: each is measured over several.
+// The engine's runs vary by a hundred milliseconds from one to the next on a shared
+// machine: the median of several measurements tells more than their mean.
 void Counts(benchmark::internal::Benchmark* bench) { bench->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond); }
 void EngineRuns(benchmark::internal::Benchmark* bench) {
   Counts(bench);
-  bench->Iterations(6)->UseRealTime();
+  bench->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
 }
 
 BENCHMARK(PreviewWriting)->Apply(Counts);

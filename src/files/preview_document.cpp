@@ -15,6 +15,9 @@ std::string PreviewDocument(const PreviewWindow& window, Extended boxX, Extended
               "\\pagestyle{empty}\n"
               "\\setlength{\\unitlength}{1pt}\n"
               "\\newdimen\\pondrapreviewunit\n"
+              // The page is read once, at once: squeezing it would take the engine longer
+              // than reading it whole takes the renderer.
+              "\\ifdefined\\pdfcompresslevel \\pdfcompresslevel=0 \\pdfobjcompresslevel=0 \\fi\n"
               "\\begin{document}\n"
               "\\setbox0=\\hbox{\\input{",
               pictureFile,
