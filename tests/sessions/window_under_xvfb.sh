@@ -114,12 +114,13 @@ save_as "$PWD/saved.pic" drawn.pic
 # Two keys down from the top choose Redraw; the menu comes back on it.
 main_menu_entry 2
 await "MAIN-MENU" 5
-# F5 shows the typeset preview: the window's key reaches it, and the window answers Esc
-# while pdflatex runs. Once the page is up (two seconds are ample for this picture) a
-# key ends it without stopping anything.
+# F5 shows the typeset preview: the window's key reaches it, and the page comes up with
+# the scales drawn again over it (their label 15 shown once more); a key ends it without
+# stopping anything.
+labels=$(shown 15)
 xdotool key F5
 await "Typesetting..." 1
-sleep 2
+await 15 $((labels + 1))
 xdotool key space
 sleep 0.5
 [ "$(shown "Preview cancelled")" -eq 0 ] || fail "the preview's typesetting was stopped"
