@@ -1,14 +1,15 @@
 // The typeset preview as a user meets it: F5 over a picture shows the page LaTeX sets,
 // every stroke on the pixels where the schematic view draws it, at the start-up view and
-// at another zoom and origin; any key brings the schematic screen back byte for byte. A
-// TeX error, a missing engine and a cancelled run each say so and change nothing.
+// at another zoom and origin; any key or click brings the schematic screen back byte for
+// byte. A TeX error, a missing engine, a page that cannot be read, a run too long and a
+// cancelled run each say so and change nothing.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "options/view_menus.h"
