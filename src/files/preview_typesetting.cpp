@@ -85,7 +85,7 @@ std::string FirstTexError(const std::string& log) {
     if (error.empty()) {
       if (line.starts_with("! ")) error = line;
     } else if (line.starts_with("l.")) {
-      return error + " " + line;
+      return error + "\n" + line;
     }
   }
   return error;

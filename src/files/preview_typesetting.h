@@ -34,7 +34,7 @@ PreviewSource MakePreviewSource(const Picture& picture, const Settings& settings
 
 struct TypesetOutcome {
   std::string pdf{};    // the page, while the typesetting object lives
-  std::string error{};  // else why there is none: TeX's first error and its line
+  std::string error{};  // else why there is none: TeX's first error, and its line below
 };
 
 class PreviewTypesetting {
@@ -52,8 +52,8 @@ class PreviewTypesetting {
   ChildProcess engine_;
 };
 
-// "! Undefined control sequence. l.3 \foo": the first error of a TeX log and the line it
-// names; empty where the log holds none.
+// "! Undefined control sequence.\nl.3 \foo": the first error of a TeX log and, on a line
+// of its own, the line it names; empty where the log holds none.
 std::string FirstTexError(const std::string& log);
 
 }  // namespace pondra

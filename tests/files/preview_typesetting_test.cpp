@@ -50,7 +50,7 @@ TEST(PreviewTypesettingTest, TexsFirstErrorIsTold) {
   ASSERT_TRUE(typesetting.Start(SourceOf(picture), kHere).ok());
   const std::optional<TypesetOutcome> outcome = WaitFor(typesetting);
   ASSERT_TRUE(outcome.has_value());
-  EXPECT_TRUE(outcome->error.starts_with("! Undefined control sequence. l.")) << outcome->error;
+  EXPECT_TRUE(outcome->error.starts_with("! Undefined control sequence.\nl.")) << outcome->error;
 }
 
 TEST(PreviewTypesettingTest, AnEngineThatIsNotThereIsSaid) {
@@ -92,7 +92,7 @@ TEST(PreviewTypesettingTest, TheFirstErrorOfALog) {
   const Case cases[] = {
       {"This is pdfTeX\n(./preview.tex)\nOutput written\n", ""},
       {"(./picture.tex\n! Undefined control sequence.\n<argument> \\foo\n\nl.12 \\put(1,2){\\foo}\n! Emergency stop.\n",
-       "! Undefined control sequence. l.12 \\put(1,2){\\foo}"},
+       "! Undefined control sequence.\nl.12 \\put(1,2){\\foo}"},
       {"! LaTeX Error: File `x.sty' not found.\n", "! LaTeX Error: File `x.sty' not found."},
   };
   for (const Case& c : cases) {

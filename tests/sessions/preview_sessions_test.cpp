@@ -72,11 +72,19 @@ const SessionFile kBrokenEngine{"engine", "#!/bin/sh\necho not a page > preview.
 // A failed preview: its message, Enter, and the screen as it was; the folder holds its
 // files alone.
 Session Failed(const std::string& name, std::vector<SessionFile> files,
-               std::vector<std::pair<std::string, std::string>> environment, const std::string& why) {
+               std::vector<std::pair<std::string, std::string>> environment, const std::vector<std::string>& why) {
   std::vector<std::string> names;
   for (const SessionFile& file : files) names.push_back(file.path);
   std::sort(names.begin(), names.end());
   environment.emplace_back("TMPDIR", "{folder}");
+  // A row of twelve pixels each, then the gap of eighteen before the error's own.
+  std::vector<std::string> logLines = {"text 491 10 15 Preview:"};
+  int row = 22;
+  for (const std::string& line : why) {
+    logLines.push_back("text 491 " + std::to_string(row) + " 15 " + line);
+    row += 12;
+  }
+  logLines.push_back("text 491 " + std::to_string(row + 18) + " 15 Error, ENTER !");
   return Session{.name = name,
                  .arguments = {"picture.pic"},
                  .files = std::move(files),
@@ -85,7 +93,7 @@ Session Failed(const std::string& name, std::vector<SessionFile> files,
                                    "screenshot {scratch}/after.png\n" +
                            kQuit,
                  .names = names,
-                 .logLines = {"text 491 10 15 Preview:", "text 491 22 15 " + why, "text 491 52 15 Error, ENTER !"},
+                 .logLines = logLines,
                  .sameScreens = {{"schematic.png", "after.png"}}};
 }
 
@@ -122,14 +130,14 @@ std::vector<Session> Sessions() {
        .expected = {{"runs", "run\nrun\n"}},
        .sameScreens = {{"schematic.png", "after.png"}, {"typeset.png", "again.png"}}},
       Failed("a TeX error", {Picture(kErrorPicture)}, {},
-             "! Undefined control sequence. l.13 ...00,10.00){\\makebox(0,0)[lb]{\\nosuchmacro}}"),
-      Failed("no TeX installed", {Picture(kCircle)}, {{"PATH", ""}}, "pdflatex not found"),
+             {"! Undefined control sequence.", "l.13 ...00,10.00){\\makebox(0,0)[lb]{\\nosuchmacro}}"}),
+      Failed("no TeX installed", {Picture(kCircle)}, {{"PATH", ""}}, {"pdflatex not found"}),
       Failed("a page that cannot be rendered", {Picture(kCircle), kBrokenEngine},
              {{"PONDRA_TEX_ENGINE", "{folder}/engine"}},
-             "page not shown: not a PDF file"),
+             {"page not shown: not a PDF file"}),
       // The engine is stopped after 20 seconds on the real clock.
       Failed("a run over 20 seconds", {Picture(kCircle), kSlowEngine}, {{"PONDRA_TEX_ENGINE", "{folder}/engine"}},
-             "{folder}/engine took over 20 s"),
+             {"{folder}/engine took over 20 s"}),
       // A click on the picture ends the preview, where the window's pointer is no menu's.
       {.name = "a click on the picture ends the preview",
        .arguments = {"--desktop-pointer", "picture.pic"},
