@@ -9,6 +9,7 @@
 #include "editor/editor.h"
 #include "files/preview_typesetting.h"
 #include "history/picture_history.h"
+#include "platform/end_signals.h"
 #include "platform/file_system.h"
 #include "platform/keys.h"
 #include "screen/message_line.h"
@@ -112,8 +113,9 @@ void ShowFailure(Editor& editor, std::string_view why) {
 
 enum class Run { Typeset, Failed, Cancelled };
 
-// The engine's run, while the message area says so: Esc ends it, and so does a request
-// to close the window (left for the menu to answer); other keys are dropped.
+// The engine's run, while the message area says so: Esc ends it, and so do a request to
+// close the window and a signal that ends the program (left for the menu to answer);
+// other keys are dropped.
 Run AwaitEngine(Editor& editor, PreviewTypesetting& typesetting, TypesetOutcome& outcome) {
   Platform& platform = editor.platform;
   ShowMessage(editor, "");
@@ -124,7 +126,8 @@ Run AwaitEngine(Editor& editor, PreviewTypesetting& typesetting, TypesetOutcome&
       outcome = std::move(*ended);
       return Run::Typeset;
     }
-    if (platform.CloseRequested()) return Run::Cancelled;
+    // A signal that ends the program is answered once the engine is ended, as Esc ends it.
+    if (platform.CloseRequested() || PendingEndSignal() != 0) return Run::Cancelled;
     if (platform.KeyPressedWhileBusy()) {
       const std::uint8_t key = platform.ReadKey();
       if (key == kEscapeKey) return Run::Cancelled;
