@@ -28,7 +28,27 @@ std::optional<Extended> PlainNumber(std::string_view text) {
   return value;
 }
 
+// The box that holds every object, from the origin as far as they reach; the file's own
+// is the least one where it is the author's or kept lines may draw beyond the objects.
+Box PictureBox(const Picture& picture) {
+  const Box reached = BoundingBox(picture.objects, false);
+  const bool empty = reached.minX > reached.maxX;
+  const PictureFrame& frame = picture.frame;
+  Box box;
+  if (frame.hasBox && (frame.authorsBox || reached.keptLines)) {
+    box = FileBox(frame);
+    if (!empty) box.Take(reached.minX, reached.minY, reached.maxX, reached.maxY);
+  } else if (empty) {
+    box.Take(0, 0, 0, 0);
+  } else {
+    box.Take(std::min<Extended>(0, reached.minX), std::min<Extended>(0, reached.minY), reached.maxX, reached.maxY);
+  }
+  return box;
+}
+
 }  // namespace
+
+std::string Pair(Extended a, Extended b) { return Join("(", FormatR(a), ",", FormatR(b), ")"); }
 
 bool IsWritten(const PictureObject& object, bool macro) {
   return !macro || object.picked || object.kind == ObjectKind::Verbatim;
@@ -71,25 +91,9 @@ Box BoundingBox(const ObjectList& objects, bool macro) {
   return box;
 }
 
-Box PictureBox(const Picture& picture) {
-  const Box reached = BoundingBox(picture.objects, false);
-  const bool empty = reached.minX > reached.maxX;
-  const PictureFrame& frame = picture.frame;
-  Box box;
-  if (frame.hasBox && (frame.authorsBox || reached.keptLines)) {
-    box = FileBox(frame);
-    if (!empty) box.Take(reached.minX, reached.minY, reached.maxX, reached.maxY);
-  } else if (empty) {
-    box.Take(0, 0, 0, 0);
-  } else {
-    box.Take(std::min<Extended>(0, reached.minX), std::min<Extended>(0, reached.minY), reached.maxX, reached.maxY);
-  }
-  return box;
-}
-
 std::string BoxPairs(Extended width, Extended height, Extended x, Extended y) {
-  const std::string corner = Join("(", FormatR(x), ",", FormatR(y), ")");
-  return Join("(", FormatR(width), ",", FormatR(height), ")", corner == "(0.00,0.00)" ? std::string() : corner);
+  const std::string corner = Pair(x, y);
+  return Pair(width, height) + (corner == "(0.00,0.00)" ? std::string() : corner);
 }
 
 std::string PictureBoxPairs(const Picture& picture, bool unchanged) {

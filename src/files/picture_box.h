@@ -33,9 +33,8 @@ bool IsWritten(const PictureObject& object, bool macro);
 // What the written objects reach.
 Box BoundingBox(const ObjectList& objects, bool macro);
 
-// The box that holds every object, from the origin as far as they reach; the file's own
-// is the least one where it is the author's or kept lines may draw beyond the objects.
-Box PictureBox(const Picture& picture);
+// "(a,b)" in two decimals, as the file writes every pair of numbers.
+std::string Pair(Extended a, Extended b);
 // "(width,height)", and "(x,y)" where the corner is not the origin, in two decimals.
 std::string BoxPairs(Extended width, Extended height, Extended x, Extended y);
 // What follows \begin{picture}: the file's pairs of TeX's own as they stood; the pairs in

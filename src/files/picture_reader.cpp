@@ -7,10 +7,10 @@
 #include <numeric>
 
 #include "files/keywords.h"
-#include "model/number_format.h"
 #include "files/picture_box.h"
 #include "files/tex_units.h"
 #include "model/bounded_string.h"
+#include "model/number_format.h"
 #include "options/output_mode.h"
 
 namespace pondra {
@@ -173,7 +173,7 @@ class PictureReader {
       return;
     }
     std::string value;
-    std::string end;
+    std::optional<std::string> end;
     bool pictureFollows = false;
     if (setlength) {
       scan_.SkipBlanks();
@@ -204,14 +204,16 @@ class PictureReader {
       UnitLength();
       scan_.EndString();
     }
-    if (!plain || (end == kMoreOnTheLine && !pictureFollows)) {
+    if (!plain || (!end && !pictureFollows)) {
       KeepSetting(line);
       return;
     }
-    if (frame_.unitLengthAt) UnplaceUnitLength();
+    if (frame_.unitLengthAt) {
+      Unplace(frame_.unitLengthAt, unitLengthLine_, frame_.lineThicknessAt, !frame_.thicknessFirst);
+    }
     frame_.unitLengthAt = frame_.headerLines.size();
-    frame_.unitLengthEnd = pictureFollows ? std::string() : end;
-    frame_.unitLengthLine = line;
+    frame_.unitLengthEnd = pictureFollows ? std::string() : *end;
+    unitLengthLine_ = line;
     if (frame_.lineThicknessAt == frame_.unitLengthAt) frame_.thicknessFirst = true;
     if (!pictureFollows) scan_.SkipRestOfTokenLine();
   }
@@ -223,18 +225,20 @@ class PictureReader {
       return;
     }
     const std::string value = scan_.ReadGroup('{', '}', kGroupLength);
-    const std::string end = LineEnd(scan_.RestOfTokenLine());
+    const std::optional<std::string> end = LineEnd(scan_.RestOfTokenLine());
     const bool pictureFollows = PictureFollows(scan_.RestOfTokenLine());
     if (scan_.Failed()) return;
-    if (!PlainLength(value) || (end == kMoreOnTheLine && !pictureFollows)) {
+    if (!PlainLength(value) || (!end && !pictureFollows)) {
       KeepSetting(line);
       return;
     }
     settings_.LineThickness = Bounded(value, kDimensionLength);
-    if (frame_.lineThicknessAt) UnplaceLineThickness();
+    if (frame_.lineThicknessAt) {
+      Unplace(frame_.lineThicknessAt, lineThicknessLine_, frame_.unitLengthAt, frame_.thicknessFirst);
+    }
     frame_.lineThicknessAt = frame_.headerLines.size();
-    frame_.lineThicknessEnd = pictureFollows ? std::string() : end;
-    frame_.lineThicknessLine = line;
+    frame_.lineThicknessEnd = pictureFollows ? std::string() : *end;
+    lineThicknessLine_ = line;
     frame_.thicknessFirst = frame_.unitLengthAt != frame_.lineThicknessAt;
     if (!pictureFollows) scan_.SkipRestOfTokenLine();
   }
@@ -252,21 +256,14 @@ class PictureReader {
   }
 
   // The setting placed earlier gives way to a later one: its line goes back among the
-  // kept lines as it stood, and a setting placed after it moves along.
-  void UnplaceUnitLength() {
-    const std::size_t at = *frame_.unitLengthAt;
-    frame_.headerLines.insert(frame_.headerLines.begin() + static_cast<std::ptrdiff_t>(at), frame_.unitLengthLine);
-    std::optional<std::size_t>& thickness = frame_.lineThicknessAt;
-    if (thickness && (*thickness > at || (*thickness == at && !frame_.thicknessFirst))) ++*thickness;
-    frame_.unitLengthAt.reset();
-  }
-
-  void UnplaceLineThickness() {
-    const std::size_t at = *frame_.lineThicknessAt;
-    frame_.headerLines.insert(frame_.headerLines.begin() + static_cast<std::ptrdiff_t>(at), frame_.lineThicknessLine);
-    std::optional<std::size_t>& unit = frame_.unitLengthAt;
-    if (unit && (*unit > at || (*unit == at && frame_.thicknessFirst))) ++*unit;
-    frame_.lineThicknessAt.reset();
+  // kept lines as it stood, and the other setting, placed after it (at the same place,
+  // where `otherFollows`), moves along.
+  void Unplace(std::optional<std::size_t>& placed, const std::string& line, std::optional<std::size_t>& other,
+               bool otherFollows) {
+    const std::size_t at = *placed;
+    frame_.headerLines.insert(frame_.headerLines.begin() + static_cast<std::ptrdiff_t>(at), line);
+    if (other && (*other > at || (*other == at && otherFollows))) ++*other;
+    placed.reset();
   }
 
   // Whether a group opened on the rest of the line (outside a comment) closes only on a
@@ -277,14 +274,12 @@ class PictureReader {
     return depth > 0;
   }
 
-  static constexpr std::string_view kMoreOnTheLine = "more";
-
-  // What follows a setting on its line: nothing, a "%", or more.
-  static std::string LineEnd(std::string_view rest) {
+  // What follows a setting on its line: nothing or a "%"; none where more follows.
+  static std::optional<std::string> LineEnd(std::string_view rest) {
     rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(' ')));
     while (!rest.empty() && rest.back() == ' ') rest.remove_suffix(1);
     if (rest.empty() || rest == "%") return std::string(rest);
-    return std::string(kMoreOnTheLine);
+    return std::nullopt;
   }
 
   // The size of the number and the letters of a unit that start the text, blanks
@@ -729,6 +724,8 @@ class PictureReader {
   bool unitStated_ = false;
   bool pict2eSeen_ = false;
   bool emtexSeen_ = false;
+  std::string unitLengthLine_;  // the settings placed, as the file had their lines
+  std::string lineThicknessLine_;
 };
 
 }  // namespace

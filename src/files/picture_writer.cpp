@@ -10,8 +10,8 @@
 #include "files/keywords.h"
 #include "files/line_output.h"
 #include "files/picture_box.h"
-#include "model/number_format.h"
 #include "model/latex_slopes.h"
+#include "model/number_format.h"
 #include "platform/file_system.h"
 #include "screen/bezier_dots.h"
 
@@ -30,8 +30,6 @@ std::string_view Switch(bool on) { return on ? "{\\on}" : "{\\off}"; }
 std::string OutputMode(const Settings& settings) {
   return settings.Pict2e ? Join("{", kPict2eMode, "}") : std::string(Switch(settings.EmTexCompatible));
 }
-
-std::string Pair(Extended a, Extended b) { return Join("(", FormatR(a), ",", FormatR(b), ")"); }
 
 // The head of an arrow written as a tiny LaTeX vector at the end point.
 std::string Arrowhead(Extended x, Extended y, int slopeX, int slopeY) {
@@ -244,7 +242,7 @@ void WritePicture(PictureText& out, const Picture& picture, const Settings& sett
   FileWriter writer(out, settings, request.grid, box.minX, box.minY);
   writer.Header();
   writer.KeptLines(frame);
-  writer.Preamble(frame, macro ? BoxPairs(box.maxX - box.minX, box.maxY - box.minY, 0, 0)
+  writer.Preamble(frame, macro ? Pair(box.maxX - box.minX, box.maxY - box.minY)
                                : PictureBoxPairs(picture, request.unchanged));
   for (const PictureObject& object : picture.objects) {
     if (IsWritten(object, macro)) writer.Object(object);

@@ -100,8 +100,6 @@ struct PictureFrame {
   std::optional<std::size_t> lineThicknessAt{};
   std::string unitLengthEnd{};
   std::string lineThicknessEnd{};
-  std::string unitLengthLine{};  // the lines as the file had them
-  std::string lineThicknessLine{};
   bool thicknessFirst = false;  // read before the unit length, at the same place
   bool unitLengthOmitted = false;
   bool lineThicknessOmitted = false;
