@@ -14,9 +14,17 @@ extern char** environ;
 namespace pondra {
 namespace {
 
-int StatusOf(int waited) {
-  if (WIFEXITED(waited)) return WEXITSTATUS(waited);
-  if (WIFSIGNALED(waited)) return 128 + WTERMSIG(waited);
+// The child's exit status once it has ended, waiting for that or not; nothing while it
+// runs. A child that cannot be waited for counts as ended by a signal.
+std::optional<int> Collect(pid_t pid, bool wait) {
+  int waited = 0;
+  pid_t done = -1;
+  do {
+    done = waitpid(pid, &waited, wait ? 0 : WNOHANG);
+  } while (done < 0 && errno == EINTR);
+  if (done == 0) return std::nullopt;
+  if (done == pid && WIFEXITED(waited)) return WEXITSTATUS(waited);
+  if (done == pid && WIFSIGNALED(waited)) return 128 + WTERMSIG(waited);
   return 128;
 }
 
@@ -55,12 +63,20 @@ Result ChildProcess::Start(const ChildRequest& request) {
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   posix_spawn_file_actions_addchdir_np(&actions, request.folder.c_str());
+  // Nothing the editor holds open (its log, a lock) goes with the child.
+  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+  // A process group of its own, so that ending it ends what it started too.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
   std::vector<std::string> arguments = request.arguments;
   std::vector<std::string> environment = EnvironmentFor(request);
   std::vector<char*> argv = Pointers(arguments);
   std::vector<char*> envp = Pointers(environment);
   pid_t pid = -1;
-  const int error = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+  const int error = posix_spawnp(&pid, program.c_str(), &actions, &attributes, argv.data(), envp.data());
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (error != 0) return SystemFailure("start", program, error);
   pid_ = pid;
@@ -69,21 +85,15 @@ Result ChildProcess::Start(const ChildRequest& request) {
 
 std::optional<int> ChildProcess::Ended() {
   if (pid_ < 0) return status_;
-  int waited = 0;
-  const pid_t done = waitpid(pid_, &waited, WNOHANG);
-  if (done == 0) return std::nullopt;
-  status_ = done == pid_ ? StatusOf(waited) : 128;
-  pid_ = -1;
+  status_ = Collect(pid_, false);
+  if (status_) pid_ = -1;
   return status_;
 }
 
 void ChildProcess::End() {
   if (pid_ < 0) return;
-  kill(pid_, SIGKILL);
-  int waited = 0;
-  while (waitpid(pid_, &waited, 0) < 0 && errno == EINTR) {
-  }
-  status_ = StatusOf(waited);
+  kill(-pid_, SIGKILL);
+  status_ = Collect(pid_, true);
   pid_ = -1;
 }
 

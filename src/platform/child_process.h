@@ -1,8 +1,8 @@
 #pragma once
 // A program run as a child of the editor, never through a shell: its arguments as they
-// are, in a folder of the caller's, its input empty and its output into a file. The
-// caller looks whether it has ended and may end it; a child still running when its
-// object goes is ended with it.
+// are, in a folder of the caller's, its input empty, its output into a file and none of
+// the editor's other files open. The caller looks whether it has ended and may end it,
+// with whatever it started; a child still running when its object goes is ended with it.
 
 #include <sys/types.h>
 

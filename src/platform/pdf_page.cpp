@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -57,7 +58,10 @@ Result RenderFirstPage(const std::string& path, int width, int height, GreyImage
   if (width <= 0 || height <= 0) return Unrendered(path, "no pixels asked for");
   // The library's own complaints would land on the terminal behind the editor's screen;
   // the failure says what matters.
-  poppler::set_debug_error_function([](const std::string& /*message*/, void* /*closure*/) {}, nullptr);
+  static std::once_flag silenced;
+  std::call_once(silenced, [] {
+    poppler::set_debug_error_function([](const std::string& /*message*/, void* /*closure*/) {}, nullptr);
+  });
   image.width = width;
   image.height = height;
   image.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
@@ -65,15 +69,17 @@ Result RenderFirstPage(const std::string& path, int width, int height, GreyImage
   // objects the drawing is the larger share.
   const int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::min(kMostBands, height));
   std::vector<Result> results(static_cast<std::size_t>(bands));
-  std::vector<std::thread> helpers;
-  for (int band = 1; band < bands; ++band) {
-    helpers.emplace_back([&, band] {
-      const int top = height * band / bands;
-      results[static_cast<std::size_t>(band)] = RenderBand(path, top, height * (band + 1) / bands - top, image);
-    });
+  {
+    // Joined as they go, however this block is left.
+    std::vector<std::jthread> helpers;
+    for (int band = 1; band < bands; ++band) {
+      helpers.emplace_back([&, band] {
+        const int top = height * band / bands;
+        results[static_cast<std::size_t>(band)] = RenderBand(path, top, height * (band + 1) / bands - top, image);
+      });
+    }
+    results[0] = RenderBand(path, 0, height / bands, image);
   }
-  results[0] = RenderBand(path, 0, height / bands, image);
-  for (std::thread& helper : helpers) helper.join();
   for (Result& result : results) {
     if (!result) return result;
   }

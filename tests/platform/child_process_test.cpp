@@ -5,7 +5,9 @@
 #include "platform/child_process.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -75,6 +77,49 @@ TEST(ChildProcessTest, AChildEndedBeforeItFinishes) {
   EXPECT_EQ(child.Ended(), std::nullopt);
   child.End();
   EXPECT_EQ(child.Ended(), 128 + 9);
+}
+
+// The editor's log or a lock left open in the child would outlive the editor's own use.
+TEST(ChildProcessTest, NothingTheEditorHoldsOpenGoesWithTheChild) {
+  PrivateFolder folder;
+  ASSERT_TRUE(folder.Make("pondra-test-").ok());
+  const int held = open("/dev/null", O_RDONLY);
+  ASSERT_GE(held, 3);
+  ChildProcess child;
+  const std::string output = folder.Path() + "/out.txt";
+  ASSERT_TRUE(
+      child.Start({.arguments = {"sh", "-c", "ls /proc/$$/fd"}, .folder = folder.Path(), .outputFile = output})
+          .ok());
+  EXPECT_EQ(WaitFor(child), 0);
+  close(held);
+  EXPECT_EQ(Contents(output), "0\n1\n2\n");
+}
+
+// A program the child started goes with it: TeX may start helpers of its own.
+TEST(ChildProcessTest, EndingAChildEndsWhatItStarted) {
+  PrivateFolder folder;
+  ASSERT_TRUE(folder.Make("pondra-test-").ok());
+  const std::string pidFile = folder.Path() + "/pid";
+  ChildProcess child;
+  ASSERT_TRUE(child
+                  .Start({.arguments = {"sh", "-c", "sleep 30 & echo $! > pid.new; mv pid.new pid; wait"},
+                          .folder = folder.Path(),
+                          .outputFile = folder.Path() + "/out.txt"})
+                  .ok());
+  for (int tries = 0; tries < 500 && !std::filesystem::exists(pidFile); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  const std::string started = Contents(pidFile);
+  ASSERT_FALSE(started.empty());
+  child.End();
+  // Ended, it is gone or a zombie waiting for whoever adopted it.
+  const std::string stat = "/proc/" + started.substr(0, started.find('\n')) + "/stat";
+  std::string state = Contents(stat);
+  for (int tries = 0; tries < 100 && !state.empty() && state.find(") Z") == std::string::npos; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    state = Contents(stat);
+  }
+  EXPECT_TRUE(state.empty() || state.find(") Z") != std::string::npos) << state;
 }
 
 }  // namespace
