@@ -18,15 +18,12 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "app/main_menu.h"
 #include "app/start_up.h"
 #include "editor/editor.h"
 #include "platform/file_system.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/headless/script.h"
-#include "platform/keys.h"
 
 namespace {
 
@@ -63,20 +60,8 @@ class ConfinedPlatform : public pondra::HeadlessPlatform {
   int Finish(int code) override { throw RunEnded{code}; }
 };
 
-// Whether a line of keys holds F5, whose preview runs the TeX engine: no business of a
-// fuzzer's.
-bool PressesPreviewKey(std::string_view line) {
-  const pondra::ScriptLine parsed = pondra::ParseScriptLine(line);
-  if (!parsed.event) return false;
-  const std::vector<std::uint8_t>& keys = parsed.event->keys;
-  for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
-    if (keys[i] == pondra::kExtendedKey && keys[i + 1] == pondra::kPreviewKey) return true;
-  }
-  return false;
-}
-
 // The lines of the input that are input events, each as the script language has it;
-// screenshots, the close request and F5 are left out, and so is anything else.
+// screenshots and the close request are left out, and so is anything else.
 std::string EventsOf(std::string_view input) {
   std::string script;
   std::size_t lines = 0;
@@ -84,7 +69,7 @@ std::string EventsOf(std::string_view input) {
     const std::size_t end = input.find('\n');
     std::string_view line = input.substr(0, end);
     input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
-    if (line.find('\0') != std::string_view::npos || PressesPreviewKey(line)) continue;
+    if (line.find('\0') != std::string_view::npos) continue;
     for (const std::string_view event :
          {"key ", "keys ", "type ", "at ", "move ", "click ", "press ", "release ", "wait "}) {
       if (line.starts_with(event)) {
@@ -99,7 +84,7 @@ std::string EventsOf(std::string_view input) {
 
 void MakeRoot() {
   fs::remove_all(root);
-  for (const char* folder : {"work", "home", "config", "state"}) fs::create_directories(root / folder);
+  for (const char* folder : {"work", "home", "config", "state", "tmp"}) fs::create_directories(root / folder);
   std::ofstream(root / "work" / "picture.pic", std::ios::binary) << kPicture;
 }
 
@@ -114,6 +99,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("HOME", (root / "home").c_str(), 1);
   setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
   setenv("XDG_STATE_HOME", (root / "state").c_str(), 1);
+  // F5's preview gets no TeX engine: it makes and removes its folder, then fails; TeX
+  // itself is no business of a fuzzer's.
+  setenv("TMPDIR", (root / "tmp").c_str(), 1);
+  setenv("PONDRA_TEX_ENGINE", (outer / "no-tex-engine").c_str(), 1);
   return 0;
 }
 
