@@ -104,14 +104,12 @@ void Platform::MouseSetSpeed(int h, int v) { mouse_.SetSpeed(h, v); }
 
 void Platform::MoveMouse(int mickeysX, int mickeysY) {
   if (!mouseAttached_) return;
-  pointerOnCells_ = true;
   pointerPixel_.reset();
   mouse_.Motion(mickeysX, mickeysY);
 }
 
 void Platform::MoveMouseToCell(int cx, int cy) {
   if (!mouseAttached_) return;
-  pointerOnCells_ = true;
   pointerPixel_.reset();
   mouse_.MoveTo(cx * MouseDriver::kUnitsPerCell, cy * MouseDriver::kUnitsPerCell);
 }
@@ -129,14 +127,14 @@ void Platform::LogLine(std::string_view line) {
   textLog_->flush();
 }
 
-void Platform::SetPointerMap(PointerMap map) {
-  pointerMap_ = std::move(map);
-  // The pointer resting where it was is on the new cells or off them; the mouse stays
-  // where the editor puts it until the pointer moves.
-  if (pointerPixel_) {
-    const std::optional<CellUnderPointer> under = CellUnder(pointerMap_, pointerPixel_->x, pointerPixel_->y);
-    pointerOnCells_ = under && under->inside;
-  }
+// The pointer resting where it was is on the new cells or off them (PointerOnCells asks
+// anew); the mouse stays where the editor puts it until the pointer moves.
+void Platform::SetPointerMap(PointerMap map) { pointerMap_ = std::move(map); }
+
+bool Platform::PointerOnCells() const {
+  if (!pointerPixel_) return true;
+  const std::optional<CellUnderPointer> under = CellUnder(pointerMap_, pointerPixel_->x, pointerPixel_->y);
+  return under && under->inside;
 }
 
 void Platform::PointerAt(int x, int y) {
@@ -146,7 +144,6 @@ void Platform::PointerAt(int x, int y) {
   if (mouse_.ReleasesWaiting()) return;
   pointerPixel_ = MousePoint{x, y};
   const std::optional<CellUnderPointer> under = CellUnder(pointerMap_, x, y);
-  pointerOnCells_ = under && under->inside;
   if (!under) return;
   const MousePoint before = mouse_.Position();
   mouse_.MoveTo(under->cell.x * MouseDriver::kUnitsPerCell, under->cell.y * MouseDriver::kUnitsPerCell);
@@ -157,7 +154,7 @@ void Platform::PressButton(MouseButton button) {
   if (!mouseAttached_) return;
   // Off the cells a left click is a click on nothing: a menu's title or the panel while
   // a point is asked for. The right button cancels wherever it is.
-  if (desktopPointer_ && button == MouseButton::Left && !pointerOnCells_) return;
+  if (desktopPointer_ && button == MouseButton::Left && !PointerOnCells()) return;
   mouse_.Press(button);
 }
 

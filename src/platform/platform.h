@@ -149,14 +149,16 @@ class Platform {
   virtual void StatusChanged() {}
 
  private:
+  // Whether the desktop pointer rests on the cells of the map: always after motion.
+  bool PointerOnCells() const;
+
   TextStreams text_;
   bool mouseAttached_;
   MouseDriver mouse_;
   bool desktopPointer_ = false;
   PointerMap pointerMap_;
-  bool pointerOnCells_ = true;
   bool pointerMoved_ = false;
-  std::optional<MousePoint> pointerPixel_;  // where the desktop pointer was last
+  std::optional<MousePoint> pointerPixel_;  // where the desktop pointer was last; none after motion
   std::string status_;
   std::deque<std::uint8_t> keys_;
   std::unique_ptr<Raster> raster_;

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kRowHeight = 12;
 constexpr int kErrorGap = 18;
-constexpr int kCellWidth = 8;  // a character of the 8x8 font
 
 }  // namespace
 
@@ -27,12 +26,12 @@ void ShowMessage(Editor& editor, std::string_view text) {
     editor.cutMessage.clear();
     return;
   }
-  screen.OutText(0, editor.messageRow, Bounded(text, kTextLength));
+  const std::string shown = Bounded(text, kTextLength);
+  screen.OutText(0, editor.messageRow, shown);
   AdvanceMessageRow(editor, kRowHeight);
   // The status line shows whole what the area cuts at its right edge.
   const Viewport& area = screen.GetViewport();
-  const bool cut = static_cast<int>(text.size()) * kCellWidth > area.x2 - area.x1 + 1;
-  if (cut) editor.cutMessage = Bounded(text, kTextLength);
+  if (static_cast<int>(text.size()) * Raster::kCharSize > area.x2 - area.x1 + 1) editor.cutMessage = shown;
 }
 
 bool AskYesNo(Editor& editor, char yes, char no) {

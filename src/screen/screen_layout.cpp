@@ -20,25 +20,38 @@ ScreenLayout ComputeScreenLayout(int maxX, int maxY, int drawColor, int maxColor
   return layout;
 }
 
-void SelectDrawingViewport(Raster& screen, const ScreenLayout& layout) {
-  screen.SetViewport(1, 1, layout.panelLeft - 2, layout.maxY - 1, true);
+Viewport DrawingViewport(const ScreenLayout& layout) {
+  return Viewport{.x1 = 1, .y1 = 1, .x2 = layout.panelLeft - 2, .y2 = layout.maxY - 1};
 }
+
+Viewport MenuViewport(const ScreenLayout& layout) {
+  return Viewport{
+      .x1 = layout.panelLeft + 10, .y1 = layout.panelSplit + 8, .x2 = layout.maxX - 10, .y2 = layout.maxY - 1};
+}
+
+namespace {
+
+void Select(Raster& screen, const Viewport& area) { screen.SetViewport(area.x1, area.y1, area.x2, area.y2, true); }
+
+}  // namespace
+
+void SelectDrawingViewport(Raster& screen, const ScreenLayout& layout) { Select(screen, DrawingViewport(layout)); }
 
 void SelectMessageViewport(Raster& screen, const ScreenLayout& layout) {
-  screen.SetViewport(layout.panelLeft + 10, 10, layout.maxX - 1, layout.panelSplit - 2, true);
+  Select(screen, Viewport{.x1 = layout.panelLeft + 10, .y1 = 10, .x2 = layout.maxX - 1, .y2 = layout.panelSplit - 2});
 }
 
-void SelectMenuViewport(Raster& screen, const ScreenLayout& layout) {
-  screen.SetViewport(layout.panelLeft + 10, layout.panelSplit + 8, layout.maxX - 10, layout.maxY - 1, true);
-}
+void SelectMenuViewport(Raster& screen, const ScreenLayout& layout) { Select(screen, MenuViewport(layout)); }
 
 PointerMap DrawingAreaPointerMap(const ScreenLayout& layout) {
-  return PointerMap{.left = 1, .top = 1, .right = 1 + layout.areaRight, .bottom = 1 + layout.areaBottom};
+  const Viewport area = DrawingViewport(layout);
+  return PointerMap{.left = area.x1, .top = area.y1, .right = area.x2, .bottom = area.y2};
 }
 
 PointerMap MenuPointerMap(const ScreenLayout& layout, int count) {
-  const int top = layout.panelSplit + 8;
-  PointerMap map{.left = layout.panelLeft + 10, .right = layout.maxX - 10, .firstRow = 1};
+  const Viewport area = MenuViewport(layout);
+  const int top = area.y1;
+  PointerMap map{.left = area.x1, .right = area.x2, .firstRow = 1};
   map.rowHeight = layout.menuRowTop[1] - layout.menuRowTop[0];
   for (int row = 1; row <= count && row < static_cast<int>(layout.menuRowTop.size()); ++row) {
     map.rowTops.push_back(top + layout.menuRowTop[static_cast<std::size_t>(row)]);

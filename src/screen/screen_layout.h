@@ -9,6 +9,10 @@ namespace pondra {
 
 ScreenLayout ComputeScreenLayout(int maxX, int maxY, int drawColor, int maxColor, int xAspect, int yAspect);
 
+// The drawing area and the menu area, in screen pixels, edges included.
+Viewport DrawingViewport(const ScreenLayout& layout);
+Viewport MenuViewport(const ScreenLayout& layout);
+
 // The three regions as clipping viewports.
 void SelectDrawingViewport(Raster& screen, const ScreenLayout& layout);
 void SelectMessageViewport(Raster& screen, const ScreenLayout& layout);

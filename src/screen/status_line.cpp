@@ -2,11 +2,12 @@
 
 #include "editor/editor.h"
 #include "model/number_format.h"
+#include "platform/file_system.h"
 
 namespace pondra {
 namespace {
 
-// The output mode as the Compatible menu's status names it.
+// The output mode, as the README and the command line's --mode name it.
 std::string_view ModeName(const Settings& settings) {
   if (settings.Pict2e) return "pict2e";
   return settings.EmTexCompatible ? "emTeX" : "LaTeX";
@@ -21,9 +22,10 @@ std::string StatusText(const Editor& editor, bool pointAsked) {
   text += Join("zoom ", FormatR(settings.ZoomFactor), "  snap ",
                settings.SnapOn ? std::to_string(settings.SnapAspect) : std::string("off"), "  ",
                ModeName(settings));
-  const std::string& name = editor.pictureFileName;
-  const std::string shortName = name.substr(name.find_last_of('/') + 1);
-  if (!shortName.empty() && shortName.find_first_of("*?") == std::string::npos) text += "  " + shortName;
+  // The picture's name without its folder; a wildcard is a proposal, no picture's name.
+  const PathParts name = SplitPath(editor.pictureFileName);
+  const std::string shortName = name.base + name.suffix;
+  if (!shortName.empty() && !HasWildcard(shortName)) text += "  " + shortName;
   if (!editor.pictureSaved) text += " *";
   if (!editor.cutMessage.empty()) text += "  " + editor.cutMessage;
   return text;

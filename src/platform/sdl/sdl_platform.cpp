@@ -115,6 +115,7 @@ bool SdlPlatform::OpenDisplay(const GraphicsMode& mode) {
     return false;
   }
   statusLine_ = std::make_unique<Raster>(mode.width, kStatusHeight, mode.maxColour, 1, 1);
+  statusShown_ = false;
   screenRect_ = SDL_Rect{};
   PlaceScreen();
   if (MousePresent() && !DesktopPointer()) SDL_SetRelativeMouseMode(SDL_TRUE);
@@ -151,14 +152,15 @@ void SdlPlatform::Present(bool force) {
   if (texture_ == nullptr || !GraphicsEverStarted()) return;
   const Raster& screen = *Screen();
   const std::uint32_t now = SDL_GetTicks();
-  if (screen.Version() == presentedVersion_) return;
+  if (screen.Version() == presentedVersion_ && statusShown_) return;
   if (!force && now - lastPresentTicks_ < kFrameMilliseconds) return;
-  CopyToTexture(screen, texture_);
-  statusLine_->SetViewport(0, 0, statusLine_->Width() - 1, kStatusHeight - 1, true);
-  statusLine_->ClearViewport();
-  statusLine_->SetColour(statusLine_->MaxColour());
-  statusLine_->OutText(4, 2, Status());
-  CopyToTexture(*statusLine_, statusTexture_);
+  if (screen.Version() != presentedVersion_) CopyToTexture(screen, texture_);
+  if (!statusShown_) {
+    statusLine_->ClearViewport();
+    statusLine_->OutText(4, 2, Status());
+    CopyToTexture(*statusLine_, statusTexture_);
+    statusShown_ = true;
+  }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, &screenRect_);
@@ -174,7 +176,7 @@ void SdlPlatform::PlaceScreen() {
   SDL_GetWindowSize(window_, &width, &height);
   width = std::max(width, 1);  // a window shrunk to nothing still has a scale
   height = std::max(height, 1);
-  const int screenWidth = Screen() != nullptr ? Screen()->Width() : statusLine_->Width();
+  const int screenWidth = statusLine_->Width();
   const double contentHeight = shownHeight_ + kStatusHeight;
   // The largest whole scale at which the screen and its status line fit; below one,
   // the largest that fits, the screen's look kept.

@@ -30,7 +30,7 @@ class SdlPlatform : public Platform {
   bool OpenDisplay(const GraphicsMode& mode) override;
   void CloseDisplay() override;
   int Finish(int code) override;
-  void StatusChanged() override { presentedVersion_ = 0; }
+  void StatusChanged() override { statusShown_ = false; }
 
  private:
   void Handle(const SDL_Event& event);
@@ -47,6 +47,7 @@ class SdlPlatform : public Platform {
   SDL_Texture* statusTexture_ = nullptr;
   std::unique_ptr<Raster> statusLine_;
   std::uint64_t presentedVersion_ = 0;
+  bool statusShown_ = false;  // the status line's texture shows the status
   std::uint32_t lastPresentTicks_ = 0;
   double shownHeight_ = 0;  // the screen's height as shown at scale one, non-square pixels stretched
   SDL_Rect screenRect_{};   // where the screen sits in the window
