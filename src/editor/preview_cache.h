@@ -8,9 +8,17 @@
 
 namespace pondra {
 
+// What the engine is given: the same texts make the same page.
+struct PreviewSource {
+  std::string picture{};   // the picture's file, as Save writes it
+  std::string document{};  // the document that sets it on the window's page
+  bool operator==(const PreviewSource&) const = default;
+};
+
 struct PreviewCache {
-  std::string made{};  // the engine, the texts it was given and the page's size; empty: none
-  GreyImage page{};
+  std::string engine{};
+  PreviewSource source{};
+  GreyImage page{};  // no pixels: none kept
 };
 
 }  // namespace pondra

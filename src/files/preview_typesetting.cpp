@@ -1,22 +1,21 @@
 #include "files/preview_typesetting.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "files/package_text.h"
 #include "files/picture_box.h"
+#include "platform/file_system.h"
 
 namespace pondra {
 namespace {
 
 Result WriteText(const std::string& path, std::string_view text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  out.close();
-  if (!out) return SystemFailure("write", path, errno);
-  return {};
+  TextFileWriter file;
+  if (Result created = file.Create(path); !created) return created;
+  file.Write(text);
+  return file.Commit();
 }
 
 std::string ReadText(const std::string& path) {

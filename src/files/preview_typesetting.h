@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "editor/preview_cache.h"
 #include "editor/settings.h"
 #include "files/picture_writer.h"
 #include "files/preview_document.h"
@@ -23,12 +24,6 @@ inline constexpr const char* kPreviewEngineVariable = "PONDRA_TEX_ENGINE";
 inline constexpr const char* kPreviewEngine = "pdflatex";
 std::string PreviewEngine();
 
-// What the engine is given: the same texts make the same page.
-struct PreviewSource {
-  std::string picture{};   // the picture's file, as Save writes it
-  std::string document{};  // the document that sets it on the window's page
-  bool operator==(const PreviewSource&) const = default;
-};
 PreviewSource MakePreviewSource(const Picture& picture, const Settings& settings, const WriteRequest& request,
                                 const PreviewWindow& window);
 

@@ -111,7 +111,7 @@ void ShowFailure(Editor& editor, std::string_view why) {
   AcknowledgeError(editor);
 }
 
-enum class Run { Typeset, Failed, Cancelled };
+enum class Run { Typeset, TimedOut, Cancelled };
 
 // The engine's run, while the message area says so: Esc ends it, and so do a request to
 // close the window and a signal that ends the program (left for the menu to answer);
@@ -126,7 +126,6 @@ Run AwaitEngine(Editor& editor, PreviewTypesetting& typesetting, TypesetOutcome&
       outcome = std::move(*ended);
       return Run::Typeset;
     }
-    // A signal that ends the program is answered once the engine is ended, as Esc ends it.
     if (platform.CloseRequested() || PendingEndSignal() != 0) return Run::Cancelled;
     if (platform.KeyPressedWhileBusy()) {
       const std::uint8_t key = platform.ReadKey();
@@ -134,11 +133,7 @@ Run AwaitEngine(Editor& editor, PreviewTypesetting& typesetting, TypesetOutcome&
       if (key == kExtendedKey) platform.ReadKey();
       continue;
     }
-    if (std::chrono::steady_clock::now() > deadline) {
-      typesetting.Cancel();
-      ShowFailure(editor, PreviewEngine() + " took over " + std::to_string(kPreviewSeconds) + " s");
-      return Run::Failed;
-    }
+    if (std::chrono::steady_clock::now() > deadline) return Run::TimedOut;
     std::this_thread::sleep_for(kBusyPoll);
   }
 }
@@ -153,19 +148,20 @@ std::optional<GreyImage> TypesetPage(Editor& editor, KeptScreen& kept, const Pre
     return std::nullopt;
   }
   TypesetOutcome outcome;
-  switch (AwaitEngine(editor, typesetting, outcome)) {
-    case Run::Typeset:
-      break;
-    case Run::Failed:
-      return std::nullopt;
-    case Run::Cancelled:
-      typesetting.Cancel();
-      if (!editor.platform.CloseRequested()) {
-        kept.Restore();
-        ShowMessage(editor, "");
-        ShowMessage(editor, "Preview cancelled");
-      }
-      return std::nullopt;
+  const Run run = AwaitEngine(editor, typesetting, outcome);
+  // The engine and its folder go before the user is told; a signal is answered after.
+  if (run != Run::Typeset) typesetting.Cancel();
+  if (run == Run::TimedOut) {
+    ShowFailure(editor, PreviewEngine() + " took over " + std::to_string(kPreviewSeconds) + " s");
+    return std::nullopt;
+  }
+  if (run == Run::Cancelled) {
+    if (!editor.platform.CloseRequested()) {
+      kept.Restore();
+      ShowMessage(editor, "");
+      ShowMessage(editor, "Preview cancelled");
+    }
+    return std::nullopt;
   }
   if (!outcome.error.empty()) {
     ShowFailure(editor, outcome.error);
@@ -239,19 +235,21 @@ void ShowPreviewPage(Editor& editor, const GreyImage& page) {
 
 void TypesetPreview(Editor& editor) {
   KeptScreen kept(editor);
-  const ScreenLayout& layout = editor.layout;
   const WriteRequest request{.grid = CurrentGrid(editor), .unchanged = !PictureChanged(editor)};
-  const PreviewSource source = MakePreviewSource(editor.picture, editor.settings, request, DrawingAreaWindow(editor));
-  std::string made = PreviewEngine() + "\n" + std::to_string(layout.areaRight + 1) + "x" +
-                     std::to_string(layout.areaBottom + 1) + "\n" + source.picture + "\n" + source.document;
-  if (editor.preview.made != made) {
-    editor.preview = PreviewCache{};
+  PreviewSource source = MakePreviewSource(editor.picture, editor.settings, request, DrawingAreaWindow(editor));
+  std::string engine = PreviewEngine();
+  PreviewCache& cache = editor.preview;
+  const bool cached = cache.engine == engine && cache.source == source &&
+                      cache.page.width == editor.layout.areaRight + 1 &&
+                      cache.page.height == editor.layout.areaBottom + 1 && !cache.page.pixels.empty();
+  if (!cached) {
+    cache = PreviewCache{};
     std::optional<GreyImage> page = TypesetPage(editor, kept, source);
     if (!page) return;
-    editor.preview = PreviewCache{std::move(made), std::move(*page)};
+    cache = PreviewCache{std::move(engine), std::move(source), std::move(*page)};
     kept.PutPixelsBack();
   }
-  ShowPreviewPage(editor, editor.preview.page);
+  ShowPreviewPage(editor, cache.page);
   AwaitAnyInput(editor);
 }
 
