@@ -17,6 +17,8 @@ namespace pondra {
 namespace {
 
 constexpr std::size_t kGroupLength = 255;
+constexpr std::string_view kBeginPicture = "\\begin{picture}";
+constexpr std::string_view kUnitLengthWord = "\\unitlength";
 // A \put argument is kept whole, however long.
 constexpr std::size_t kPutArgumentLength = kScanLineLength;
 
@@ -93,9 +95,8 @@ class PictureReader {
   // Where \begin{picture} stands later on the line, outside a comment: what comes before
   // it is kept, and the scanner stands at it.
   bool KeepUpToPicture(const std::string& line) {
-    constexpr std::string_view kBegin = "\\begin{picture}";
     const std::string_view rest = scan_.RestOfLine();
-    const std::size_t ahead = rest.find(kBegin);
+    const std::size_t ahead = rest.find(kBeginPicture);
     if (ahead == std::string_view::npos || !std::string_view(line).ends_with(rest)) return false;
     const std::size_t at = line.size() - rest.size() + ahead;
     if (line.find('%') < at) return false;
@@ -157,9 +158,9 @@ class PictureReader {
 
   // "\unitlength" as a whole control word.
   static bool BareUnitLength(std::string_view text) {
-    constexpr std::string_view kWord = "\\unitlength";
-    return text.starts_with(kWord) &&
-           (text.size() == kWord.size() || std::isalpha(static_cast<unsigned char>(text[kWord.size()])) == 0);
+    return text.starts_with(kUnitLengthWord) &&
+           (text.size() == kUnitLengthWord.size() ||
+            std::isalpha(static_cast<unsigned char>(text[kUnitLengthWord.size()])) == 0);
   }
 
   // \unitlength LENGTH (or = LENGTH), or \setlength{\unitlength}{LENGTH}: read where the
@@ -180,7 +181,7 @@ class PictureReader {
       if (scan_.Current() == '{') {
         scan_.ReadGroup('{', '}', kGroupLength);
       } else {
-        for (std::size_t i = 0; i < std::string_view("\\unitlength").size(); ++i) scan_.NextChar();
+        for (std::size_t i = 0; i < kUnitLengthWord.size(); ++i) scan_.NextChar();
       }
       value = scan_.ReadGroup('{', '}', kGroupLength);
       end = LineEnd(scan_.RestOfTokenLine());
@@ -247,7 +248,7 @@ class PictureReader {
   // a line of its own, and the picture begins.
   static bool PictureFollows(std::string_view rest) {
     rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(' ')));
-    return rest.starts_with("\\begin{picture}");
+    return rest.starts_with(kBeginPicture);
   }
 
   // A setting kept as it stands; \begin{picture} may follow it on its line.
