@@ -28,7 +28,7 @@ long CompiledWords(const fs::path& folder, int count, OutputMode mode) {
   testing::AppendMixedDrawing(picture.objects, count, 20261213u);
   Settings settings;
   SetOutputMode(settings, mode);
-  if (!WritePictureFile((folder / "picture.pic").string(), picture, settings, WriteRequest{.grid = StartUpGrid(1)})) {
+  if (!WritePictureFile((folder / "picture.pic").string(), picture, settings, WriteRequest{})) {
     return 0;
   }
   std::ofstream(folder / "document.tex")

@@ -13,7 +13,7 @@ namespace {
 
 // Objects of every kind, coordinates with two decimals so that they survive the file.
 // As the start-up view would show the picture.
-const WriteRequest kRequest{.grid = StartUpGrid(1)};
+const WriteRequest kRequest{};
 
 void FillPicture(ObjectList& objects, int count) {
   std::mt19937 random(11);

@@ -103,7 +103,7 @@ class Workspace {
     for (int done = 0; done < objects; done += 10000) {
       Picture part;
       AppendMixed(part.objects, std::min(10000, objects - done), random);
-      const std::string whole = PictureFileText(part, PlainLatex(), WriteRequest{.grid = StartUpGrid(1)});
+      const std::string whole = PictureFileText(part, PlainLatex(), WriteRequest{});
       const std::size_t begin = whole.find("\\begin{picture}");
       const std::size_t from = whole.find('\n', begin) + 1;
       const std::size_t to = whole.rfind("\\end{picture}");

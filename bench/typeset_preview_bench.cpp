@@ -33,7 +33,7 @@ class PreviewBench {
   }
   Editor& editor() { return editor_; }
   PreviewSource Source() {
-    return MakePreviewSource(editor_.picture, editor_.settings, WriteRequest{.grid = CurrentGrid(editor_)},
+    return MakePreviewSource(editor_.picture, editor_.settings, WriteRequest{},
                              DrawingAreaWindow(editor_));
   }
   int Width() const { return editor_.layout.areaRight + 1; }

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       continue;
     }
     for (pondra::PictureObject& object : picture.objects) object.picked = true;
-    (void)pondra::PictureFileText(picture, settings, {.grid = pondra::StartUpGrid(1), .macro = macro});
+    (void)pondra::PictureFileText(picture, settings, {.macro = macro});
   }
   return 0;
 }

@@ -1,17 +1,25 @@
 #include "draw/text_parameters.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "editor/editor.h"
+#include "model/text_argument.h"
 #include "screen/line_editor.h"
 #include "screen/menus.h"
+#include "screen/message_line.h"
 #include "screen/pointer.h"
+#include "screen/screen_layout.h"
 #include "screen/top_strip.h"
 
 namespace pondra {
 namespace {
 
 constexpr int kEditRow = 12;
+// The first row of the message area below the strip, and a row's height.
+constexpr int kRefusalRow = 60;
+constexpr int kRowHeight = 12;
 
 const char* Prompt(ObjectKind kind) {
   switch (kind) {
@@ -46,12 +54,35 @@ bool ChooseAdjustment(Editor& editor, std::string_view title, std::span<const Ad
   return true;
 }
 
-void EditText(Editor& editor, PictureObject& object, bool& cancelled) {
+// Why the text is refused, in the message area below the strip, where the strip does not
+// cover it; the strip is the viewport again afterwards.
+void ShowRefusal(Editor& editor, const TopStrip& strip, std::string_view cause) {
+  Raster& screen = editor.platform.Graphics();
+  SelectMessageViewport(screen, editor.layout);
+  const Viewport area = screen.GetViewport();
+  screen.SetFillStyle(FillPattern::Solid, 0);
+  screen.Bar(0, kRefusalRow, area.x2 - area.x1, kRefusalRow + kRowHeight - 1);
+  screen.SetFillStyle(FillPattern::Solid, editor.layout.drawColor);
+  const std::int16_t row = editor.messageRow;
+  editor.messageRow = kRefusalRow;
+  ShowMessage(editor, cause);
+  editor.messageRow = row;
+  strip.Select();
+}
+
+// The text, typed until TeX would read it back as one argument; one read from a file
+// and left as it was is taken as it stands.
+void EditText(Editor& editor, const TopStrip& strip, PictureObject& object, bool& cancelled) {
   Raster& screen = editor.platform.Graphics();
   screen.OutText(0, 0, Prompt(object.kind));
   std::string text = object.text;
-  EditLine(editor, kEditRow, text, kTextLength, cancelled);
-  if (cancelled) return;
+  for (;;) {
+    EditLine(editor, kEditRow, text, kTextLength, cancelled);
+    if (cancelled) return;
+    const std::optional<std::string_view> refusal = text == object.text ? std::nullopt : TextRefusal(text);
+    if (!refusal) break;
+    ShowRefusal(editor, strip, *refusal);
+  }
   if (text.empty()) {
     if (object.kind == ObjectKind::Text) cancelled = true;
     object.text.clear();
@@ -74,7 +105,7 @@ std::span<const Adjustment> VerticalAdjustments() { return kVertical; }
 void EditTextParameters(Editor& editor, PictureObject& object, bool& cancelled) {
   {
     const TopStrip strip(editor);
-    EditText(editor, object, cancelled);
+    EditText(editor, strip, object, cancelled);
   }
   SelectDrawingArea(editor);
 }

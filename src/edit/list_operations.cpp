@@ -7,6 +7,7 @@
 namespace pondra {
 
 void MoveObject(PictureObject& object, Extended dx, Extended dy) {
+  object.decimals = 0;  // changed: written as the editor writes numbers
   object.x += dx;
   object.y += dy;
   switch (object.kind) {

@@ -54,6 +54,7 @@ void KeepSlopeInAgreement(PictureObject& line, Extended fx, Extended fy, bool sa
 void ScaleObject(PictureObject& object, MorphPoints& points, Extended fx, Extended fy) {
   const std::optional<WorldPoint> centre = points.Nearest(object.x, object.y);
   if (!centre) return;
+  object.decimals = 0;  // changed: written as the editor writes numbers
   ScaleAbout(object.x, object.y, *centre, fx, fy);
   switch (object.kind) {
     case ObjectKind::Box:

@@ -35,6 +35,7 @@ bool OfferForEditing(Editor& editor, PictureObject& object) {
       screen.SetColour(editor.layout.drawColor);
     }
     bool cancelled = false;  // whatever the dialogue stored stays
+    object.decimals = 0;     // edited: written as the editor writes numbers
     EditTextParameters(editor, object, cancelled);
   }
   object.picked = false;

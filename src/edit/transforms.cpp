@@ -156,6 +156,7 @@ std::string TransformedPart(std::string_view part, Transform transform) {
 }
 
 void TransformObject(PictureObject& object, Transform transform, WorldPoint fixed) {
+  object.decimals = 0;  // changed: written as the editor writes numbers
   switch (object.kind) {
     case ObjectKind::Text:
     case ObjectKind::Put:

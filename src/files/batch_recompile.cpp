@@ -9,7 +9,6 @@
 #include "options/options_file.h"
 #include "options/output_mode.h"
 #include "platform/file_system.h"
-#include "screen/view.h"
 
 namespace pondra {
 namespace {
@@ -25,9 +24,10 @@ std::vector<std::string> Expand(const std::string& pattern) {
   return MatchingFiles(pattern);
 }
 
-// Loads and writes one file; on failure the file is left as it was.
-bool Rewrite(const std::string& path, Settings& settings, const ReadRequest& request, const PixelGrid& grid,
-             std::ostream& out, std::ostream& errors) {
+// Loads and writes one file, from the batch's settings: nothing one file sets reaches
+// the next. On failure the file is left as it was.
+bool Rewrite(const std::string& path, const Settings& settings, const ReadRequest& request, std::ostream& out,
+             std::ostream& errors) {
   // A pipe or a folder named like a picture is refused here, without waiting on it. The
   // file is read as it is scanned, never held whole.
   ScanInput input;
@@ -42,9 +42,7 @@ bool Rewrite(const std::string& path, Settings& settings, const ReadRequest& req
     errors << ScanErrorReport(*error, ExpandPath(path));
     return false;
   }
-  settings = loaded;
-  const WriteRequest asRead{.grid = grid, .unchanged = true};
-  if (const Result written = WritePictureFile(path, picture, settings, asRead); !written) {
+  if (const Result written = WritePictureFile(path, picture, loaded, WriteRequest{.unchanged = true}); !written) {
     errors << "pondra: " << written.message() << '\n';
     return false;
   }
@@ -98,9 +96,6 @@ int RunBatchRecompile(const std::vector<std::string>& arguments, const std::stri
     return kUsageError;
   }
   if (mode) SetOutputMode(settings, *mode);
-  // No screen is shown; Bezier vectors get their arrowheads as the start-up view would
-  // show them.
-  const PixelGrid grid = StartUpGrid(settings.ZoomFactor);
   int result = kAllRewritten;
   for (const std::string& pattern : patterns) {
     const std::vector<std::string> files = Expand(pattern);
@@ -109,7 +104,7 @@ int RunBatchRecompile(const std::vector<std::string>& arguments, const std::stri
       result = kSomeFailed;
     }
     for (const std::string& file : files) {
-      if (!Rewrite(file, settings, request, grid, out, errors)) result = kSomeFailed;
+      if (!Rewrite(file, settings, request, out, errors)) result = kSomeFailed;
     }
   }
   return result;

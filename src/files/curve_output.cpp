@@ -28,13 +28,15 @@ void WriteCircle(SegmentWriter& writer, const PictureObject& circle, Extended or
   const Extended x = circle.x - originX;
   const Extended y = circle.y - originY;
   const Extended r = circle.radius;
-  const std::string centre = FormatR(x) + "," + FormatR(y);
+  const int decimals = circle.decimals;
+  const std::string centre = Join(FormatKept(x, decimals), ",", FormatKept(y, decimals));
+  const std::string diameter = FormatKept(2 * r, decimals);
   // pict2e draws circles of any size.
   if (circle.filled || r < kCircleLimit || writer.settings.Pict2e) {
-    writer.out.WriteLine("\\put(" + centre + "){\\circle" + (circle.filled ? "*" : "") + "{" + FormatR(2 * r) + "}}");
+    writer.out.WriteLine(Join("\\put(", centre, "){\\circle", circle.filled ? "*" : "", "{", diameter, "}}"));
     return;
   }
-  writer.out.WriteLine("%\\circle(" + centre + "){" + FormatR(2 * r) + "}");
+  writer.out.WriteLine(Join("%\\circle(", centre, "){", diameter, "}"));
   Extended dt = kTwoPi / ((r / 4 + 12) * UsableQuality(writer.settings));
   if (dt < kTwoPi / kMostSamples) dt = kTwoPi / kMostSamples;
   // From the top clockwise. A radius that is no number gives a step that is none

@@ -1,5 +1,6 @@
 #include "files/latex_scanner.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <utility>
@@ -39,6 +40,9 @@ void LatexScanner::Start() {
   tokenStartColumn_ = 0;
   blankLines_ = 0;
   blankLinesBeforeToken_ = 0;
+  mostDecimals_ = 0;
+  recording_ = false;
+  recorded_.clear();
   error_.reset();
   NextChar();
 }
@@ -82,9 +86,12 @@ void LatexScanner::NextChar() {
     }
     return;
   }
+  // The blank that stands for an empty line is none of the file's characters.
+  if (recording_ && col_ >= 2 && col_ - 2 < line_.size()) recorded_.push_back(ch_);
   if (col_ > line_.size()) {
     ReadLine();
     if (Failed()) return;
+    if (recording_) recorded_.push_back('\n');
   }
   // An empty line yields a blank, which every reader skips; col still moves past the end
   // so that the next character comes from the following line.
@@ -172,11 +179,16 @@ Extended LatexScanner::ReadNumber(std::string* written) {
     // A run of decimals too long for the scale only adds zeros: the scale becomes
     // infinite, never undefined.
     Extended scale = 1;
+    int decimals = 0;
+    int significant = 0;
     while (IsDigit(ch_)) {
       scale *= 10;
       value += DigitOf(ch_) / scale;
+      if (decimals < INT_MAX) ++decimals;
+      if (ch_ != '0') significant = decimals;
       next();
     }
+    mostDecimals_ = std::max(mostDecimals_, significant);
   }
   if (Failed()) return 0;
   // "-" alone and "-0" read as zero, not as a negative zero that would be written back
@@ -205,10 +217,15 @@ std::string LatexScanner::ReadGroup(char open, char close, std::size_t maxLength
   if (Failed()) return {};
   std::string text;
   int depth = 1;
+  bool escaped = false;
   // Only the group's own pair of brackets is counted; brackets of another kind are
   // ordinary characters.
   do {
-    if (ch_ == open) {
+    if (escaped) {
+      escaped = false;
+    } else if (ch_ == '\\') {
+      escaped = true;
+    } else if (ch_ == open) {
       ++depth;
     } else if (ch_ == close) {
       --depth;
@@ -224,8 +241,12 @@ std::string LatexScanner::ReadGroup(char open, char close, std::size_t maxLength
     const int line = lineNumber_;
     NextChar();
     // A group that goes on to the next line keeps the line end: written back, a comment
-    // at the end of the line must not swallow what followed it.
-    if (!fromString_ && lineNumber_ != line && depth > 0 && text.size() < maxLength) text.push_back('\n');
+    // at the end of the line must not swallow what followed it. A backslash ending a line
+    // stands before the line end, not before the next line's first character.
+    if (!fromString_ && lineNumber_ != line) {
+      escaped = false;
+      if (depth > 0 && text.size() < maxLength) text.push_back('\n');
+    }
   } while (depth != 0 && ch_ != kEndMarker);
   if (depth != 0) Fail(Expected(close));
   if (Failed()) return {};
@@ -334,10 +355,34 @@ std::string LatexScanner::TakeRestOfTokenLine() {
     return text;
   }
   if (tokenLine_ != lineNumber_) return text;  // the token ended its line
+  TakeLineFromCurrent(text);
+  return text;
+}
+
+void LatexScanner::TakeLineFromCurrent(std::string& text) {
   text.push_back(ch_);
   if (col_ <= line_.size()) text.append(line_, col_ - 1);
   col_ = line_.size() + 1;
   NextChar();
+}
+
+void LatexScanner::BeginRecording() {
+  recorded_.clear();
+  recording_ = !fromString_;
+}
+
+std::string LatexScanner::EndRecording(bool restOfLine) {
+  recording_ = false;
+  std::string text = std::move(recorded_);
+  recorded_.clear();
+  if (Failed() || !restOfLine) return text;
+  // Ended at its line's end: the next line is current already, and nothing of it is
+  // taken.
+  if (!text.empty() && text.back() == '\n') {
+    text.pop_back();
+    return text;
+  }
+  TakeLineFromCurrent(text);
   return text;
 }
 

@@ -26,6 +26,11 @@ inline constexpr char kEndMarker = '\xFF';
 // Lines longer than this are read in pieces; far beyond what any picture file holds, so
 // that a line from elsewhere is kept whole.
 inline constexpr std::size_t kScanLineLength = std::size_t{1} << 20;
+// TeX's blanks: a space, and a tab, which TeX reads as a space.
+inline constexpr std::string_view kBlanks = " \t";
+inline bool IsTexBlank(char c) { return c == ' ' || c == '\t'; }
+// The most decimals a number keeps in a file: more are rounded to this many.
+inline constexpr int kMostDecimals = 6;
 
 struct ScanError {
   std::string message;  // "Unexpected end of file", "Number expected", "')' expected"
@@ -58,10 +63,14 @@ class LatexScanner {
   void GetToken();
   // With written, the characters of the number are appended to it.
   Extended ReadNumber(std::string* written = nullptr);
+  // The most decimals (trailing zeros not counted) of the numbers read since the last
+  // call; numbers written finer than the editor writes them keep their digits.
+  int TakeMostDecimals() { return std::exchange(mostDecimals_, 0); }
   void ReadPair(Extended& a, Extended& b);
   Extended ReadBracedNumber();
-  // A bracketed group; at most maxLength characters of it are kept. With mayEndInput the
-  // input may end right after its closing bracket, without a line end.
+  // A bracketed group; at most maxLength characters of it are kept. A backslash takes the
+  // character after it out of the count, as TeX does (\{ and \} are no brackets). With
+  // mayEndInput the input may end right after its closing bracket, without a line end.
   std::string ReadGroup(char open, char close, std::size_t maxLength, bool mayEndInput = false);
   // After an object read from a comment line: skips its LaTeX approximation up to and
   // including the line that holds the marker.
@@ -102,6 +111,12 @@ class LatexScanner {
   // character and the rest of the line on which the token ended, after which the next
   // character is made current; only the token when it ended its line.
   std::string TakeRestOfTokenLine();
+  // The characters of the file read from BeginRecording on, as they stand, the line ends
+  // between them as "\n"; the current character is not among them yet. With restOfLine,
+  // the rest of the line the recording ended on follows, where it did not end at the
+  // line's end, and the next line's first character is current.
+  void BeginRecording();
+  std::string EndRecording(bool restOfLine);
   // Drops the rest of the line on which the token ended, so that the next token is read
   // from the following line.
   void SkipRestOfTokenLine();
@@ -114,7 +129,10 @@ class LatexScanner {
   // Passes the line end (CR, LF or CR LF) the input stands at, if any.
   void PassLineEnd();
   // A line end inside a group taken as a string reads as a blank.
-  bool IsBlank() const { return ch_ == ' ' || ch_ == '\n'; }
+  bool IsBlank() const { return IsTexBlank(ch_) || ch_ == '\n'; }
+  // The current character and the rest of its line, after which the next line's first
+  // character is current.
+  void TakeLineFromCurrent(std::string& text);
 
   ScanInput input_;
   std::string line_;
@@ -131,6 +149,9 @@ class LatexScanner {
   std::size_t tokenStartColumn_ = 0;  // index of its first character in that line
   int blankLines_ = 0;
   int blankLinesBeforeToken_ = 0;
+  int mostDecimals_ = 0;
+  bool recording_ = false;
+  std::string recorded_;
   std::optional<ScanError> error_;
 };
 

@@ -26,16 +26,17 @@ std::int16_t NextPoint(std::int16_t& counter) {
 void WriteEmLine(SegmentWriter& writer, Extended x, Extended y) {
   PictureText& out = writer.out;
   NumberText number;
+  const int decimals = writer.decimals;
   out.Write("\\emline{");
-  out.Write(FormatR(writer.curX, number));
+  out.Write(FormatKept(writer.curX, decimals, number));
   out.Write("}{");
-  out.Write(FormatR(writer.curY, number));
+  out.Write(FormatKept(writer.curY, decimals, number));
   out.Write("}{");
   out.Write(FormatI(NextPoint(writer.counter)));
   out.Write("}{");
-  out.Write(FormatR(x, number));
+  out.Write(FormatKept(x, decimals, number));
   out.Write("}{");
-  out.Write(FormatR(y, number));
+  out.Write(FormatKept(y, decimals, number));
   out.Write("}{");
   out.Write(FormatI(NextPoint(writer.counter)));
   out.WriteLine("}");

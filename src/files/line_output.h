@@ -22,6 +22,9 @@ struct SegmentWriter {
   Extended curY = 0;
   Extended prevX = 0;     // the pending point of a polygon, not yet written
   Extended prevY = 0;
+  // The decimals of an \emline that is an object's own line, not an approximation: its
+  // object's (see PictureObject::decimals).
+  int decimals = 0;
 };
 
 // Writes the segment from the current point to (x, y) as one line and makes (x, y) the

@@ -48,7 +48,11 @@ Box PictureBox(const Picture& picture) {
 
 }  // namespace
 
-std::string Pair(Extended a, Extended b) { return Join("(", FormatR(a), ",", FormatR(b), ")"); }
+std::string Pair(Extended a, Extended b, int decimals) {
+  NumberText first;
+  NumberText second;
+  return Join("(", FormatKept(a, decimals, first), ",", FormatKept(b, decimals, second), ")");
+}
 
 bool IsWritten(const PictureObject& object, bool macro) {
   return !macro || object.picked || object.kind == ObjectKind::Verbatim;
@@ -91,9 +95,9 @@ Box BoundingBox(const ObjectList& objects, bool macro) {
   return box;
 }
 
-std::string BoxPairs(Extended width, Extended height, Extended x, Extended y) {
+std::string BoxPairs(Extended width, Extended height, Extended x, Extended y, int decimals) {
   const std::string corner = Pair(x, y);
-  return Pair(width, height) + (corner == "(0.00,0.00)" ? std::string() : corner);
+  return Pair(width, height, decimals) + (corner == "(0.00,0.00)" ? std::string() : Pair(x, y, decimals));
 }
 
 std::string PictureBoxPairs(const Picture& picture, bool unchanged) {
@@ -122,8 +126,8 @@ void NoteFileBox(Picture& picture) {
   if (!frame.hasBox) return;
   frame.authorsBox = false;
   const std::string measured = PictureBoxPairs(picture, false);
-  frame.savedBox = BoxPairs(frame.width, frame.height, frame.x, frame.y);
-  frame.authorsBox = frame.savedBox != measured;
+  frame.authorsBox = BoxPairs(frame.width, frame.height, frame.x, frame.y) != measured;
+  frame.savedBox = BoxPairs(frame.width, frame.height, frame.x, frame.y, frame.boxDecimals);
 }
 
 void NoteSavedBox(Picture& picture, bool unchanged) { picture.frame.savedBox = PictureBoxPairs(picture, unchanged); }

@@ -33,10 +33,12 @@ bool IsWritten(const PictureObject& object, bool macro);
 // What the written objects reach.
 Box BoundingBox(const ObjectList& objects, bool macro);
 
-// "(a,b)" in two decimals, as the file writes every pair of numbers.
-std::string Pair(Extended a, Extended b);
-// "(width,height)", and "(x,y)" where the corner is not the origin, in two decimals.
-std::string BoxPairs(Extended width, Extended height, Extended x, Extended y);
+// "(a,b)" in two decimals, as the file writes every pair of numbers; in more where they
+// were read so (see FormatKept).
+std::string Pair(Extended a, Extended b, int decimals = 2);
+// "(width,height)", and "(x,y)" where the corner is not the origin, in two decimals, or
+// more as above.
+std::string BoxPairs(Extended width, Extended height, Extended x, Extended y, int decimals = 2);
 // What follows \begin{picture}: the file's pairs of TeX's own as they stood; the pairs in
 // the file as it stands where the picture is `unchanged` since it was loaded or saved
 // (a recompile, a save with nothing changed); else the box that holds every object.

@@ -101,7 +101,7 @@ class PictureReader {
     const std::size_t at = line.size() - rest.size() + ahead;
     if (line.find('%') < at) return false;
     std::string before = line.substr(0, at);
-    before.erase(before.find_last_not_of(' ') + 1);
+    before.erase(before.find_last_not_of(kBlanks) + 1);
     frame_.headerLines.push_back(std::move(before));
     for (std::size_t i = 0; i < ahead; ++i) scan_.NextChar();
     return true;
@@ -112,7 +112,7 @@ class PictureReader {
   static std::string_view PairsAhead(std::string_view text, int most) {
     std::size_t end = 0;
     for (int group = 0; group < most; ++group) {
-      const std::size_t open = text.find_first_not_of(' ', end);
+      const std::size_t open = text.find_first_not_of(kBlanks, end);
       if (open == std::string_view::npos || text[open] != '(') break;
       int depth = 0;
       std::size_t at = open;
@@ -152,7 +152,7 @@ class PictureReader {
   bool UnitLengthFollows() const {
     if (scan_.Token() != "\\setlength") return false;
     std::string_view rest = scan_.RestOfLine();
-    rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(' ')));
+    rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(kBlanks)));
     return rest.starts_with("{\\unitlength}") || BareUnitLength(rest);
   }
 
@@ -247,7 +247,7 @@ class PictureReader {
   // Whether \begin{picture} comes next on the line: a setting before it is placed, on
   // a line of its own, and the picture begins.
   static bool PictureFollows(std::string_view rest) {
-    rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(' ')));
+    rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(kBlanks)));
     return rest.starts_with(kBeginPicture);
   }
 
@@ -277,8 +277,8 @@ class PictureReader {
 
   // What follows a setting on its line: nothing or a "%"; none where more follows.
   static std::optional<std::string> LineEnd(std::string_view rest) {
-    rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(' ')));
-    while (!rest.empty() && rest.back() == ' ') rest.remove_suffix(1);
+    rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(kBlanks)));
+    while (!rest.empty() && IsTexBlank(rest.back())) rest.remove_suffix(1);
     if (rest.empty() || rest == "%") return std::string(rest);
     return std::nullopt;
   }
@@ -286,7 +286,7 @@ class PictureReader {
   // The size of the number and the letters of a unit that start the text, blanks
   // around them included (1mm, .25 mm, 2pt); 0 where no digit stands first.
   static std::size_t PlainLengthSize(std::string_view text) {
-    std::size_t at = text.find_first_not_of(' ');
+    std::size_t at = text.find_first_not_of(kBlanks);
     if (at == std::string_view::npos) return 0;
     if (text[at] == '+' || text[at] == '-') ++at;
     bool digit = false;
@@ -294,9 +294,9 @@ class PictureReader {
       digit = digit || text[at] != '.';
       ++at;
     }
-    while (at < text.size() && text[at] == ' ') ++at;
+    while (at < text.size() && IsTexBlank(text[at])) ++at;
     while (at < text.size() && text[at] >= 'a' && text[at] <= 'z') ++at;
-    while (at < text.size() && text[at] == ' ') ++at;
+    while (at < text.size() && IsTexBlank(text[at])) ++at;
     return digit ? at : 0;
   }
 
@@ -316,10 +316,12 @@ class PictureReader {
       for (std::size_t i = 0; i < pairs.size(); ++i) scan_.NextChar();
       return;
     }
+    scan_.TakeMostDecimals();
     scan_.ReadPair(frame_.width, frame_.height);
     scan_.SkipBlanks();
     if (scan_.Current() == '(') scan_.ReadPair(frame_.x, frame_.y);
     frame_.hasBox = !scan_.Failed();
+    frame_.boxDecimals = std::min(scan_.TakeMostDecimals(), kMostDecimals);
   }
 
   // The number in two decimals; one with more that are not zeros (a unit of 0.00087in)
@@ -334,7 +336,7 @@ class PictureReader {
     const bool fine = point != std::string::npos &&
                       written.find_first_not_of('0', std::min(written.size(), point + 3)) != std::string::npos;
     std::string unit = fine && !scan_.Failed() ? written : FormatR(value);
-    while (scan_.Current() == ' ') scan_.NextChar();
+    while (IsTexBlank(scan_.Current())) scan_.NextChar();
     while (scan_.Current() >= 'a' && scan_.Current() <= 'z' && !scan_.Failed()) {
       unit += scan_.Current();
       scan_.NextChar();
@@ -394,6 +396,7 @@ class PictureReader {
   void ObjectPhase() {
     bool finished = false;
     while (!finished && !scan_.Failed()) {
+      scan_.TakeMostDecimals();
       scan_.GetToken();
       if (scan_.Failed()) return;
       PictureObject object;
@@ -426,16 +429,22 @@ class PictureReader {
           Draw(object);
           scan_.SkipToEnd("%\\end");
           break;
-        case kPut:
+        case kPut: {
           // A place of TeX's expressions or lengths: the line is kept as it stands.
-          if (TexPairs(PairsAhead(scan_.RestOfLine(), 1))) {
+          const std::string_view place = PairsAhead(scan_.RestOfLine(), 1);
+          if (TexPairs(place)) {
             KeepAsVerbatim(object, scan_.TakeRestOfTokenLine());
+            break;
+          }
+          if (place.empty() && TexPlaceOverLines()) {
+            KeepPutOverLines(object);
             break;
           }
           scan_.ReadPair(object.x, object.y);
           Shift(object.x, object.y);
           PutArgument(object);
           break;
+        }
         case kEnd: {
           const int line = scan_.LineNumber();
           const std::string group = scan_.ReadGroup('{', '}', kGroupLength, true);
@@ -457,13 +466,101 @@ class PictureReader {
           // that has no reading outside a \put: the line is kept as it stands.
           if (!Pict2eCommand(object)) {
             if (scan_.Token() == "\\polygon") pict2eSeen_ = true;
-            KeepAsVerbatim(object, scan_.TakeRestOfTokenLine());
+            KeepAsVerbatim(object, KeptCommand());
             NoteEmtexSpecial(object.text);
           }
           break;
       }
+      const int decimals = scan_.TakeMostDecimals();
+      if (decimals > 2 && object.kind != ObjectKind::Verbatim) {
+        object.decimals = static_cast<std::uint8_t>(std::min(decimals, kMostDecimals));
+      }
       if (!finished && !scan_.Failed()) picture_.objects.push_back(std::move(object));
     }
+  }
+
+  // Whether a place of TeX's own opens on the line and closes only on a later one
+  // (\put(-\dimexpr, then 3em-1pt\relax,0)). A brace before the line's end says the
+  // pair is malformed instead, and a pair of numbers over lines is read as on one.
+  bool TexPlaceOverLines() {
+    std::string_view rest = scan_.RestOfTokenLine();
+    rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(kBlanks)));
+    return rest.starts_with('(') && rest.find_first_of("{}") == std::string_view::npos && TexPairs(rest);
+  }
+
+  // Such a \put is kept as it stands, with the rest of the line its argument ends on.
+  void KeepPutOverLines(PictureObject& object) {
+    scan_.BeginRecording();
+    scan_.ReadGroup('(', ')', kPutArgumentLength);
+    scan_.ReadGroup('{', '}', kPutArgumentLength);
+    KeepAsVerbatim(object, scan_.Token() + scan_.EndRecording(true));
+  }
+
+  // A command the reader keeps as it stands: the rest of its line; on the line of
+  // \end{picture} only the command with its arguments, so that the objects after it
+  // are read and the picture ends where LaTeX ends it.
+  std::string KeptCommand() {
+    const std::string_view rest = scan_.RestOfTokenLine();
+    if (scan_.Token().starts_with('%') || !EndsPicture(rest)) return scan_.TakeRestOfTokenLine();
+    std::size_t size = ArgumentsSize(rest);
+    // Text that is no command runs on to the next one.
+    if (size == 0 && scan_.Token().empty()) size = std::max<std::size_t>(1, std::min(rest.find('\\'), rest.size()));
+    std::string kept = scan_.Token() + std::string(rest.substr(0, size));
+    kept.erase(kept.find_last_not_of(kBlanks) + 1);
+    for (std::size_t i = 0; i < size; ++i) scan_.NextChar();
+    return kept;
+  }
+
+  // Whether \end{picture} stands on the text outside every group and comment.
+  static bool EndsPicture(std::string_view text) {
+    int depth = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      const char c = text[at];
+      if (c == '%') return false;
+      if (c == '{') ++depth;
+      if (c == '}') --depth;
+      if (c != '\\') continue;
+      if (depth == 0 && text.substr(at).starts_with("\\end")) {
+        std::string_view after = text.substr(at + 4);
+        after.remove_prefix(std::min(after.size(), after.find_first_not_of(kBlanks)));
+        if (after.starts_with("{picture}")) return true;
+      }
+      ++at;  // the character after a backslash is no bracket
+    }
+    return false;
+  }
+
+  // The size of the arguments that start the text: groups in braces, brackets or
+  // parentheses, a star, and the blanks between them; all of it where a group does not
+  // close on the text.
+  static std::size_t ArgumentsSize(std::string_view text) {
+    std::size_t at = 0;
+    std::size_t end = 0;
+    while (at < text.size()) {
+      const char c = text[at];
+      if (IsTexBlank(c)) {
+        ++at;
+        continue;
+      }
+      if (c == '*') {
+        end = ++at;
+        continue;
+      }
+      const char close = c == '{' ? '}' : c == '[' ? ']' : c == '(' ? ')' : '\0';
+      if (close == '\0') break;
+      int depth = 0;
+      for (; at < text.size(); ++at) {
+        if (text[at] == '\\') {
+          ++at;
+          continue;
+        }
+        depth += text[at] == c ? 1 : text[at] == close ? -1 : 0;
+        if (depth == 0) break;
+      }
+      if (at >= text.size()) return text.size();
+      end = ++at;
+    }
+    return end;
   }
 
   // pict2e's \Line and \Vector, of any slope, and its \qbezier, which gets the count
@@ -539,6 +636,11 @@ class PictureReader {
         Extended width = 0, height = 0;
         scan_.ReadPair(width, height);
         same = Justification(object) && width == 0 && height == 0;
+        // Without its text (LaTeX takes what \put sets after it) it is kept as written.
+        if (TextMissing()) {
+          same = false;
+          break;
+        }
         const std::string text = scan_.ReadGroup('{', '}', kPutArgumentLength);
         same = same && text.size() <= kTextLength;
         object.SetText(text);
@@ -551,6 +653,13 @@ class PictureReader {
         if (object.dashed) object.dashLength = scan_.ReadBracedNumber();
         scan_.ReadPair(object.x2, object.y2);
         same = Justification(object);
+        // Without its text LaTeX takes what \put sets after the box, which shows nothing:
+        // a box with an empty text, wherever it would have stood.
+        if (TextMissing()) {
+          if (!same) object.justification = "cc";
+          same = true;
+          break;
+        }
         const std::string text = scan_.ReadGroup('{', '}', kPutArgumentLength);
         same = same && text.size() <= kTextLength;
         if (!text.empty()) object.SetText(text);
@@ -573,6 +682,8 @@ class PictureReader {
         LineOfSlope(object, keyword == kVector);
         break;
       case kCircle:
+        // TeX takes blanks before the star as well as after it.
+        scan_.SkipBlanks();
         object.filled = scan_.Current() == '*';
         if (object.filled) scan_.NextChar();
         object.radius = scan_.ReadBracedNumber() / 2;
@@ -604,6 +715,12 @@ class PictureReader {
     if (object.kind == ObjectKind::Put) object.text = group;
     scan_.EndString();
     Draw(object);
+  }
+
+  // Whether the argument ends where a box's text should follow.
+  bool TextMissing() {
+    scan_.SkipBlanks();
+    return scan_.Current() == kEndMarker && !scan_.Failed();
   }
 
   // [POSITION] of a box; a box without one (centred by LaTeX) is not the editor's.

@@ -89,7 +89,7 @@ bool Save(Editor& editor, const std::string& target, const SaveOptions& options)
   ShowMessage(editor, "Saving");
   ShowMessage(editor, target);
   const bool unchanged = !macro && !PictureChanged(editor);
-  const WriteRequest request{.grid = CurrentGrid(editor), .macro = macro, .unchanged = unchanged};
+  const WriteRequest request{.macro = macro, .unchanged = unchanged};
   if (const Result written = WritePictureFile(target, editor.picture, editor.settings, request); !written) {
     AcknowledgeError(editor, written.failure());
     return false;

@@ -14,6 +14,7 @@
 #include "model/number_format.h"
 #include "platform/file_system.h"
 #include "screen/bezier_dots.h"
+#include "screen/view.h"
 
 namespace pondra {
 namespace {
@@ -32,8 +33,8 @@ std::string OutputMode(const Settings& settings) {
 }
 
 // The head of an arrow written as a tiny LaTeX vector at the end point.
-std::string Arrowhead(Extended x, Extended y, int slopeX, int slopeY) {
-  return Join("\\put", Pair(x, y), "{\\vector(", FormatI(slopeX), ",", FormatI(slopeY), "){0.2}}");
+std::string Arrowhead(Extended x, Extended y, LatexSlope slope, int decimals) {
+  return Join("\\put", Pair(x, y, decimals), "{\\vector(", FormatI(slope.x), ",", FormatI(slope.y), "){0.2}}");
 }
 
 // A text read from more than one line keeps its line ends, written as the file's own.
@@ -57,8 +58,8 @@ Result RefuseWildcards(const std::string& path) {
 
 class FileWriter {
  public:
-  FileWriter(PictureText& out, const Settings& settings, const PixelGrid& grid, Extended originX, Extended originY)
-      : out_(out), settings_(settings), grid_(grid), originX_(originX), originY_(originY) {}
+  FileWriter(PictureText& out, const Settings& settings, Extended originX, Extended originY)
+      : out_(out), settings_(settings), originX_(originX), originY_(originY) {}
 
   void Header() {
     out_.WriteLine("%Pondra Options");
@@ -105,7 +106,8 @@ class FileWriter {
   }
 
   void Object(const PictureObject& o) {
-    const std::string at = Join("\\put", Pair(o.x - originX_, o.y - originY_), "{");
+    decimals_ = o.decimals;
+    const std::string at = Join("\\put", Pair(o.x - originX_, o.y - originY_, decimals_), "{");
     const std::string text = TextOf(o);
     switch (o.kind) {
       case ObjectKind::Verbatim:
@@ -129,7 +131,7 @@ class FileWriter {
         break;
       }
       case ObjectKind::Oval:
-        out_.WriteLine(Join(at, "\\oval", Pair(o.x2, o.y2), "[", o.part, "]}"));
+        out_.WriteLine(Join(at, "\\oval", Pair(o.x2, o.y2, decimals_), "[", o.part, "]}"));
         break;
       case ObjectKind::Put:
         out_.WriteLine(Join(at, text, "}"));
@@ -150,8 +152,7 @@ class FileWriter {
         break;
       case ObjectKind::BezierVector: {
         out_.WriteLine(Join("%\\bezvec{", FormatN(o.pointCount), "}", Points(o)));
-        const LatexSlope head = ArrowheadSlope(o, grid_);
-        out_.WriteLine(Arrowhead(o.x3 - originX_, o.y3 - originY_, head.x, head.y));
+        out_.WriteLine(Arrowhead(o.x3 - originX_, o.y3 - originY_, ArrowheadSlope(o, grid_), decimals_));
         if (settings_.Pict2e || settings_.UseBezierSty) {
           out_.WriteLine(settings_.Pict2e ? Join("\\qbezier", Points(o)) : BezierLine(o));
           out_.WriteLine("%\\end");
@@ -171,13 +172,14 @@ class FileWriter {
 
   void WriteBox(const PictureObject& o, const std::string& at, const std::string& text) {
     if (o.filled) {
-      out_.WriteLine(Join(at, "\\rule{", FormatR(o.x2), "\\unitlength}{", FormatR(o.y2), "\\unitlength}}"));
+      out_.WriteLine(Join(at, "\\rule{", Number(o.x2), "\\unitlength}{", Number(o.y2), "\\unitlength}}"));
       return;
     }
+    const std::string size = Pair(o.x2, o.y2, decimals_);
     if (o.dashed) {
-      out_.Write(Join(at, "\\dashbox{", FormatR(o.dashLength), "}", Pair(o.x2, o.y2), "[", o.justification, "]"));
+      out_.Write(Join(at, "\\dashbox{", Number(o.dashLength), "}", size, "[", o.justification, "]"));
     } else {
-      out_.Write(Join(at, "\\framebox", Pair(o.x2, o.y2), "[", o.justification, "]"));
+      out_.Write(Join(at, "\\framebox", size, "[", o.justification, "]"));
     }
     if (o.text.size() >= kLongText) out_.EndLine();
     out_.WriteLine(Join("{", text, "}}"));
@@ -187,32 +189,33 @@ class FileWriter {
     const bool vector = o.kind == ObjectKind::Vector;
     const char* command = vector ? "\\vector(" : "\\line(";
     if (!o.anySlope) {
-      out_.WriteLine(Join(at, command, FormatI(o.slopeX), ",", FormatI(o.slopeY), "){", FormatR(o.length), "}}"));
+      out_.WriteLine(Join(at, command, FormatI(o.slopeX), ",", FormatI(o.slopeY), "){", Number(o.length), "}}"));
       return;
     }
     const Extended x = o.x - originX_, y = o.y - originY_, x2 = o.x2 - originX_, y2 = o.y2 - originY_;
     if (settings_.Pict2e) {
       // pict2e draws any slope, arrowhead and all: no comment line, no approximation.
-      out_.WriteLine(Join(vector ? kPict2eVector : kPict2eLine, Pair(x, y), Pair(x2, y2)));
+      out_.WriteLine(Join(vector ? kPict2eVector : kPict2eLine, Pair(x, y, decimals_), Pair(x2, y2, decimals_)));
       return;
     }
     if (vector) {
-      const LatexSlope head = NearestLatexSlope(x2 - x, y2 - y, true);
-      out_.WriteLine(Join("%\\vector", Pair(x, y), Pair(x2, y2)));
-      out_.WriteLine(Arrowhead(x2, y2, head.x, head.y));
+      out_.WriteLine(Join("%\\vector", Pair(x, y, decimals_), Pair(x2, y2, decimals_)));
+      out_.WriteLine(Arrowhead(x2, y2, NearestLatexSlope(x2 - x, y2 - y, true), decimals_));
     } else if (!Emtex()) {
-      out_.WriteLine(Join("%\\emline", Pair(x, y), Pair(x2, y2)));
+      out_.WriteLine(Join("%\\emline", Pair(x, y, decimals_), Pair(x2, y2, decimals_)));
     }
     SegmentWriter segments = Segments();
     segments.curX = x;
     segments.curY = y;
+    // The one \emline of emTeX mode is the line itself; LaTeX's staircase only draws it.
+    if (Emtex()) segments.decimals = decimals_;
     WriteSegment(segments, x2, y2);
     if (vector || !Emtex()) out_.WriteLine("%\\end");
   }
 
   std::string Points(const PictureObject& o) const {
-    return Join(Pair(o.x - originX_, o.y - originY_), Pair(o.x2 - originX_, o.y2 - originY_),
-                Pair(o.x3 - originX_, o.y3 - originY_));
+    return Join(Pair(o.x - originX_, o.y - originY_, decimals_), Pair(o.x2 - originX_, o.y2 - originY_, decimals_),
+                Pair(o.x3 - originX_, o.y3 - originY_, decimals_));
   }
 
   std::string BezierLine(const PictureObject& o) const {
@@ -225,11 +228,17 @@ class FileWriter {
     out_.WriteLine("%\\end");
   }
 
+  // A number of the object being written, in its decimals.
+  std::string Number(Extended value) const { return FormatKept(value, decimals_); }
+
   PictureText& out_;
   const Settings& settings_;
-  const PixelGrid& grid_;
+  // A Bezier vector's arrowhead follows the curve's last dots as the start-up view shows
+  // them, whatever the view at the time: the same picture always writes the same file.
+  const PixelGrid grid_ = StartUpGrid(1);
   Extended originX_;
   Extended originY_;
+  int decimals_ = 0;
   std::int16_t counter_ = 0;
 };
 
@@ -239,7 +248,7 @@ void WritePicture(PictureText& out, const Picture& picture, const Settings& sett
   const Box box = macro ? BoundingBox(picture.objects, true) : Box{.minX = 0, .minY = 0};
   const PictureFrame noFrame;
   const PictureFrame& frame = macro ? noFrame : picture.frame;
-  FileWriter writer(out, settings, request.grid, box.minX, box.minY);
+  FileWriter writer(out, settings, box.minX, box.minY);
   writer.Header();
   writer.KeptLines(frame);
   writer.Preamble(frame, macro ? Pair(box.maxX - box.minX, box.maxY - box.minY)

@@ -8,13 +8,10 @@
 #include "editor/settings.h"
 #include "model/picture_object.h"
 #include "platform/result.h"
-#include "screen/view.h"
 
 namespace pondra {
 
 struct WriteRequest {
-  // A Bezier vector's arrowhead follows the curve's last dots as they fall on this grid.
-  PixelGrid grid{};
   // Only the picked objects (and the kept lines), relative to their lower-left corner,
   // without the frame of the picture they came from.
   bool macro = false;

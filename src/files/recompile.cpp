@@ -21,7 +21,11 @@ void Recompile(Editor& editor) {
     ShowMessage(editor, "");
     return;
   }
+  // Every file starts from the settings the command started with: what one file's
+  // header sets does not reach the next. The last file's stay, with its picture.
+  const Settings start = editor.settings;
   for (const std::string& file : MatchingFiles(*pattern)) {
+    editor.settings = start;
     // A file that did not load is never written: the picture in memory is another one.
     if (LoadFile(editor, file, LoadOptions{.recompile = true})) {
       SaveFile(editor, file, SaveOptions{.confirmOverwrite = false});

@@ -47,7 +47,7 @@ Result WriteRecoveryFiles(Editor& editor) {
   if (const Result created = name.Create(files.name); !created) return created;
   name.WriteLine(editor.pictureFileName);
   if (const Result committed = name.Commit(); !committed) return committed;
-  return WritePictureFile(files.picture, editor.picture, editor.settings, WriteRequest{.grid = CurrentGrid(editor)});
+  return WritePictureFile(files.picture, editor.picture, editor.settings, WriteRequest{});
 }
 
 // Writes the file now; a failure is said once, and no more writes are tried.

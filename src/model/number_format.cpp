@@ -74,13 +74,19 @@ std::string FormatR(Extended value) {
   return std::string(FormatR(value, buffer));
 }
 
-std::string FormatFineR(Extended value) {
-  NumberText buffer;
-  std::string text(Fixed(value, 6, buffer));
+std::string_view FormatKept(Extended value, int decimals, NumberText& buffer) {
+  std::string_view text = Fixed(value, std::clamp(decimals, 2, 6), buffer);
   const std::size_t shortest = text.find('.') + 3;
-  while (text.size() > shortest && text.back() == '0') text.pop_back();
+  while (text.size() > shortest && text.back() == '0') text.remove_suffix(1);
   return text;
 }
+
+std::string FormatKept(Extended value, int decimals) {
+  NumberText buffer;
+  return std::string(FormatKept(value, decimals, buffer));
+}
+
+std::string FormatFineR(Extended value) { return FormatKept(value, 6); }
 
 std::string FormatI(long long value) { return std::to_string(value); }
 

@@ -21,6 +21,11 @@ std::string FormatR(Extended value);
 // The same into a buffer of the caller's, for the many numbers of a file.
 using NumberText = std::array<char, 32>;
 std::string_view FormatR(Extended value, NumberText& buffer);
+// R with up to `decimals` decimals (at most six), the zeros behind the second dropped:
+// with 4, 0.1333 gives "0.1333" and 0.5 gives "0.50"; R itself with 2 or fewer. For the
+// numbers of an object read finer than R writes them.
+std::string_view FormatKept(Extended value, int decimals, NumberText& buffer);
+std::string FormatKept(Extended value, int decimals);
 // R with up to six decimals, the zeros behind the second dropped: 0.005 gives "0.005",
 // 0.5 gives "0.50". For a setting whose usual values R would round away.
 std::string FormatFineR(Extended value);

@@ -63,6 +63,10 @@ struct PictureObject {
   Extended x3 = 0;
   Extended y3 = 0;
   Extended pointCount = 0;
+  // Read with numbers finer than the editor's two decimals: written with this many (at
+  // most six), so that a picture from elsewhere comes back where it was; 0 for the
+  // editor's own. A change to the object ends it.
+  std::uint8_t decimals = 0;
 
   // Stores a text typed or read for editing, cut to kTextLength.
   void SetText(std::string_view content) { text = Bounded(content, kTextLength); }
@@ -82,6 +86,7 @@ struct PictureFrame {
   Extended height = 0;
   Extended x = 0;
   Extended y = 0;
+  int boxDecimals = 0;  // as an object's decimals: the box written as the file had it
   // That box is not the one the editor gives the objects: the author's, which the
   // picture keeps as it grows.
   bool authorsBox = false;

@@ -22,6 +22,6 @@ TopStrip::~TopStrip() {
   editor_.platform.Graphics().PutImage(0, 0, covered_, PutOperation::Copy);
 }
 
-void TopStrip::Select() { editor_.platform.Graphics().SetViewport(0, 0, editor_.layout.maxX, kStripBottom, true); }
+void TopStrip::Select() const { editor_.platform.Graphics().SetViewport(0, 0, editor_.layout.maxX, kStripBottom, true); }
 
 }  // namespace pondra

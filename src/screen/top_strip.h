@@ -17,9 +17,10 @@ class TopStrip {
   TopStrip(const TopStrip&) = delete;
   TopStrip& operator=(const TopStrip&) = delete;
 
- private:
-  void Select();
+  // The strip as the viewport again, after a message shown beside it.
+  void Select() const;
 
+ private:
   Editor& editor_;
   Image covered_;
 };

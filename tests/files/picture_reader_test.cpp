@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/view_state.h"
 #include "files/picture_writer.h"
 #include "options/output_mode.h"
 #include "support/picture_samples.h"

@@ -139,7 +139,7 @@ inline void AppendEveryKind(ObjectList& list, Extended dx = 0, Extended dy = 0) 
 
 // The tests write their files as the start-up view shows the picture, which gives a
 // Bezier vector its arrowhead.
-inline WriteRequest FileRequest(bool macro = false) { return WriteRequest{.grid = StartUpGrid(1), .macro = macro}; }
+inline WriteRequest FileRequest(bool macro = false) { return WriteRequest{.macro = macro}; }
 // The file of a picture of the objects alone.
 inline std::string FileText(const ObjectList& objects, const Settings& settings, bool macro = false) {
   return PictureFileText(Picture{.objects = objects}, settings, FileRequest(macro));

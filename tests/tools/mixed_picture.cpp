@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   testing::AppendMixedDrawing(picture.objects, std::atoi(argv[1]), 20261213u);
   Settings settings;
   SetOutputMode(settings, *mode);
-  const Result written = WritePictureFile(argv[3], picture, settings, WriteRequest{.grid = StartUpGrid(1)});
+  const Result written = WritePictureFile(argv[3], picture, settings, WriteRequest{});
   if (!written) std::cerr << written.message() << '\n';
   return written ? 0 : 1;
 }
