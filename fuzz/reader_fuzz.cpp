@@ -1,12 +1,16 @@
-// Any bytes as a picture file: the reader must return an object list or an error, and
-// what it read must write out again, without a crash, a leak or a hang.
+// Any bytes as a picture file: the reader must return an object list or an error, without
+// a crash, a leak or a hang; and what it read, written out, must read back and write the
+// same bytes again (Pondra reads back every file it writes).
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <iostream>
 #include <string>
 
 #include "files/picture_reader.h"
 #include "files/picture_writer.h"
+#include "support/rewrite_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string content(reinterpret_cast<const char*>(data), size);
@@ -20,7 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       continue;
     }
     for (pondra::PictureObject& object : picture.objects) object.picked = true;
-    (void)pondra::PictureFileText(picture, settings, {.macro = macro});
+    const std::string written = pondra::PictureFileText(picture, settings, {.macro = macro});
+    if (const auto fault = pondra::testing::RewriteFault(written)) {
+      std::cerr << (macro ? "a macro" : "a picture") << " written from this input does not come back: " << *fault
+                << '\n';
+      std::abort();
+    }
   }
   return 0;
 }

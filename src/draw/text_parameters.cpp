@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "files/picture_reader.h"
 #include "model/text_argument.h"
 #include "screen/line_editor.h"
 #include "screen/menus.h"
@@ -90,7 +91,12 @@ void EditText(Editor& editor, const TopStrip& strip, PictureObject& object, bool
   }
   // Stored at once: a later cancel in the adjustment menus does not take it back.
   object.SetText(text);
-  if (object.kind == ObjectKind::Put) return;
+  if (object.kind == ObjectKind::Put) {
+    // A parameter that draws an object the editor knows is that object, as it will be
+    // when the file is read.
+    if (const std::optional<PictureObject> drawn = ObjectOfPutText(object)) object = *drawn;
+    return;
+  }
   if (!ChooseAdjustment(editor, "HORIZONTAL ADJ.", kHorizontal, object.justification, 0) ||
       !ChooseAdjustment(editor, "VERTICAL. ADJ.", kVertical, object.justification, 1)) {
     cancelled = true;

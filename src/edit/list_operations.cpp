@@ -6,32 +6,6 @@
 
 namespace pondra {
 
-void MoveObject(PictureObject& object, Extended dx, Extended dy) {
-  object.decimals = 0;  // changed: written as the editor writes numbers
-  object.x += dx;
-  object.y += dy;
-  switch (object.kind) {
-    case ObjectKind::Line:
-    case ObjectKind::Vector:
-      object.x2 += dx;
-      object.y2 += dy;
-      break;
-    case ObjectKind::Oval:
-      object.cornerX += dx;
-      object.cornerY += dy;
-      break;
-    case ObjectKind::Bezier:
-    case ObjectKind::BezierVector:
-      object.x2 += dx;
-      object.y2 += dy;
-      object.x3 += dx;
-      object.y3 += dy;
-      break;
-    default:
-      break;
-  }
-}
-
 PictureObject& AppendDuplicate(ObjectList& objects, const PictureObject& source) {
   // Appending to the deque moves no object, so the source stays where it is.
   return objects.emplace_back(source);

@@ -1,15 +1,12 @@
 #pragma once
-// The list operations the editing commands share: moving an object, duplicating it at
-// the tail, moving or copying every picked object, and deleting the picked objects.
+// The list operations the editing commands share: duplicating an object at the tail,
+// moving or copying every picked object, and deleting the picked objects.
 
 #include "model/numbers.h"
 #include "model/picture_object.h"
 
 namespace pondra {
 
-// Adds the vector to every point of the object; sizes, radii and a LaTeX line's slope
-// and length stay.
-void MoveObject(PictureObject& object, Extended dx, Extended dy);
 // A copy of the source, picked state included, appended at the tail.
 PictureObject& AppendDuplicate(ObjectList& objects, const PictureObject& source);
 // Moves every picked object by the vector.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "model/bounded_string.h"
+#include "model/number_format.h"
 
 namespace pondra {
 
@@ -14,10 +15,6 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLowerLetter(char c) { return c >= 'a' && c <= 'z'; }
 bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
-
-// The distance of a character's code to that of '0'; taken on the unsigned code so that
-// characters above 127 count the same whatever the signedness of char.
-int DigitOf(char c) { return static_cast<unsigned char>(c) - '0'; }
 
 std::string Expected(char c) { return std::string("'") + c + "' expected"; }
 
@@ -117,8 +114,11 @@ void LatexScanner::ReadIdentifier() {
     tokenLine_ = lineNumber_;
     NextChar();
   };
+  const int line = lineNumber_;
   if (ch_ == '\\') take();
-  if (ch_ == kEndMarker) return;
+  // A backslash that ends its line stands before the line end (TeX's control space): the
+  // next line's first character is no part of it.
+  if (ch_ == kEndMarker || lineNumber_ != line) return;
   // The character after the backslash is taken whatever it is; only lower-case letters
   // continue the name, so \makeBox reads as \make and \Large as \Large.
   do {
@@ -159,31 +159,24 @@ Extended LatexScanner::ReadNumber(std::string* written) {
     Fail("Number expected");
     return 0;
   }
+  // The characters of the number as it stands, without a plus sign, which changes
+  // nothing; its value is the one every number of a file has (DecimalValue).
+  std::string number;
   const auto next = [&] {
-    if (written != nullptr) written->push_back(ch_);
+    number.push_back(ch_);
     NextChar();
   };
-  const bool negative = ch_ == '-';
-  if (negative) {
+  if (ch_ == '-') {
     next();
   } else if (ch_ == '+') {
-    NextChar();  // not written back: the number is the same without it
+    NextChar();
   }
-  Extended value = 0;
-  while (IsDigit(ch_)) {
-    value = value * 10 + DigitOf(ch_);
-    next();
-  }
+  while (IsDigit(ch_)) next();
   if (ch_ == '.') {
     next();
-    // A run of decimals too long for the scale only adds zeros: the scale becomes
-    // infinite, never undefined.
-    Extended scale = 1;
     int decimals = 0;
     int significant = 0;
     while (IsDigit(ch_)) {
-      scale *= 10;
-      value += DigitOf(ch_) / scale;
       if (decimals < INT_MAX) ++decimals;
       if (ch_ != '0') significant = decimals;
       next();
@@ -191,9 +184,8 @@ Extended LatexScanner::ReadNumber(std::string* written) {
     mostDecimals_ = std::max(mostDecimals_, significant);
   }
   if (Failed()) return 0;
-  // "-" alone and "-0" read as zero, not as a negative zero that would be written back
-  // with its sign.
-  return negative && value != 0 ? -value : value;
+  if (written != nullptr) written->append(number);
+  return DecimalValue(number);
 }
 
 void LatexScanner::ReadPair(Extended& a, Extended& b) {

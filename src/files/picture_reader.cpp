@@ -73,6 +73,8 @@ class PictureReader {
         LineThicknessSetting(line);
       } else if (index == kUnknownObject && !begin) {
         scan_.SkipRestOfTokenLine();
+      } else if (GroupOpenPastLine(scan_.RestOfTokenLine())) {
+        Keep(line);  // a group over lines is no setting; its other lines are kept as they come
       } else {
         const std::string group = scan_.ReadGroup('{', '}', kGroupLength);
         if (begin && group == "picture") {
@@ -271,7 +273,10 @@ class PictureReader {
   // later line.
   static bool GroupOpenPastLine(std::string_view rest) {
     int depth = 0;
-    for (const char c : rest.substr(0, rest.find('%'))) depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+    for (std::size_t at = 0; at < rest.size() && rest[at] != '%'; ++at) {
+      if (rest[at] == '\\') ++at;  // an escaped bracket or per cent sign is none
+      else depth += rest[at] == '{' ? 1 : rest[at] == '}' ? -1 : 0;
+    }
     return depth > 0;
   }
 
@@ -324,18 +329,14 @@ class PictureReader {
     frame_.boxDecimals = std::min(scan_.TakeMostDecimals(), kMostDecimals);
   }
 
-  // The number in two decimals; one with more that are not zeros (a unit of 0.00087in)
-  // keeps its digits as written, which two decimals would turn into nothing.
+  // The number as the file writes it (1mm stays 1mm, 0.00087in keeps its digits), so
+  // that the unit is written back as it was read; blanks dropped.
   void UnitLength() {
     // TeX's assignment may have an equals sign: \unitlength = 1in.
     scan_.SkipBlanks();
     if (scan_.Current() == '=') scan_.NextChar();
-    std::string written;
-    const Extended value = scan_.ReadNumber(&written);
-    const std::size_t point = written.find('.');
-    const bool fine = point != std::string::npos &&
-                      written.find_first_not_of('0', std::min(written.size(), point + 3)) != std::string::npos;
-    std::string unit = fine && !scan_.Failed() ? written : FormatR(value);
+    std::string unit;
+    scan_.ReadNumber(&unit);
     while (IsTexBlank(scan_.Current())) scan_.NextChar();
     while (scan_.Current() >= 'a' && scan_.Current() <= 'z' && !scan_.Failed()) {
       unit += scan_.Current();
@@ -447,7 +448,8 @@ class PictureReader {
         }
         case kEnd: {
           const int line = scan_.LineNumber();
-          const std::string group = scan_.ReadGroup('{', '}', kGroupLength, true);
+          // Kept whole where it is another environment's.
+          const std::string group = scan_.ReadGroup('{', '}', kPutArgumentLength, true);
           finished = group == "picture";
           if (finished) {
             scan_.TakeRestOfInput(line, frame_.endLineRest, frame_.trailerLines);
@@ -858,6 +860,22 @@ std::optional<ScanError> ReadPictureText(ScanInput input, const ReadRequest& req
 std::optional<ScanError> ReadPictureText(std::string content, const ReadRequest& request, Settings& settings,
                                          Picture& picture, const ObjectDrawer& draw) {
   return ReadPictureText(ScanInput(std::move(content)), request, settings, picture, draw);
+}
+
+std::optional<PictureObject> ObjectOfPutText(const PictureObject& put) {
+  Settings settings;
+  Picture picture;
+  const ReadRequest request{.macro = false};
+  if (ReadPictureText("\\begin{picture}(0,0)\n\\put(0,0){" + put.text + "}\n\\end{picture}\n", request, settings,
+                      picture, nullptr) ||
+      picture.objects.size() != 1 || picture.objects.front().kind == ObjectKind::Put) {
+    return std::nullopt;
+  }
+  PictureObject object = picture.objects.front();
+  // Read at the origin, it goes to the put's place.
+  MoveObject(object, put.x, put.y);
+  object.picked = put.picked;
+  return object;
 }
 
 std::string ScanErrorLine(const ScanError& error) {

@@ -43,6 +43,11 @@ std::optional<ScanError> ReadPictureText(ScanInput input, const ReadRequest& req
 std::optional<ScanError> ReadPictureText(std::string content, const ReadRequest& request, Settings& settings,
                                          Picture& picture, const ObjectDrawer& draw);
 
+// What the text of a free \put parameter at the put's place reads back as, where that is
+// an object of another kind (\circle{4} is a circle): so that what is written as a
+// parameter is held as what it will be read as.
+std::optional<PictureObject> ObjectOfPutText(const PictureObject& put);
+
 // The report of an error as the user sees it: the "Line" line with the offending line,
 // the caret under the current character, and the message with the file's name.
 std::string ScanErrorReport(const ScanError& error, const std::string& fileName);

@@ -105,9 +105,10 @@ class FileWriter {
     out_.WriteLine(Join("\\begin{picture}", boxPairs));
   }
 
-  void Object(const PictureObject& o) {
-    decimals_ = o.decimals;
-    const std::string at = Join("\\put", Pair(o.x - originX_, o.y - originY_, decimals_), "{");
+  void Object(const PictureObject& object) {
+    decimals_ = object.decimals;
+    const PictureObject o = AsWritten(object);
+    const std::string at = Join("\\put", Pair(o.x, o.y, decimals_), "{");
     const std::string text = TextOf(o);
     switch (o.kind) {
       case ObjectKind::Verbatim:
@@ -127,7 +128,7 @@ class FileWriter {
         break;
       case ObjectKind::Circle: {
         SegmentWriter segments = Segments();
-        WriteCircle(segments, o, originX_, originY_);
+        WriteCircle(segments, o, 0, 0);
         break;
       }
       case ObjectKind::Oval:
@@ -152,7 +153,7 @@ class FileWriter {
         break;
       case ObjectKind::BezierVector: {
         out_.WriteLine(Join("%\\bezvec{", FormatN(o.pointCount), "}", Points(o)));
-        out_.WriteLine(Arrowhead(o.x3 - originX_, o.y3 - originY_, ArrowheadSlope(o, grid_), decimals_));
+        out_.WriteLine(Arrowhead(o.x3, o.y3, ArrowheadSlope(o, grid_), decimals_));
         if (settings_.Pict2e || settings_.UseBezierSty) {
           out_.WriteLine(settings_.Pict2e ? Join("\\qbezier", Points(o)) : BezierLine(o));
           out_.WriteLine("%\\end");
@@ -192,7 +193,7 @@ class FileWriter {
       out_.WriteLine(Join(at, command, FormatI(o.slopeX), ",", FormatI(o.slopeY), "){", Number(o.length), "}}"));
       return;
     }
-    const Extended x = o.x - originX_, y = o.y - originY_, x2 = o.x2 - originX_, y2 = o.y2 - originY_;
+    const Extended x = o.x, y = o.y, x2 = o.x2, y2 = o.y2;
     if (settings_.Pict2e) {
       // pict2e draws any slope, arrowhead and all: no comment line, no approximation.
       out_.WriteLine(Join(vector ? kPict2eVector : kPict2eLine, Pair(x, y, decimals_), Pair(x2, y2, decimals_)));
@@ -214,8 +215,7 @@ class FileWriter {
   }
 
   std::string Points(const PictureObject& o) const {
-    return Join(Pair(o.x - originX_, o.y - originY_, decimals_), Pair(o.x2 - originX_, o.y2 - originY_, decimals_),
-                Pair(o.x3 - originX_, o.y3 - originY_, decimals_));
+    return Join(Pair(o.x, o.y, decimals_), Pair(o.x2, o.y2, decimals_), Pair(o.x3, o.y3, decimals_));
   }
 
   std::string BezierLine(const PictureObject& o) const {
@@ -224,8 +224,52 @@ class FileWriter {
 
   void Approximate(const PictureObject& o) {
     SegmentWriter segments = Segments();
-    WriteBezierApproximation(segments, o, originX_, originY_);
+    WriteBezierApproximation(segments, o, 0, 0);
     out_.WriteLine("%\\end");
+  }
+
+  // The object as its file gives it back: its points relative to the file's origin, every
+  // number as it is written. Approximations, arrowheads and slopes are worked out from
+  // these, so that the file read back writes the same lines again.
+  PictureObject AsWritten(const PictureObject& object) const {
+    PictureObject o = object;
+    const auto number = [this](Extended value) { return WrittenValue(value, decimals_); };
+    const auto point = [&](Extended& x, Extended& y) {
+      x = number(x - originX_);
+      y = number(y - originY_);
+    };
+    point(o.x, o.y);
+    switch (o.kind) {
+      case ObjectKind::Box:
+        o.x2 = number(o.x2);
+        o.y2 = number(o.y2);
+        o.dashLength = number(o.dashLength);
+        break;
+      case ObjectKind::Line:
+      case ObjectKind::Vector:
+        if (o.anySlope) {
+          point(o.x2, o.y2);
+        } else {
+          o.length = number(o.length);
+        }
+        break;
+      case ObjectKind::Circle:
+        o.radius = number(2 * o.radius) / 2;  // the file gives the diameter
+        break;
+      case ObjectKind::Oval:
+        o.x2 = number(o.x2);
+        o.y2 = number(o.y2);
+        break;
+      case ObjectKind::Bezier:
+      case ObjectKind::BezierVector:
+        point(o.x2, o.y2);
+        point(o.x3, o.y3);
+        o.pointCount = WrittenWhole(o.pointCount);
+        break;
+      default:
+        break;
+    }
+    return o;
   }
 
   // A number of the object being written, in its decimals.

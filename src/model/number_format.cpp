@@ -88,6 +88,29 @@ std::string FormatKept(Extended value, int decimals) {
 
 std::string FormatFineR(Extended value) { return FormatKept(value, 6); }
 
+Extended DecimalValue(std::string_view number) {
+  const bool negative = !number.empty() && number.front() == '-';
+  if (negative) number.remove_prefix(1);
+  Extended value = 0;
+  std::size_t at = 0;
+  for (; at < number.size() && number[at] != '.'; ++at) value = value * 10 + (number[at] - '0');
+  // A run of decimals too long for the scale only adds zeros: the scale becomes infinite,
+  // never undefined.
+  Extended scale = 1;
+  for (++at; at < number.size(); ++at) {
+    scale *= 10;
+    value += (number[at] - '0') / scale;
+  }
+  return negative && value != 0 ? -value : value;
+}
+
+Extended WrittenValue(Extended value, int decimals) {
+  NumberText buffer;
+  return DecimalValue(FormatKept(value, decimals, buffer));
+}
+
+Extended WrittenWhole(Extended value) { return DecimalValue(FormatN(value)); }
+
 std::string FormatI(long long value) { return std::to_string(value); }
 
 std::string FormatN(Extended value) {

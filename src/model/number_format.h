@@ -29,6 +29,16 @@ std::string FormatKept(Extended value, int decimals);
 // R with up to six decimals, the zeros behind the second dropped: 0.005 gives "0.005",
 // 0.5 gives "0.50". For a setting whose usual values R would round away.
 std::string FormatFineR(Extended value);
+// The value of a number as the files write it: an optional minus sign, digits, and a
+// point with more digits; the one way every number of a file is read, so that a number
+// written and read back is always the same value. "-" alone and "-0" are zero.
+Extended DecimalValue(std::string_view number);
+// The value a number has in the file once written with these decimals (as FormatKept)
+// and read back.
+Extended WrittenValue(Extended value, int decimals);
+// The same for N.
+Extended WrittenWhole(Extended value);
+
 // I: a signed integer without leading blanks.
 std::string FormatI(long long value);
 // N: the nearest integer (halves to even), written as I; saturated like R.

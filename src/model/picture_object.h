@@ -132,6 +132,10 @@ struct Picture {
   bool operator==(const Picture&) const = default;
 };
 
+// Adds the vector to every point of the object; sizes, radii and a LaTeX line's slope
+// and length stay. A moved object is written as the editor writes numbers.
+void MoveObject(PictureObject& object, Extended dx, Extended dy);
+
 // Four points for every picture unit of a Bezier curve's control polygon: the count a
 // curve gets when it is drawn, or read without one.
 Extended BezierPointCount(const PictureObject& curve);

@@ -55,25 +55,25 @@ TEST(ForeignPictureTest, WhatIsNotUnderstoodComesBackInItsPlace) {
       {"header lines, the unit by \\setlength, an offset pair, a trailer",
        {"% made by hand", "\\setlength{\\unitlength}{4144sp}%", "\\begingroup\\makeatletter", "  \\def\\x{1}%",
         "\\endgroup", "", "\\begin{picture}(100,50)(10,-20)", "\\put(20,0){\\circle{4}}", "\\end{picture}%", "}"},
-       {"% made by hand", "\\unitlength 4144.00sp%", "\\begingroup\\makeatletter", "  \\def\\x{1}%", "\\endgroup",
+       {"% made by hand", "\\unitlength 4144sp%", "\\begingroup\\makeatletter", "  \\def\\x{1}%", "\\endgroup",
         "", "\\begin{picture}(100.00,50.00)(10.00,-20.00)",
         "\\put(20.00,0.00){\\circle{4.00}}", "\\end{picture}%", "}"}},
       // With kept lines the file's box is the least box; objects beyond it widen it.
       {"kept lines keep the file's box",
        {"\\unitlength 1mm", "\\begin{picture}(100,50)(10,-20)", "\\multiput(0,0)(1,0){5}{\\line(0,1){1}}",
         "\\put(150,0){\\circle*{2}}", "\\end{picture}"},
-       {"\\unitlength 1.00mm", "\\begin{picture}(141.00,50.00)(10.00,-20.00)",
+       {"\\unitlength 1mm", "\\begin{picture}(141.00,50.00)(10.00,-20.00)",
         "\\multiput(0,0)(1,0){5}{\\line(0,1){1}}", "\\put(150.00,0.00){\\circle*{2.00}}", "\\end{picture}"}},
       // A per cent sign that ends its line does not swallow the command on the next.
       {"a comment line before a command",
        {"\\unitlength 1mm", "%", "\\thicklines", "\\begin{picture}(10,10)", "%", "\\thinlines", "\\end{picture}"},
-       {"\\unitlength 1.00mm", "%", "\\thicklines", "\\begin{picture}(10.00,10.00)", "%", "\\thinlines",
+       {"\\unitlength 1mm", "%", "\\thicklines", "\\begin{picture}(10.00,10.00)", "%", "\\thinlines",
         "\\end{picture}"}},
       // A \put argument over two lines keeps its line end, so the comment ends there.
       {"an argument over two lines",
        {"\\unitlength 1mm", "\\begin{picture}(10,10)", "\\put(1,2){\\makebox(0,0)[lb]{\\smash{A}%", "}}",
         "\\put(3,4){\\framebox(2,2)[cc]{two", "lines}}", "\\end{picture}"},
-       {"\\unitlength 1.00mm", "\\begin{picture}(10.00,10.00)",
+       {"\\unitlength 1mm", "\\begin{picture}(10.00,10.00)",
         "\\put(1.00,2.00){\\makebox(0,0)[lb]{\\smash{A}%", "}}", "\\put(3.00,4.00){\\framebox(2.00,2.00)[cc]{two",
         "lines}}", "\\end{picture}"}},
       // What would not come back the same stays a \put of its own.
@@ -81,14 +81,14 @@ TEST(ForeignPictureTest, WhatIsNotUnderstoodComesBackInItsPlace) {
        {"\\unitlength 1mm", "\\begin{picture}(10,10)", "\\put(1,2){\\makebox(4,2)[lb]{sized}}",
         "\\put(1,2){\\makebox(0,0)[lb]{A}\\thicklines}", "\\put(1,2){\\rule{3pt}{2pt}}", "\\put(1,2){\\oval(4,2)}",
         "\\put(1,2){\\makebox(0,0){centred}}", "\\end{picture}"},
-       {"\\unitlength 1.00mm", "\\begin{picture}(11.00,10.00)(-1.00,0.00)",
+       {"\\unitlength 1mm", "\\begin{picture}(11.00,10.00)(-1.00,0.00)",
         "\\put(1.00,2.00){\\makebox(4,2)[lb]{sized}}", "\\put(1.00,2.00){\\makebox(0,0)[lb]{A}\\thicklines}",
         "\\put(1.00,2.00){\\rule{3pt}{2pt}}", "\\put(1.00,2.00){\\oval(4.00,2.00)[]}",
         "\\put(1.00,2.00){\\makebox(0,0){centred}}", "\\end{picture}"}},
       {"\\qbezier with and without a count",
        {"\\unitlength 1mm", "\\begin{picture}(10,10)", "\\qbezier(0,0)(5,10)(10,0)", "\\qbezier[20](0,0)(5,5)(10,0)",
         "\\end{picture}"},
-       {"\\unitlength 1.00mm", "\\begin{picture}(10.00,10.00)",
+       {"\\unitlength 1mm", "\\begin{picture}(10.00,10.00)",
         "%\\bezier{88}(0.00,0.00)(5.00,10.00)(10.00,0.00)", "\\qbezier(0.00,0.00)(5.00,10.00)(10.00,0.00)", "%\\end",
         "\\qbezier[20](0,0)(5,5)(10,0)", "\\end{picture}"},
        true},
@@ -96,13 +96,13 @@ TEST(ForeignPictureTest, WhatIsNotUnderstoodComesBackInItsPlace) {
       {"a \\special and an environment in the header",
        {"\\special{papersize=10cm,10cm}", "\\begin{center}", "\\unitlength 1mm", "\\begin{picture}(10,10)",
         "\\end{picture}", "\\end{center}"},
-       {"\\special{papersize=10cm,10cm}", "\\begin{center}", "\\unitlength 1.00mm",
+       {"\\special{papersize=10cm,10cm}", "\\begin{center}", "\\unitlength 1mm",
         "\\begin{picture}(10.00,10.00)", "\\end{picture}", "\\end{center}"}},
       // A group that stays open past \end{picture}, closed after it.
       {"a group around the picture",
        {"{\\renewcommand{\\dashlinestretch}{30}", "\\unitlength 1mm", "\\begin{picture}(10,10)", "\\end{picture}",
         "}"},
-       {"{\\renewcommand{\\dashlinestretch}{30}", "\\unitlength 1.00mm",
+       {"{\\renewcommand{\\dashlinestretch}{30}", "\\unitlength 1mm",
         "\\begin{picture}(10.00,10.00)", "\\end{picture}", "}"}},
   };
   for (const Case& c : cases) {
@@ -113,15 +113,66 @@ TEST(ForeignPictureTest, WhatIsNotUnderstoodComesBackInItsPlace) {
   }
 }
 
-// A unit length gets two decimals, unless more are needed to keep its value.
+// Forms LaTeX compiles that the reader once refused: each is read as LaTeX reads it and
+// written back to draw the same, and a second save changes nothing.
+TEST(ForeignPictureTest, FormsLaTeXCompilesAreRead) {
+  struct Case {
+    const char* name;
+    Lines body;     // between \begin{picture}(10,10) and \end{picture}
+    Lines written;  // between \begin{picture}(10.00,10.00) and \end{picture}
+    const char* end = "\\end{picture}";
+  };
+  const Case cases[] = {
+      {"\\end{picture} indented with a tab", {"\\put(5,5){\\circle{4}}"}, {"\\put(5.00,5.00){\\circle{4.00}}"},
+       "\t\\end{picture}"},
+      {"blanks and tabs before \\end{picture}", {}, {}, " \t \\end{picture}"},
+      // LaTeX takes what \put sets after a sized box as its text: nothing that shows.
+      {"a framed box without its text", {"\\put(2,3){\\framebox(4.5,6.2)}"},
+       {"\\put(2.00,3.00){\\framebox(4.50,6.20)[cc]{}}"}},
+      {"a dashed box without its text", {"\\put(1,1){\\dashbox{1}(8,6)}"},
+       {"\\put(1.00,1.00){\\dashbox{1.00}(8.00,6.00)[cc]{}}"}},
+      {"a placed box without its text", {"\\put(2,3){\\framebox(4,7)[lt] }"},
+       {"\\put(2.00,3.00){\\framebox(4.00,7.00)[lt]{}}"}},
+      {"a \\makebox without its text is kept", {"\\put(2,3){\\makebox(0,0)[l]}"},
+       {"\\put(2.00,3.00){\\makebox(0,0)[l]}"}},
+      {"blanks around the star of a disc", {"\\put(3,3){\\circle *{4}}", "\\put(7,7){\\circle\t* {2}}"},
+       {"\\put(3.00,3.00){\\circle*{4.00}}", "\\put(7.00,7.00){\\circle*{2.00}}"}},
+      // The setting is kept, the line after it read, the picture ended where LaTeX ends it.
+      {"a setting and objects on the \\end{picture} line", {}, {"\\thicklines", "\\put(1.00,5.00){\\line(1,0){8.00}}"},
+       "\\thicklines\\put(1,5){\\line(1,0){8}}\\end{picture}"},
+      {"a kept command with its arguments on the \\end{picture} line", {},
+       {"\\multiput(0,0)(1,0){5}{\\line(0,1){1}}"}, "\\multiput(0,0)(1,0){5}{\\line(0,1){1}} \\end{picture}"},
+      {"a comment before \\end{picture} on its line is no end", {"% \\end{picture}"}, {"% \\end{picture}"}},
+      {"a place of TeX's own over two lines", {"\\put(-\\dimexpr", "3em-1pt\\relax,0){\\circle{2}} % two lines"},
+       {"\\put(-\\dimexpr", "3em-1pt\\relax,0){\\circle{2}} % two lines"}},
+      {"a place over lines whose argument runs on", {"\\put(\\x,", "\\y){\\makebox(0,0){a", "b}}\\put(1,1){\\circle{2}}"},
+       {"\\put(\\x,", "\\y){\\makebox(0,0){a", "b}}\\put(1,1){\\circle{2}}"}},
+      {"a pair of numbers over lines", {"\\put(1,", "2){\\circle{2}}"}, {"\\put(1.00,2.00){\\circle{2.00}}"}},
+      {"escaped braces in a text", {"\\put(1,1){\\makebox(0,0)[lb]{\\{a\\}}}"}, {"\\put(1.00,1.00){\\makebox(0,0)[lb]{\\{a\\}}}"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lines file = {"\\unitlength 1mm", "\\begin{picture}(10,10)"};
+    file.insert(file.end(), c.body.begin(), c.body.end());
+    file.push_back(c.end);
+    Lines written = {"\\unitlength 1mm", "\\begin{picture}(10.00,10.00)"};
+    written.insert(written.end(), c.written.begin(), c.written.end());
+    written.push_back("\\end{picture}");
+    const std::string first = LoadAndSave(Joined(file));
+    EXPECT_EQ(AfterOwnHeader(first), written);
+    EXPECT_EQ(LoadAndSave(first), first) << "the second save differs";
+  }
+}
+
+// A unit length is written back as its file writes it: 1mm is not rewritten as 1.00mm.
 TEST(ForeignPictureTest, UnitLengthsKeepTheirValue) {
   struct Case {
     const char* line;
     const char* written;
   };
-  for (const Case c : {Case{"\\unitlength 1mm", "\\unitlength 1.00mm"}, Case{"\\unitlength 0.500cm", "\\unitlength 0.50cm"},
+  for (const Case c : {Case{"\\unitlength 1mm", "\\unitlength 1mm"}, Case{"\\unitlength 0.500cm", "\\unitlength 0.500cm"},
                        Case{"\\setlength{\\unitlength}{0.00087489in}", "\\unitlength 0.00087489in"},
-                       Case{"\\unitlength 4144sp", "\\unitlength 4144.00sp"}}) {
+                       Case{"\\unitlength 4144sp", "\\unitlength 4144sp"}, Case{"\\unitlength = .5 cm", "\\unitlength .5cm"}}) {
     SCOPED_TRACE(c.line);
     const std::string saved = LoadAndSave(Joined({c.line, "\\begin{picture}(10,10)", "\\end{picture}"}));
     EXPECT_EQ(AfterOwnHeader(saved).front(), c.written);
@@ -142,7 +193,7 @@ TEST(ForeignPictureTest, RecompileKeepsTheLinesToo) {
               "\\end{picture}"}),
       true);
   EXPECT_EQ(AfterOwnHeader(saved),
-            (Lines{"\\newcommand{\\label}{A}", "\\unitlength 2.00pt",
+            (Lines{"\\newcommand{\\label}{A}", "\\unitlength 2pt",
                    "\\begin{picture}(10.00,10.00)", "\\end{picture}"}));
 }
 
@@ -157,14 +208,14 @@ TEST(ForeignPictureTest, SettingsStayWhereTheFileHasThem) {
   };
   const Case cases[] = {
       {"neither set: the document's hold", {}, {}},
-      {"\\thicklines is not undone", {"\\unitlength 1mm", "\\thicklines"}, {"\\unitlength 1.00mm", "\\thicklines"}},
+      {"\\thicklines is not undone", {"\\unitlength 1mm", "\\thicklines"}, {"\\unitlength 1mm", "\\thicklines"}},
       {"the thickness before the unit, after a comment",
        {"% set up", "\\linethickness{1pt}", "\\unitlength 2mm"},
-       {"% set up", "\\linethickness{1pt}", "\\unitlength 2.00mm"}},
+       {"% set up", "\\linethickness{1pt}", "\\unitlength 2mm"}},
       {"the unit after other lines", {"\\newcommand{\\tick}{x}", "", "\\unitlength=1in"},
-       {"\\newcommand{\\tick}{x}", "", "\\unitlength 1.00in"}},
+       {"\\newcommand{\\tick}{x}", "", "\\unitlength 1in"}},
       {"a setting ended by a per cent sign keeps it", {"\\setlength{\\unitlength}{1mm}%", "\\linethickness{0.8pt} %"},
-       {"\\unitlength 1.00mm%", "\\linethickness{0.8pt}%"}},
+       {"\\unitlength 1mm%", "\\linethickness{0.8pt}%"}},
       {"a setting with more on its line stays as it stands", {"\\setlength{\\unitlength}{1mm}\\thicklines"},
        {"\\setlength{\\unitlength}{1mm}\\thicklines"}},
       {"a setting with a comment after it stays as it stands", {"\\unitlength 1mm % the grid"},
@@ -172,14 +223,14 @@ TEST(ForeignPictureTest, SettingsStayWhereTheFileHasThem) {
       {"a unit the editor does not read is the file's", {"\\setlength\\unitlength{.007\\linewidth}"},
        {"\\setlength\\unitlength{.007\\linewidth}"}},
       {"a unit changed after it is set", {"\\unitlength 1em", "\\divide\\unitlength by18"},
-       {"\\unitlength 1.00em", "\\divide\\unitlength by18"}},
+       {"\\unitlength 1em", "\\divide\\unitlength by18"}},
       {"settings made twice: the last are the editor's, the first stay as they stand",
        {"\\unitlength 1mm", "\\setlength{\\gap}{5\\unitlength}", "\\linethickness{1pt}", "\\unitlength 2mm",
         "\\linethickness{2pt}%"},
-       {"\\unitlength 1mm", "\\setlength{\\gap}{5\\unitlength}", "\\linethickness{1pt}", "\\unitlength 2.00mm",
+       {"\\unitlength 1mm", "\\setlength{\\gap}{5\\unitlength}", "\\linethickness{1pt}", "\\unitlength 2mm",
         "\\linethickness{2pt}%"}},
       {"the thickness between two units", {"\\unitlength 1mm", "\\linethickness{1pt}", "\\unitlength 2mm"},
-       {"\\unitlength 1mm", "\\linethickness{1pt}", "\\unitlength 2.00mm"}},
+       {"\\unitlength 1mm", "\\linethickness{1pt}", "\\unitlength 2mm"}},
       {"a unit with more after it is read and kept", {"\\unitlength 2mm \\thicklines"},
        {"\\unitlength 2mm \\thicklines"}},
       {"a setting over two lines stays as it stands", {"\\setlength{\\unitlength}{%", "  0.01\\linewidth}"},
@@ -206,8 +257,8 @@ TEST(ForeignPictureTest, ASettingMayShareItsLineWithThePicture) {
     const char* line;
     const char* written;
   };
-  for (const Case c : {Case{"\\setlength{\\unitlength}{2mm}", "\\unitlength 2.00mm"},
-                       Case{"\\unitlength=2mm ", "\\unitlength 2.00mm"},
+  for (const Case c : {Case{"\\setlength{\\unitlength}{2mm}", "\\unitlength 2mm"},
+                       Case{"\\unitlength=2mm ", "\\unitlength 2mm"},
                        Case{"\\linethickness{1pt}", "\\linethickness{1pt}"}}) {
     SCOPED_TRACE(c.line);
     const std::string first = LoadAndSave(

@@ -81,7 +81,7 @@ TEST(PictureReaderTest, WrittenPictureLoadsBackWithItsSettings) {
       const Reading reading(testing::FileText(objects, written), ReadRequest{}, before);
       ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));
       Settings expected = written;
-      expected.UnitLength = "1.00mm";
+      expected.UnitLength = "1mm";
       ExpectSameFileSettings(expected, reading.settings);
       ExpectSameObjects(objects, reading.objects, 0);
       EXPECT_EQ(reading.drawn, static_cast<int>(objects.size()) - 1);  // all but the Verbatim
@@ -255,7 +255,7 @@ TEST(PictureReaderTest, RecompileTakesOnlyUnitLengthAndLineThickness) {
                 "\\linethickness{0.6pt}\r\n",
        true,
        [](Settings& s) {
-         s.UnitLength = "2.00mm";
+         s.UnitLength = "2mm";
          s.LineThickness = "0.6pt";
        }},
       {"recompile, \\special last",
@@ -263,13 +263,13 @@ TEST(PictureReaderTest, RecompileTakesOnlyUnitLengthAndLineThickness) {
                 "\\special{em:linewidth 1.5pt}\r\n",
        true,
        [](Settings& s) {
-         s.UnitLength = "2.00mm";
+         s.UnitLength = "2mm";
          s.LineThickness = "1.5pt";
        }},
       {"load", header + "\\unitlength 0.5 cm\r\n\\linethickness{0.6pt}\r\n", false,
        [&fromHeader](Settings& s) {
          fromHeader(s);
-         s.UnitLength = "0.50cm";
+         s.UnitLength = "0.5cm";
          s.LineThickness = "0.6pt";
        }},
   };
@@ -517,22 +517,22 @@ TEST(PictureReaderTest, NumbersAndUnitLengthsInTeXsForms) {
       {"\\setlength with a unit from the point",
        "\\setlength{\\unitlength}{.25mm}\r\n\\begin{picture}(10,10)\r\n\\put(0,0){\\circle{2}}\r\n"
        "\\end{picture}\r\n",
-       "0.25mm", 1},
+       ".25mm", 1},
       {"\\setlength without braces", "\\setlength\\unitlength{2pt}\r\n\\begin{picture}(10,10)\r\n"
        "\\put(0,0){\\circle{2}}\r\n\\end{picture}\r\n",
-       "2.00pt", 1},
+       "2pt", 1},
       {"an assignment with =", "\\unitlength=1in\r\n\\begin{picture}(10,10)\r\n\\put(0,0){\\circle{2}}\r\n"
        "\\end{picture}\r\n",
-       "1.00in", 1},
+       "1in", 1},
       {"an assignment with = and blanks",
        "\\unitlength = 1in\r\n\\begin{picture}(10,10)\r\n\\put(0,0){\\circle{2}}\r\n\\end{picture}\r\n",
-       "1.00in", 1},
+       "1in", 1},
       {"a unit with more on its line",
        "\\unitlength 2mm \\thicklines\r\n\\begin{picture}(10,10)\r\n\\put(0,0){\\circle{2}}\r\n\\end{picture}\r\n",
-       "2.00mm", 1},
+       "2mm", 1},
       {"the last of two units",
        "\\unitlength 2mm\r\n\\unitlength 3pt\r\n\\begin{picture}(10,10)\r\n\\put(0,0){\\circle{2}}\r\n\\end{picture}\r\n",
-       "3.00pt", 1},
+       "3pt", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

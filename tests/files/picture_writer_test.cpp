@@ -301,12 +301,13 @@ TEST(PictureWriterTest, BezierCurvesWithAndWithoutBezierSty) {
       for (const bool bezierSty : {false, true}) {
         SCOPED_TRACE(::testing::Message()
                      << "emTeX " << emTex << ", kind " << static_cast<int>(kind) << ", bezier.sty " << bezierSty);
-        // 20.5 points are written as 20, the even neighbour.
+        // 20.5 points are written as 20, the even neighbour, and the approximation is
+        // that of the curve as written, which its file gives back.
         auto curve = CurveObject(kind, 0, 0, 10, 20, 20, 0, 20.5L);
         const Settings settings = WriterSettings(emTex, bezierSty);
         testing::SegmentStage stage(emTex);
         stage.settings = settings;
-        WriteBezierApproximation(stage.writer, curve, 0, 0);
+        WriteBezierApproximation(stage.writer, CurveObject(kind, 0, 0, 10, 20, 20, 0, 20), 0, 0);
         const Lines approximation = stage.Lines();
         ASSERT_GT(approximation.size(), 1u);
 

@@ -37,12 +37,12 @@ good_picture() {
 }
 
 # What the good picture becomes with the default settings: the file's own "%\grade"
-# does not count, its unit length gets two decimals, and its box, which the circle
+# does not count, its unit length stays as it is written, and its box, which the circle
 # overhangs, stays the author's.
 rewritten_picture() {
   printf '%s\r\n' '%Pondra Options' '%\grade{\on}' '%\emlines{\on}' '%\beziermacro{\off}' '%\reduce{\on}' \
     '%\snapping{\off}' '%\quality{2.00}' '%\graddiff{0.005}' '%\snapasp{1}' '%\zoom{1.00}' \
-    '\special{em:linewidth 0.4pt}' '\unitlength 1.00mm' \
+    '\special{em:linewidth 0.4pt}' '\unitlength 1mm' \
     '\begin{picture}(20.00,10.00)' \
     '\put(1.00,2.00){\circle{4.00}}' '\end{picture}'
 }
@@ -130,7 +130,7 @@ expect_stdout "options file" "work/good.pic"
 grep -qxF $'%\\emlines{\\off}\r' work/good.pic || fail "options file: not written in LaTeX mode"
 grep -qxF $'%\\beziermacro{\\on}\r' work/good.pic || fail "options file: bezier.sty setting not taken"
 grep -qF '\special' work/good.pic && fail "options file: an emTeX special in a LaTeX-mode file"
-grep -qxF $'\\unitlength 1.00mm\r' work/good.pic || fail "options file: the file's unit length was not kept"
+grep -qxF $'\\unitlength 1mm\r' work/good.pic || fail "options file: the file's unit length was not kept"
 
 # One byte short of a settings record is no options file; nothing is touched.
 setup
@@ -168,6 +168,21 @@ for kept in "good.pic:\\off" "pict2e.pic:\\pict" "emtex.pic:\\on" "stated.pic:\\
   grep -qxF "%\\emlines{${kept#*:}}"$'\r' "work/${kept%%:*}" || fail "keep: ${kept%%:*} not in its own mode"
 done
 grep -qxF $'%\\beziermacro{\\on}\r' work/pict2e.pic || fail "keep: the options file's other settings not taken"
+
+# Every file starts from the command's settings: a thick emTeX line width, or a unit
+# length, read from one file does not reach the next, which is written in the batch as
+# it is written alone.
+setup
+printf '%s\r\n' '\special{em:linewidth 2pt}' '\unitlength 2mm' '\begin{picture}(20,10)' \
+  '\emline{0}{0}{1}{10}{5}{2}' '\end{picture}' >work/thick.pic
+printf '%s\r\n' '\begin{picture}(20,10)' '\emline{0}{0}{1}{10}{5}{2}' '\end{picture}' >work/plain.pic
+cp work/thick.pic work/thick_alone.pic && cp work/plain.pic work/plain_alone.pic
+recompile "two files with their own settings" 0 --mode keep work/thick.pic work/plain.pic
+recompile "the first alone" 0 --mode keep work/thick_alone.pic
+recompile "the second alone" 0 --mode keep work/plain_alone.pic
+same_bytes work/thick.pic work/thick_alone.pic "two files: the first differs from its lone rewrite"
+same_bytes work/plain.pic work/plain_alone.pic "two files: the second differs from its lone rewrite"
+grep -qxF $'\\special{em:linewidth 0.4pt}\r' work/plain.pic || fail "two files: the first file's line width reached the second"
 
 setup
 recompile "no patterns" 2

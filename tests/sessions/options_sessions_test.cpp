@@ -166,7 +166,7 @@ Session LeftToTheDocument(const std::string& name, const std::string& steps, con
 // The unit length is the loaded picture's.
 Settings Pict2eChosen() {
   Settings settings;
-  settings.UnitLength = "1.00mm";
+  settings.UnitLength = "1mm";
   settings.EmTexCompatible = false;
   settings.Pict2e = true;
   return settings;
@@ -174,7 +174,7 @@ Settings Pict2eChosen() {
 
 Settings LatexChosen() {
   Settings settings;
-  settings.UnitLength = "1.00mm";
+  settings.UnitLength = "1mm";
   settings.EmTexCompatible = false;
   return settings;
 }

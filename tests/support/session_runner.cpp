@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "platform/png_file.h"
+#include "support/rewrite_check.h"
 
 namespace pondra::testing {
 namespace {
@@ -318,6 +319,14 @@ void ExpectSession(const Session& session) {
   EXPECT_EQ(run.exitCode, session.exitCode) << "stderr: " << run.errors;
 
   for (const SessionFile& file : session.expected) ExpectFile(file, run.folder);
+  // Pondra reads back every file it writes, whatever the session did to the picture.
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(run.folder, fs::directory_options::skip_permission_denied)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string bytes = FileBytes(entry.path().string());
+    if (!bytes.starts_with(kPondraHeader)) continue;
+    const std::optional<std::string> fault = RewriteFault(bytes);
+    EXPECT_FALSE(fault.has_value()) << entry.path().string() << ": " << fault.value_or("");
+  }
   for (const auto& [first, second] : session.sameFiles) {
     const std::string bytes = FileBytes(run.folder + "/" + first);
     EXPECT_FALSE(bytes.empty()) << first << " is missing or empty";
