@@ -1,6 +1,8 @@
 // Whole headless sessions: the input, read as a script of keys, pointer moves, clicks and
 // waits, drives a fresh editor on a small picture from its start to the script's end.
-// Any crash, sanitizer report or hang (a run of more than ten seconds) is a finding.
+// Any crash, sanitizer report or hang (a run of more than ten seconds) is a finding, and
+// so is a file the editor wrote that does not read back to the same bytes: every one is
+// checked before the next write and when the run ends.
 //
 // Everything the editor may touch lies in a temporary root: the working folder, HOME and
 // the XDG folders. The platform refuses to write anywhere else, so a path typed into a
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -24,6 +27,7 @@
 #include "editor/editor.h"
 #include "platform/file_system.h"
 #include "platform/headless/headless_platform.h"
+#include "support/rewrite_check.h"
 
 namespace {
 
@@ -41,6 +45,22 @@ constexpr std::size_t kMostLines = 400;
 fs::path outer;  // holds the root and nothing else
 fs::path root;
 
+// Every file of Pondra's own under the root reads back and writes the same bytes again.
+void CheckWrittenFiles() {
+  std::error_code error;
+  for (fs::recursive_directory_iterator entry(root, fs::directory_options::skip_permission_denied, error), end;
+       !error && entry != end; entry.increment(error)) {
+    if (!entry->is_regular_file(error)) continue;
+    std::ifstream file(entry->path(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (!bytes.starts_with(pondra::testing::kPondraHeader)) continue;
+    if (const auto fault = pondra::testing::RewriteFault(bytes)) {
+      std::cerr << "a file the editor wrote does not come back: " << entry->path() << ": " << *fault << '\n';
+      std::abort();
+    }
+  }
+}
+
 // The end of a run: the platform's way out, turned into a return to the fuzzer.
 struct RunEnded {
   int code;
@@ -51,6 +71,7 @@ class ConfinedPlatform : public pondra::HeadlessPlatform {
   using HeadlessPlatform::HeadlessPlatform;
 
   bool MayWriteFile(const std::string& path) const override {
+    CheckWrittenFiles();  // what the last save wrote, before it can be replaced
     const std::string full = pondra::ExpandPath(path);
     const std::string inside = root.string() + "/";
     return full.compare(0, inside.size(), inside) == 0 && HeadlessPlatform::MayWriteFile(path);
@@ -128,6 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   fs::current_path(previous);
+  CheckWrittenFiles();
   for (const fs::directory_entry& entry : fs::directory_iterator(outer)) {
     if (entry.path() != root) {
       std::cerr << "a file appeared outside the fuzzer's root: " << entry.path() << '\n';

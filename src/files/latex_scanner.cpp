@@ -120,9 +120,12 @@ void LatexScanner::ReadIdentifier() {
   // next line's first character is no part of it.
   if (ch_ == kEndMarker || lineNumber_ != line) return;
   // The character after the backslash is taken whatever it is; only lower-case letters
-  // continue the name, so \makeBox reads as \make and \Large as \Large.
+  // continue the name, so \makeBox reads as \make and \Large as \Large. A line end
+  // ends it, as TeX's blank does: \thick at the end of a line is no \thicklines.
   do {
+    const int before = lineNumber_;
     take();
+    if (lineNumber_ != before) return;
   } while (!Failed() && IsLowerLetter(ch_));
 }
 

@@ -86,7 +86,7 @@ TEST(LatexScannerTest, Tokens) {
       {"% \\grade{\\on}", "%", ' '},    // a blank parts the percent sign from the command
       {"%%", "%", '%'},
       {"(10,10)", "", '('},              // something else is left unread
-      {"\\thick\nlines x", "\\thicklines", ' '},
+      {"\\thick\nlines x", "\\thick", 'l'},  // a line end ends a name, as in TeX
       {"\n\n  \n\\put(", "\\put", '('},  // empty lines between tokens do no harm
       {"\\" + std::string(300, 'z'), "\\" + std::string(300, 'z'), ' '},  // long names whole
   };

@@ -135,6 +135,21 @@ std::vector<Session> Sessions() {
        .script = kDraw + kPut + Click(10, 10) + "type \\thicklines\nkey Enter\n" + kPut +
                  Click(20, 10) + "key Enter\n" + kLeaveMenu + SaveAndQuit("puts.pic"),
        .expected = {Expected("puts.pic")}},
+      // A text TeX would not read back as one argument is refused, the cause shown below
+      // the strip, the text kept in the field: End goes past it and a brace closes it.
+      // The framed box's text and the Put's are refused as well until corrected.
+      {.name = "texts that would not come back are refused until corrected",
+       .script = kDraw + kText + Click(10, 10) + "type {see\nkey Enter\nkey ext 79\ntype }\nkey Enter\n" +
+                 Across("Left") + UpDown("Bottom") + kFramebox + Click(30, 10) + Enter(50, 20) +
+                 "type 50%\nkey Enter\nkey ext 79\nkey Backspace\ntype \\%\nkey Enter\n" + Across("Center") +
+                 UpDown("Center") + kPut + Click(60, 10) + "type a\\\nkey Enter\nkey ext 79\nkey Backspace\nkey Enter\n" +
+                 kLeaveMenu + SaveAndQuit("refused.pic"),
+       .expected = {Expected("refused.pic")},
+       .logLines = {"text 491 70 15 A { is not closed", "text 491 70 15 Write % as \\%", "text 491 70 15 A \\ ends the text"}},
+      // A Put whose parameter draws a circle is the circle, as its file will read.
+      {.name = "a put that draws a circle",
+       .script = kDraw + kPut + Click(10, 10) + "type \\circle{4}\nkey Enter\n" + kLeaveMenu + SaveAndQuit("put_circle.pic"),
+       .expected = {Expected("put_circle.pic")}},
       // A framed box with and without a text, one dragged to the wrong side (its size
       // negative), a dashed box and a filled one.
       {.name = "boxes",
