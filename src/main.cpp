@@ -45,7 +45,16 @@ Result CheckWritable(const std::string& path) {
 
 std::string Usage() { return std::string(LaunchUsage()) + BatchRecompileUsage() + "       pondra --help | --version\n"; }
 
-// Every form and option in a few lines; the keys, menus and files are the manual's.
+// Whether the manual page was installed with the program (PREFIX/bin/pondra beside
+// PREFIX/share/man/man1/pondra.1); a program run from its build folder has none.
+bool ManualInstalled() {
+  const std::string program = ProgramPath();
+  const std::string page = SplitPath(program).directory + "../share/man/man1/pondra.1";
+  return !program.empty() && access(page.c_str(), R_OK) == 0;
+}
+
+// Every form and option in a few lines; the keys, menus and files are the manual's, or
+// the README's where no manual page is installed.
 std::string Help() {
   return Usage() +
          "\n"
@@ -76,7 +85,11 @@ std::string Help() {
          "Save Options writes beside the program where you may write there, else into\n"
          "~/.config/pondra/, which it makes.\n"
          "\n"
-         "The screen, menus, keys, output modes and options file: man pondra\n";
+         "The screen, menus, keys, output modes and options file: " +
+         std::string(ManualInstalled() ? "man pondra\n"
+                                       : "README.md in Pondra's sources, sections\n"
+                                         "\"Using the editor\", \"Keys in the window\", \"Picture files\" and "
+                                         "\"Headless sessions\"\n");
 }
 
 int Main(const std::vector<std::string>& arguments) {

@@ -18,6 +18,12 @@ expect_run "used-up script" 3 "script ended while waiting for input" -- \
   "$program" --headless --script short.txt --screenshot short.png
 [ -f short.png ] || fail "no final screenshot after a used-up script"
 
+# The program as built, with no manual page installed beside it: --help names the
+# README's sections instead (the install test checks the manual page's line).
+expect_run "help without a manual page" 0 "" -- "$program" --help
+grep -qF 'README.md in Pondra'"'"'s sources, sections' "$scratch/out" || fail "--help does not name the README's sections"
+grep -qF "man pondra" "$scratch/out" && fail "--help points at a manual page that is not installed"
+
 printf 'key Down\n\n# comment\nwiggle 3\n' >bad.txt
 expect_run "malformed line" 2 "script line 4: unknown event 'wiggle'" -- "$program" --headless --script bad.txt
 
