@@ -108,6 +108,18 @@ std::string PictureBoxPairs(const Picture& picture, bool unchanged) {
   return BoxPairs(box.maxX - box.minX, box.maxY - box.minY, box.minX, box.minY);
 }
 
+std::string WithOffsetBefore(std::string pairs, std::string_view nextLine) {
+  nextLine.remove_prefix(std::min(nextLine.size(), nextLine.find_first_not_of(" \t")));
+  if (!nextLine.starts_with('(')) return pairs;
+  int groups = 0;
+  int depth = 0;
+  for (const char c : pairs) {
+    if (c == '(' && depth++ == 0) ++groups;
+    if (c == ')') --depth;
+  }
+  return groups == 1 ? pairs + "(0,0)" : pairs;
+}
+
 std::pair<Extended, Extended> BoxCorner(std::string_view pairs) {
   const std::size_t first = pairs.find(')');
   const std::size_t open = pairs.find('(', first == std::string_view::npos ? pairs.size() : first);

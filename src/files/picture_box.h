@@ -44,6 +44,11 @@ std::string BoxPairs(Extended width, Extended height, Extended x, Extended y, in
 // (a recompile, a save with nothing changed); else the box that holds every object.
 std::string PictureBoxPairs(const Picture& picture, bool unchanged);
 
+// The pairs, with the offset pair (0,0) where there is none and the line after them
+// opens with a parenthesis: TeX, and the reader, would take that line's pair for the
+// box's offset.
+std::string WithOffsetBefore(std::string pairs, std::string_view nextLine);
+
 // The picture's point (x, y) at the lower-left corner of the box the pairs give: their
 // offset pair, (0, 0) without one. An offset in TeX's lengths is no number of units and
 // counts as (0, 0) too.

@@ -295,8 +295,14 @@ void WritePicture(PictureText& out, const Picture& picture, const Settings& sett
   FileWriter writer(out, settings, box.minX, box.minY);
   writer.Header();
   writer.KeptLines(frame);
-  writer.Preamble(frame, macro ? Pair(box.maxX - box.minX, box.maxY - box.minY)
-                               : PictureBoxPairs(picture, request.unchanged));
+  const auto first = std::find_if(picture.objects.begin(), picture.objects.end(),
+                                  [macro](const PictureObject& object) { return IsWritten(object, macro); });
+  const std::string_view next = first == picture.objects.end()         ? std::string_view()
+                                : first->kind == ObjectKind::Verbatim ? std::string_view(first->text)
+                                                                       : std::string_view("\\");
+  writer.Preamble(frame, WithOffsetBefore(macro ? Pair(box.maxX - box.minX, box.maxY - box.minY)
+                                                : PictureBoxPairs(picture, request.unchanged),
+                                          next));
   for (const PictureObject& object : picture.objects) {
     if (IsWritten(object, macro)) writer.Object(object);
   }

@@ -181,6 +181,16 @@ TEST(RoundTripTest, AnyPictureTheEditorHoldsComesBack) {
   }
 }
 
+// A kept line that opens with a parenthesis right after \begin{picture}(w,h) would be
+// taken, by TeX and by the reader, for the box's offset: the offset is written.
+TEST(RoundTripTest, AKeptLineAfterTheBoxIsNoOffset) {
+  Picture picture;
+  picture.objects.push_back(testing::VerbatimObject("(1,2) said the text"));
+  const std::string written = PictureFileText(picture, Settings{}, WriteRequest{});
+  EXPECT_EQ(testing::LinesOf(written)[13], "\\begin{picture}(0.00,0.00)(0,0)");
+  EXPECT_EQ(RewriteFault(written), std::nullopt);
+}
+
 // The file's body, after \begin{picture}, without \end{picture}.
 std::vector<std::string> ObjectLines(const std::string& text) {
   const std::vector<std::string> lines = testing::LinesOf(text);
