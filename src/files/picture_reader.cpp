@@ -73,7 +73,7 @@ class PictureReader {
         LineThicknessSetting(line);
       } else if (index == kUnknownObject && !begin) {
         scan_.SkipRestOfTokenLine();
-      } else if (GroupOpenPastLine(scan_.RestOfTokenLine())) {
+      } else if (GroupOverLines(scan_.RestOfTokenLine())) {
         Keep(line);  // a group over lines is no setting; its other lines are kept as they come
       } else {
         const std::string group = scan_.ReadGroup('{', '}', kGroupLength);
@@ -116,16 +116,37 @@ class PictureReader {
     for (int group = 0; group < most; ++group) {
       const std::size_t open = text.find_first_not_of(kBlanks, end);
       if (open == std::string_view::npos || text[open] != '(') break;
-      int depth = 0;
-      std::size_t at = open;
-      for (; at < text.size(); ++at) {
-        depth += text[at] == '(' ? 1 : text[at] == ')' ? -1 : 0;
-        if (depth == 0) break;
-      }
-      if (at == text.size()) break;
-      end = at + 1;
+      const std::size_t close = GroupEnd(text, open);
+      if (close == std::string_view::npos) break;
+      end = close;
     }
     return text.substr(0, end);
+  }
+
+  // Just past the end of the group in braces, brackets or parentheses that opens at
+  // `open`, as TeX finds it: a backslash takes the next character out of the count, and
+  // a bracket or parenthesis inside braces is none of the group's; npos where the group
+  // does not close on the text.
+  static std::size_t GroupEnd(std::string_view text, std::size_t open) {
+    const char opening = text[open];
+    const char closing = opening == '{' ? '}' : opening == '[' ? ']' : ')';
+    int depth = 0;
+    int braces = 0;
+    for (std::size_t at = open; at < text.size(); ++at) {
+      const char c = text[at];
+      if (c == '\\') {
+        ++at;
+      } else if (opening != '{' && (c == '{' || c == '}')) {
+        braces += c == '{' ? 1 : -1;
+      } else if (opening != '{' && braces > 0) {
+        continue;
+      } else if (c == opening) {
+        ++depth;
+      } else if (c == closing && --depth == 0) {
+        return at + 1;
+      }
+    }
+    return std::string_view::npos;
   }
 
   // Pairs holding TeX's own: a macro or an expression (a backslash), or a unit right
@@ -267,6 +288,12 @@ class PictureReader {
     frame_.headerLines.insert(frame_.headerLines.begin() + static_cast<std::ptrdiff_t>(at), line);
     if (other && (*other > at || (*other == at && otherFollows))) ++*other;
     placed.reset();
+  }
+
+  // Whether the group that opens the rest of the line closes only on a later line.
+  static bool GroupOverLines(std::string_view rest) {
+    const std::size_t open = rest.find_first_not_of(kBlanks);
+    return open != std::string_view::npos && rest[open] == '{' && GroupEnd(rest, open) == std::string_view::npos;
   }
 
   // Whether a group opened on the rest of the line (outside a comment) closes only on a
@@ -548,19 +575,10 @@ class PictureReader {
         end = ++at;
         continue;
       }
-      const char close = c == '{' ? '}' : c == '[' ? ']' : c == '(' ? ')' : '\0';
-      if (close == '\0') break;
-      int depth = 0;
-      for (; at < text.size(); ++at) {
-        if (text[at] == '\\') {
-          ++at;
-          continue;
-        }
-        depth += text[at] == c ? 1 : text[at] == close ? -1 : 0;
-        if (depth == 0) break;
-      }
-      if (at >= text.size()) return text.size();
-      end = ++at;
+      if (c != '{' && c != '[' && c != '(') break;
+      at = GroupEnd(text, at);
+      if (at == std::string_view::npos) return text.size();
+      end = at;
     }
     return end;
   }
