@@ -12,6 +12,7 @@
 
 #include "files/picture_reader.h"
 #include "files/picture_writer.h"
+#include "support/golden.h"
 #include "support/picture_samples.h"
 
 namespace pondra {
@@ -71,13 +72,13 @@ std::string ReadWhole(const std::string& path) {
 }
 
 TEST(PictureFileTest, CheckedInFilesAreWhatTheWriterWrites) {
-  const char* update = std::getenv("PONDRA_UPDATE_GOLDEN");
+  const bool update = testing::UpdatingGolden();
   for (const Fixture& fixture : kFixtures) {
     SCOPED_TRACE(fixture.name);
     ObjectList objects;
     AppendFixtureObjects(fixture, objects);
     const std::string text = testing::FileText(objects, SettingsOf(fixture), fixture.macro);
-    if (update != nullptr && std::string(update) == "1") {
+    if (update) {
       ASSERT_EQ(WritePictureFile(FixturePath(fixture), text).message(), "");
       continue;
     }

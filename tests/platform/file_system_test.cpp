@@ -1,7 +1,9 @@
 #include "platform/file_system.h"
 
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -255,11 +257,30 @@ TEST_F(DirectorySearchTest, MarksFilesNobodyMayWriteAsReadOnlyForRootToo) {
 }
 
 TEST_F(DirectorySearchTest, MarksFilesTheUserCannotWriteAsReadOnly) {
-  // Root may write anything whose bits let anybody write it.
-  if (geteuid() == 0) GTEST_SKIP() << "running as root";
-  ASSERT_EQ(chmod((temp_ / "a.txt").c_str(), 0464), 0);  // others may, the owner may not
-  EXPECT_EQ(ReadAttributes(temp_ / "a.txt"), kArchiveAttribute | kReadOnlyAttribute);
-  EXPECT_EQ(ReadAttributes(temp_ / "b.txt"), kArchiveAttribute);
+  ASSERT_EQ(chmod((temp_ / "a.txt").c_str(), 0444), 0);  // nobody may write it, but root
+  ASSERT_EQ(chmod((temp_ / "b.txt").c_str(), 0666), 0);  // everybody may
+  ASSERT_EQ(chmod(temp_.path().c_str(), 0755), 0);
+  const auto attributesRight = [this] {
+    return ReadAttributes(temp_ / "a.txt") == (kArchiveAttribute | kReadOnlyAttribute) &&
+           ReadAttributes(temp_ / "b.txt") == kArchiveAttribute;
+  };
+  if (geteuid() != 0) {
+    EXPECT_TRUE(attributesRight());
+    return;
+  }
+  // Root may write anything: the check runs as an ordinary user, as the session runner's
+  // sessions that need one do.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    constexpr gid_t kNobody = 65534;
+    const bool dropped = setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
+    _exit(dropped ? (attributesRight() ? 0 : 1) : 2);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the attributes are wrong for an ordinary user; 2: could not become one";
 }
 
 TEST(TextFileReader, SplitsOnEveryLineEnd) {

@@ -18,6 +18,7 @@
 #include "platform/png_file.h"
 #include "screen/view.h"
 #include "support/editor_fixture.h"
+#include "support/golden.h"
 #include "support/picture_samples.h"
 
 namespace pondra {
@@ -150,8 +151,7 @@ TEST_F(RendererTest, RedrawShowsEveryKindAsTheCheckedInPicture) {
   Redraw(editor());
 
   const std::string path = std::string(PONDRA_TEST_DATA) + "/screen/expected/renderer_all_kinds.png";
-  const char* update = std::getenv("PONDRA_UPDATE_GOLDEN");
-  if (update != nullptr && std::string(update) == "1") {
+  if (testing::UpdatingGolden()) {
     ASSERT_EQ(WritePng(path, screen()).message(), "");
     GTEST_SKIP() << "wrote " << path;
   }

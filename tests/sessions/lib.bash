@@ -46,10 +46,13 @@ png_size() {
 }
 
 # expect_screen NAME ACTUAL.png EXPECTED-NAME: the screenshot equals the checked-in one,
-# pixel for pixel; with PONDRA_UPDATE_GOLDEN=1 the checked-in one is rewritten.
+# pixel for pixel; with PONDRA_UPDATE_GOLDEN=1 the checked-in one is rewritten, which
+# under CI (CI=true) is an error instead.
 expect_screen() {
   local name=$1 actual=$2 expected="$expected_dir/$3"
-  if [ "${PONDRA_UPDATE_GOLDEN:-0}" = 1 ]; then
+  if [ "${PONDRA_UPDATE_GOLDEN:-0}" = 1 ] && [ "${CI:-}" = true ]; then
+    fail "$name: PONDRA_UPDATE_GOLDEN=1 under CI=true: goldens are compared there, never rewritten"
+  elif [ "${PONDRA_UPDATE_GOLDEN:-0}" = 1 ]; then
     cp "$actual" "$expected"
     return
   fi

@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "platform/png_file.h"
+#include "support/golden.h"
 #include "support/rewrite_check.h"
 
 namespace pondra::testing {
@@ -123,11 +124,6 @@ std::string SameTextElsewhere(const std::vector<std::string>& logLines, const st
     }
   }
   return found;
-}
-
-bool UpdatingGolden() {
-  const char* update = std::getenv("PONDRA_UPDATE_GOLDEN");
-  return update != nullptr && std::string(update) == "1";
 }
 
 constexpr std::string_view kGolden = "@sessions/expected/";
