@@ -672,12 +672,16 @@ class PictureReader {
         object.dashed = keyword == kDashbox;
         if (object.dashed) object.dashLength = scan_.ReadBracedNumber();
         scan_.ReadPair(object.x2, object.y2);
+        scan_.SkipBlanks();
+        const bool placed = scan_.Current() == '[';
         same = Justification(object);
         // Without its text LaTeX takes what \put sets after the box, which shows nothing:
         // a box with an empty text, wherever it would have stood.
         if (TextMissing()) {
-          if (!same) object.justification = "cc";
-          same = true;
+          if (!placed) {
+            object.justification = "cc";
+            same = true;
+          }
           break;
         }
         const std::string text = scan_.ReadGroup('{', '}', kPutArgumentLength);
@@ -722,7 +726,7 @@ class PictureReader {
         object.cornerY = object.y - object.y2 / 2;
         // Without its parts an oval is whole, as the editor's "[]" says.
         scan_.SkipBlanks();
-        if (scan_.Current() == '[') object.part = scan_.ReadGroup('[', ']', kJustificationLength);
+        if (scan_.Current() == '[' && !Letters(object.part)) same = false;
         break;
       default:
         object.kind = ObjectKind::Put;
@@ -746,9 +750,16 @@ class PictureReader {
   // [POSITION] of a box; a box without one (centred by LaTeX) is not the editor's.
   bool Justification(PictureObject& box) {
     scan_.SkipBlanks();
-    if (scan_.Current() != '[') return false;
-    box.justification = scan_.ReadGroup('[', ']', kJustificationLength);
-    return true;
+    return scan_.Current() == '[' && Letters(box.justification);
+  }
+
+  // [LETTERS] as the editor writes them back: at most two lower-case letters; anything
+  // else is not the editor's (and cut to two, it would not be written back the same).
+  bool Letters(std::string& letters) {
+    const std::string group = scan_.ReadGroup('[', ']', kGroupLength);
+    letters = Bounded(group, kJustificationLength);
+    return letters == group &&
+           std::all_of(group.begin(), group.end(), [](char c) { return c >= 'a' && c <= 'z'; });
   }
 
   // {LENGTH\unitlength}; a length in other units is not the editor's.
