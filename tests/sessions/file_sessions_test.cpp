@@ -244,6 +244,14 @@ const Session kSessions[] = {
                   "text 491 40 15 {folder}/secret.pic"},
      .unprivileged = true},
 
+    // Each file starts from the settings Recompile started with: the line width and unit
+    // length of the first file do not reach the second, which comes out as it does alone.
+    {.name = "recompile two pictures with their own settings",
+     .files = {{"a_thick.pic", "@sessions/inputs/thick_settings.pic"},
+               {"b_plain.pic", "@sessions/inputs/no_settings.pic"}},
+     .script = Script({kChooseRecompile, "key Enter", kQuit}),
+     .expected = {{"b_plain.pic", "@sessions/expected/no_settings_recompiled.pic"}}},
+
     {.name = "plain text header from the command line",
      .arguments = {"text.pic"},
      .files = {kTextHeader},
