@@ -25,7 +25,8 @@ bool OfferForEditing(Editor& editor, PictureObject& object) {
   ShowMessage(editor, "Edit [y/n]?");
   SelectDrawingArea(editor);
   const bool edit = AskYesNo(editor, 'y', 'n');
-  const bool box = object.kind == ObjectKind::Box;
+  const ObjectKind kind = object.kind;
+  const bool box = kind == ObjectKind::Box;
   if (edit) {
     if (box) {
       // The old marker goes before the text it stood for changes.
@@ -39,7 +40,9 @@ bool OfferForEditing(Editor& editor, PictureObject& object) {
     EditTextParameters(editor, object, cancelled);
   }
   object.picked = false;
-  if (box) {
+  if (object.kind != kind) {
+    Redraw(editor);  // a parameter become the object it draws: its marker goes
+  } else if (box) {
     DrawObject(editor, object);
   } else {
     DrawPickMark(editor, object);

@@ -73,6 +73,13 @@ bool EditSetting(Editor& editor, std::string_view prompt, std::string& setting, 
   return !cancelled;
 }
 
+// The same for a length the file writes, which must read back as written.
+bool EditLengthSetting(Editor& editor, std::string_view prompt, std::string& setting) {
+  bool cancelled = false;
+  EditLength(editor, prompt, setting, kDimensionLength, cancelled);
+  return !cancelled;
+}
+
 void EditSetting(Editor& editor, std::string_view prompt, Extended& setting) {
   bool cancelled = false;
   EditReal(editor, prompt, setting, cancelled);
@@ -87,7 +94,7 @@ constexpr MenuEntry kOptionsEntries[] = {
     {"Unitlength",
      [](Editor& editor) {
        // Set here, the unit is written even for a picture that left it to its document.
-       if (EditSetting(editor, "Unitlength:", editor.settings.UnitLength, kDimensionLength)) {
+       if (EditLengthSetting(editor, "Unitlength:", editor.settings.UnitLength)) {
          editor.picture.frame.unitLengthOmitted = false;
        }
      }},
@@ -130,7 +137,7 @@ constexpr MenuEntry kLinesEntries[] = {
      }},
     {"Linewidth",
      [](Editor& editor) {
-       if (EditSetting(editor, "Linewidth:", editor.settings.LineThickness, kDimensionLength)) {
+       if (EditLengthSetting(editor, "Linewidth:", editor.settings.LineThickness)) {
          editor.picture.frame.lineThicknessOmitted = false;
        }
      }},

@@ -9,6 +9,7 @@
 
 #include "editor/editor.h"
 #include "model/bounded_string.h"
+#include "model/text_argument.h"
 #include "screen/line_editor.h"
 #include "screen/message_line.h"
 
@@ -92,6 +93,20 @@ void EditString(Editor& editor, std::string_view prompt, std::string& value, std
   std::string text = value;
   EditLine(editor, editor.messageRow, text, std::max(kEntryLength, maxLength), cancelled);
   if (!cancelled) value = Bounded(text, maxLength);
+}
+
+void EditLength(Editor& editor, std::string_view prompt, std::string& value, std::size_t maxLength,
+                bool& cancelled) {
+  std::string text = value;
+  EditString(editor, prompt, text, maxLength, cancelled);
+  if (cancelled || text == value) return;
+  if (const std::optional<std::string_view> refusal = TextRefusal(text)) {
+    AcknowledgeError(editor, Failure{.message = std::string(*refusal), .cause = std::string(*refusal)});
+    ShowMessage(editor, "");
+    cancelled = true;
+    return;
+  }
+  value = text;
 }
 
 void EditReal(Editor& editor, std::string_view prompt, Extended& value, bool& cancelled) {

@@ -28,6 +28,11 @@ std::optional<std::int16_t> ParseInteger(std::string_view text);
 // cancelled and keeps the value.
 void EditString(Editor& editor, std::string_view prompt, std::string& value, std::size_t maxLength,
                 bool& cancelled);
+// The same for a length the file writes in an argument (Unitlength, Linewidth): one that
+// TeX would not read back as it is written (a lone brace, a %, a backslash at its end)
+// says "Error, ENTER !" with the cause below, keeps the value and sets cancelled.
+void EditLength(Editor& editor, std::string_view prompt, std::string& value, std::size_t maxLength,
+                bool& cancelled);
 // The same for numbers, shown as FormatReal or in plain decimal. A text that is no
 // number of the type says "Error, ENTER !", keeps the value and sets cancelled. The
 // message area is cleared afterwards.

@@ -255,6 +255,12 @@ std::vector<Session> Sessions() {
             QualityOutOfRange(), 0),
       Entry("unit length too long", Options("Unitlength") + Replace("1mm", "abcdefghijklmnopqrstuvwxyz"),
             CutUnitLength(), 0),
+      // A length the file would not give back as typed is refused; the setting stays.
+      Entry("unit length with a lone brace", Options("Unitlength") + Replace("1mm", "2mm}") + "key Enter\n",
+            defaults),
+      Entry("line width ending in a backslash",
+            Options("Lines") + Lines("Linewidth") + Replace("0.4pt", "1pt\\") + "key Enter\n" + kLeaveMenu, defaults,
+            106),
       // Zoom by a factor, to an area (a degenerate one refused), to all and back to the
       // last view; the scales show each.
       {.name = "zoom",
