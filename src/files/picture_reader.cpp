@@ -8,6 +8,7 @@
 
 #include "files/keywords.h"
 #include "files/picture_box.h"
+#include "files/tex_text.h"
 #include "files/tex_units.h"
 #include "model/bounded_string.h"
 #include "model/number_format.h"
@@ -17,8 +18,6 @@ namespace pondra {
 namespace {
 
 constexpr std::size_t kGroupLength = 255;
-constexpr std::string_view kBeginPicture = "\\begin{picture}";
-constexpr std::string_view kUnitLengthWord = "\\unitlength";
 // A \put argument is kept whole, however long.
 constexpr std::size_t kPutArgumentLength = kScanLineLength;
 
@@ -109,57 +108,6 @@ class PictureReader {
     return true;
   }
 
-  // The text of up to `most` parenthesised groups at the start of `text`, blanks before
-  // each included; empty where none starts there.
-  static std::string_view PairsAhead(std::string_view text, int most) {
-    std::size_t end = 0;
-    for (int group = 0; group < most; ++group) {
-      const std::size_t open = text.find_first_not_of(kBlanks, end);
-      if (open == std::string_view::npos || text[open] != '(') break;
-      const std::size_t close = GroupEnd(text, open);
-      if (close == std::string_view::npos) break;
-      end = close;
-    }
-    return text.substr(0, end);
-  }
-
-  // Just past the end of the group in braces, brackets or parentheses that opens at
-  // `open`, as TeX finds it: a backslash takes the next character out of the count, and
-  // a bracket or parenthesis inside braces is none of the group's; npos where the group
-  // does not close on the text.
-  static std::size_t GroupEnd(std::string_view text, std::size_t open) {
-    const char opening = text[open];
-    const char closing = opening == '{' ? '}' : opening == '[' ? ']' : ')';
-    int depth = 0;
-    int braces = 0;
-    for (std::size_t at = open; at < text.size(); ++at) {
-      const char c = text[at];
-      if (c == '\\') {
-        ++at;
-      } else if (opening != '{' && (c == '{' || c == '}')) {
-        braces += c == '{' ? 1 : -1;
-      } else if (opening != '{' && braces > 0) {
-        continue;
-      } else if (c == opening) {
-        ++depth;
-      } else if (c == closing && --depth == 0) {
-        return at + 1;
-      }
-    }
-    return std::string_view::npos;
-  }
-
-  // Pairs holding TeX's own: a macro or an expression (a backslash), or a unit right
-  // after a number (30mm). Anything else is read as numbers, and malformed stays an error.
-  static bool TexPairs(std::string_view pairs) {
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-      const auto c = static_cast<unsigned char>(pairs[i]);
-      const auto before = static_cast<unsigned char>(i > 0 ? pairs[i - 1] : ' ');
-      if (c == '\\' || (std::isalpha(c) != 0 && (std::isdigit(before) != 0 || before == '.'))) return true;
-    }
-    return false;
-  }
-
   // A kept header line; the rest of it is not read again.
   void Keep(const std::string& line) {
     frame_.headerLines.push_back(line);
@@ -177,13 +125,6 @@ class PictureReader {
     std::string_view rest = scan_.RestOfLine();
     rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(kBlanks)));
     return rest.starts_with("{\\unitlength}") || BareUnitLength(rest);
-  }
-
-  // "\unitlength" as a whole control word.
-  static bool BareUnitLength(std::string_view text) {
-    return text.starts_with(kUnitLengthWord) &&
-           (text.size() == kUnitLengthWord.size() ||
-            std::isalpha(static_cast<unsigned char>(text[kUnitLengthWord.size()])) == 0);
   }
 
   // \unitlength LENGTH (or = LENGTH), or \setlength{\unitlength}{LENGTH}: read where the
@@ -267,13 +208,6 @@ class PictureReader {
     if (!pictureFollows) scan_.SkipRestOfTokenLine();
   }
 
-  // Whether \begin{picture} comes next on the line: a setting before it is placed, on
-  // a line of its own, and the picture begins.
-  static bool PictureFollows(std::string_view rest) {
-    rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(kBlanks)));
-    return rest.starts_with(kBeginPicture);
-  }
-
   // A setting kept as it stands; \begin{picture} may follow it on its line.
   void KeepSetting(const std::string& line) {
     if (!KeepUpToPicture(line)) Keep(line);
@@ -288,54 +222,6 @@ class PictureReader {
     frame_.headerLines.insert(frame_.headerLines.begin() + static_cast<std::ptrdiff_t>(at), line);
     if (other && (*other > at || (*other == at && otherFollows))) ++*other;
     placed.reset();
-  }
-
-  // Whether the group that opens the rest of the line closes only on a later line.
-  static bool GroupOverLines(std::string_view rest) {
-    const std::size_t open = rest.find_first_not_of(kBlanks);
-    return open != std::string_view::npos && rest[open] == '{' && GroupEnd(rest, open) == std::string_view::npos;
-  }
-
-  // Whether a group opened on the rest of the line (outside a comment) closes only on a
-  // later line.
-  static bool GroupOpenPastLine(std::string_view rest) {
-    int depth = 0;
-    for (std::size_t at = 0; at < rest.size() && rest[at] != '%'; ++at) {
-      if (rest[at] == '\\') ++at;  // an escaped bracket or per cent sign is none
-      else depth += rest[at] == '{' ? 1 : rest[at] == '}' ? -1 : 0;
-    }
-    return depth > 0;
-  }
-
-  // What follows a setting on its line: nothing or a "%"; none where more follows.
-  static std::optional<std::string> LineEnd(std::string_view rest) {
-    rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(kBlanks)));
-    while (!rest.empty() && IsTexBlank(rest.back())) rest.remove_suffix(1);
-    if (rest.empty() || rest == "%") return std::string(rest);
-    return std::nullopt;
-  }
-
-  // The size of the number and the letters of a unit that start the text, blanks
-  // around them included (1mm, .25 mm, 2pt); 0 where no digit stands first.
-  static std::size_t PlainLengthSize(std::string_view text) {
-    std::size_t at = text.find_first_not_of(kBlanks);
-    if (at == std::string_view::npos) return 0;
-    if (text[at] == '+' || text[at] == '-') ++at;
-    bool digit = false;
-    while (at < text.size() && (std::isdigit(static_cast<unsigned char>(text[at])) != 0 || text[at] == '.')) {
-      digit = digit || text[at] != '.';
-      ++at;
-    }
-    while (at < text.size() && IsTexBlank(text[at])) ++at;
-    while (at < text.size() && text[at] >= 'a' && text[at] <= 'z') ++at;
-    while (at < text.size() && IsTexBlank(text[at])) ++at;
-    return digit ? at : 0;
-  }
-
-  // A number and the letters of a unit, and nothing else.
-  static bool PlainLength(std::string_view value) {
-    const std::size_t size = PlainLengthSize(value);
-    return size > 0 && size == value.size();
   }
 
   // \begin{picture}(width,height), and the offset pair (x,y) where one follows; pairs of
@@ -538,49 +424,6 @@ class PictureReader {
     kept.erase(kept.find_last_not_of(kBlanks) + 1);
     for (std::size_t i = 0; i < size; ++i) scan_.NextChar();
     return kept;
-  }
-
-  // Whether \end{picture} stands on the text outside every group and comment.
-  static bool EndsPicture(std::string_view text) {
-    int depth = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-      const char c = text[at];
-      if (c == '%') return false;
-      if (c == '{') ++depth;
-      if (c == '}') --depth;
-      if (c != '\\') continue;
-      if (depth == 0 && text.substr(at).starts_with("\\end")) {
-        std::string_view after = text.substr(at + 4);
-        after.remove_prefix(std::min(after.size(), after.find_first_not_of(kBlanks)));
-        if (after.starts_with("{picture}")) return true;
-      }
-      ++at;  // the character after a backslash is no bracket
-    }
-    return false;
-  }
-
-  // The size of the arguments that start the text: groups in braces, brackets or
-  // parentheses, a star, and the blanks between them; all of it where a group does not
-  // close on the text.
-  static std::size_t ArgumentsSize(std::string_view text) {
-    std::size_t at = 0;
-    std::size_t end = 0;
-    while (at < text.size()) {
-      const char c = text[at];
-      if (IsTexBlank(c)) {
-        ++at;
-        continue;
-      }
-      if (c == '*') {
-        end = ++at;
-        continue;
-      }
-      if (c != '{' && c != '[' && c != '(') break;
-      at = GroupEnd(text, at);
-      if (at == std::string_view::npos) return text.size();
-      end = at;
-    }
-    return end;
   }
 
   // pict2e's \Line and \Vector, of any slope, and its \qbezier, which gets the count
