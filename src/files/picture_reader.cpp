@@ -82,7 +82,7 @@ class PictureReader {
           return;
         }
         if (index == kSpecial && group.starts_with("em:")) emtexSeen_ = true;
-        if (begin || (index == kSpecial && group.find("em:linewidth") == std::string::npos)) {
+        if (begin || (index == kSpecial && !EmLineWidth(group))) {
           Keep(line);  // another environment, or a \special of another kind
           continue;
         }
@@ -163,7 +163,7 @@ class PictureReader {
       }
     }
     if (scan_.Failed()) return;
-    const bool plain = PlainLength(value);
+    const bool plain = SettingLength(value);
     if (plain) {
       scan_.BeginString(value);
       UnitLength();
@@ -193,7 +193,7 @@ class PictureReader {
     const std::optional<std::string> end = LineEnd(scan_.RestOfTokenLine());
     const bool pictureFollows = PictureFollows(scan_.RestOfTokenLine());
     if (scan_.Failed()) return;
-    if (!PlainLength(value) || (!end && !pictureFollows)) {
+    if (!SettingLength(value) || (!end && !pictureFollows)) {
       KeepSetting(line);
       return;
     }
@@ -259,13 +259,26 @@ class PictureReader {
     unitStated_ = true;
   }
 
+  // A length the editor takes for a setting: a number and a unit, short enough to be
+  // held whole (cut, it would not be written back as it was).
+  static bool SettingLength(std::string_view value) { return PlainLength(value) && value.size() <= kDimensionLength; }
+
+  // The line width of the emTeX special "em:linewidth LENGTH", where it is one the
+  // editor takes; a special of another kind or width is kept as it stands.
+  static std::optional<std::string> EmLineWidth(std::string_view special) {
+    constexpr std::string_view kLineWidth = "em:linewidth";
+    if (!special.starts_with(kLineWidth)) return std::nullopt;
+    special.remove_prefix(kLineWidth.size());
+    special.remove_prefix(std::min(special.size(), special.find_first_not_of(kBlanks)));
+    if (!SettingLength(special)) return std::nullopt;
+    return std::string(special);
+  }
+
   void HeaderGroup(KeywordIndex index, const std::string& group) {
     if (index == kEmlines) modeStated_ = true;
     switch (index) {
       case kSpecial:
-        if (group.find("em:linewidth") != std::string::npos) {
-          settings_.LineThickness = Bounded(group.size() > 13 ? group.substr(13) : std::string(), kDimensionLength);
-        }
+        settings_.LineThickness = *EmLineWidth(group);
         return;
       case kQuality:
         settings_.Quality = scan_.ReadNumber();
