@@ -286,7 +286,17 @@ class FileWriter {
   std::int16_t counter_ = 0;
 };
 
-void WritePicture(PictureText& out, const Picture& picture, const Settings& settings, const WriteRequest& request) {
+// The settings as the header gives them back: the approximations follow the quality
+// and grade difference the file states, so that it writes the same lines again.
+Settings AsWritten(const Settings& settings) {
+  Settings written = settings;
+  written.Quality = WrittenValue(settings.Quality, 2);
+  written.GradeDifference = WrittenValue(settings.GradeDifference, 6);
+  return written;
+}
+
+void WritePicture(PictureText& out, const Picture& picture, const Settings& given, const WriteRequest& request) {
+  const Settings settings = AsWritten(given);
   const bool macro = request.macro;
   // A macro's objects are written from its lower-left corner.
   const Box box = macro ? BoundingBox(picture.objects, true) : Box{.minX = 0, .minY = 0};

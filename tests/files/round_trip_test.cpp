@@ -109,7 +109,8 @@ TEST(TextRoundTripTest, APutThatDrawsAnObjectIsThatObject) {
 
 // Pictures as a user makes them: points wherever the pointer put them, not on the file's
 // two decimals, every kind, texts of TeX's characters; in every mode, with and without
-// bezier.sty and Reduce, as a picture and as a macro.
+// bezier.sty and Reduce, a quality and grade difference finer than the header's, as a
+// picture and as a macro.
 TEST(RoundTripTest, AnyPictureTheEditorHoldsComesBack) {
   std::mt19937 random(20261213u);
   std::uniform_real_distribution<double> place(-50, 250);
@@ -170,6 +171,9 @@ TEST(RoundTripTest, AnyPictureTheEditorHoldsComesBack) {
       Settings settings = InMode(mode);
       settings.UseBezierSty = round % 2 == 0;
       settings.Reduce = round % 3 != 0;
+      // Settings typed finer than the header writes them.
+      settings.Quality = 1 + round * 0.0371L;
+      settings.GradeDifference = round * 0.001234567L;
       for (const bool macro : {false, true}) {
         SCOPED_TRACE(::testing::Message() << "round " << round << ", mode " << static_cast<int>(mode) << ", macro "
                                           << macro);
