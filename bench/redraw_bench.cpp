@@ -12,11 +12,12 @@
 namespace pondra {
 namespace {
 
-// Objects of every drawn kind spread over the visible window (0..159 units).
-void FillPicture(ObjectList& objects, int count) {
+// Objects of every drawn kind spread over the visible window (0..159 units), or moved
+// `offset` units to the right of it and `grown` times as large.
+void FillPicture(ObjectList& objects, int count, Extended offset = 0, double grown = 1) {
   std::mt19937 random(7);
   std::uniform_real_distribution<double> coordinate(5, 150);
-  std::uniform_real_distribution<double> size(1, 20);
+  std::uniform_real_distribution<double> size(grown, 20 * grown);
   const ObjectKind kinds[] = {ObjectKind::Text,   ObjectKind::Box,  ObjectKind::Line,   ObjectKind::Vector,
                               ObjectKind::Circle, ObjectKind::Oval, ObjectKind::Bezier, ObjectKind::Put};
   for (int i = 0; i < count; ++i) {
@@ -34,6 +35,7 @@ void FillPicture(ObjectList& objects, int count) {
     object.cornerY = object.y - object.y2 / 2;
     object.justification = "cc";
     if (object.kind == ObjectKind::Box) object.SetText("box");
+    MoveObject(object, offset, 0);
     objects.push_back(std::move(object));
   }
 }
@@ -51,6 +53,23 @@ void RedrawPicture(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(RedrawPicture)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The picture beside the window, its circles and ovals up to 1 000 units across, as the
+// copies of a Copy run out of a window zoomed in: nothing is visible, and what cannot be
+// seen should cost next to nothing, however large it is.
+void RedrawPictureOutOfView(benchmark::State& state) {
+  SilentMachine machine;
+  HeadlessPlatform& platform = machine.Headless();
+  Editor editor(platform, {}, "/nonexistent/pondra");
+  StartUp(editor);
+  FillPicture(editor.picture.objects, static_cast<int>(state.range(0)), 10000, 50);
+  for (auto _ : state) {
+    Redraw(editor);
+    benchmark::DoNotOptimize(platform.Graphics().Pixels().data());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(RedrawPictureOutOfView)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pondra

@@ -275,6 +275,7 @@ void Raster::Circle(int x, int y, int radius) {
   const long cy = long{viewport_.y1} + y;
   const long rx = std::labs(long{radius});
   const long ry = std::labs(long{AspectRadius(radius)});
+  if (OutsideClip(cx, cy, rx, ry)) return;
   if (cx - rx >= clip_.left && cx + rx <= clip_.right && cy - ry >= clip_.top && cy + ry <= clip_.bottom) {
     // Wholly visible: straight into the screen.
     const auto colour = static_cast<std::uint8_t>(colour_);
@@ -292,6 +293,7 @@ void Raster::Circle(int x, int y, int radius) {
 }
 
 void Raster::ArcOfEllipse(long cx, long cy, long rx, long ry, double start, double end) {
+  if (OutsideClip(cx, cy, std::labs(rx), std::labs(ry))) return;
   // A quarter between two axes, as the corners of ovals are: a point belongs to it by the
   // signs of its offsets, the points on both axes included, and the centre counting as a
   // point on the right, as its angle of 0 makes it below. No angle need be computed.
@@ -334,6 +336,7 @@ void Raster::FillEllipse(int x, int y, int xRadius, int yRadius) {
   const long cy = long{viewport_.y1} + y;
   const long long rx = std::llabs(xRadius);
   const long long ry = std::llabs(yRadius);
+  if (OutsideClip(cx, cy, static_cast<long>(rx), static_cast<long>(ry))) return;
   // Interior spans first: the widest dx with dx²·ry² + dy²·rx² ≤ rx²·ry².
   for (long long dy = -ry; dy <= ry; ++dy) {
     const long row = cy + static_cast<long>(dy);

@@ -114,6 +114,11 @@ class Raster {
   bool Visible(long x, long y) const {
     return x >= clip_.left && x <= clip_.right && y >= clip_.top && y <= clip_.bottom;
   }
+  // Whether the box of an ellipse lies wholly outside the clip: nothing of it is plotted,
+  // however large it is.
+  bool OutsideClip(long cx, long cy, long rx, long ry) const {
+    return cx + rx < clip_.left || cx - rx > clip_.right || cy + ry < clip_.top || cy - ry > clip_.bottom;
+  }
   void Plot(long x, long y, int colour, WriteMode mode) {
     if (!Visible(x, y)) return;
     auto& pixel = pixels_[static_cast<std::size_t>(y * width_ + x)];

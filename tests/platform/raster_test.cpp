@@ -111,6 +111,25 @@ TEST_F(RasterTest, DrawingIsClippedAtTheViewport) {
   EXPECT_EQ(Row(10, 10, 20), "###########");
 }
 
+// A circle, an arc and a disc whose boxes lie beside the viewport draw nothing; ones
+// whose centres lie far outside it but whose boxes reach into it draw what falls inside.
+TEST_F(RasterTest, EllipsesBesideTheViewportDrawNothingAndThoseReachingIntoItDraw) {
+  screen.SetColour(15);
+  screen.SetFillStyle(FillPattern::Solid, 15);
+  screen.SetViewport(10, 10, 20, 15, true);
+  screen.Circle(-40, 3, 30);
+  screen.Arc(50, 3, 90, 180, 25);
+  screen.FillEllipse(5, -30, 8, 20);
+  screen.SetViewport(0, 0, 63, 47, true);
+  for (int y = 0; y < 48; ++y) EXPECT_EQ(Row(y, 0, 63), std::string(64, '.')) << "row " << y;
+  screen.SetViewport(10, 10, 20, 15, true);
+  screen.Circle(-995, 3, 1000);  // its right edge at x 5 of the viewport
+  screen.FillEllipse(5, -18, 3, 20);  // its bottom at y 2
+  screen.SetViewport(0, 0, 63, 47, true);
+  EXPECT_EQ(screen.GetPixel(15, 13), 15);
+  EXPECT_EQ(screen.GetPixel(15, 12), 15);
+}
+
 TEST_F(RasterTest, ViewportWithoutClippingDrawsOutsideIt) {
   screen.SetViewport(10, 10, 20, 15, false);
   screen.Line(0, 0, 30, 0);
