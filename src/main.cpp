@@ -137,13 +137,12 @@ int Main(const std::vector<std::string>& arguments) {
   ScriptFile scriptFile;
   if (options.headless) {
     HeadlessConfig config;
-    config.script = &std::cin;
-    if (!options.script.empty() && options.script != "-") {
-      if (!scriptFile.Open(options.script)) {
-        return Refuse("cannot read script " + options.script + ": " + std::strerror(errno));
-      }
-      config.script = &scriptFile;
+    const bool standardInput = options.script.empty() || options.script == "-";
+    if (!(standardInput ? scriptFile.OpenStandardInput() : scriptFile.Open(options.script))) {
+      return Refuse("cannot read script " + (standardInput ? std::string("from standard input") : options.script) +
+                    ": " + std::strerror(errno));
     }
+    config.script = &scriptFile;
     if (!options.screenshot.empty()) {
       if (const Result writable = CheckWritable(options.screenshot); !writable) {
         std::cerr << "pondra: " << writable.message() << '\n';
@@ -168,7 +167,7 @@ int Main(const std::vector<std::string>& arguments) {
   editor.recoveryFolder = !options.recoveryDir.empty() ? options.recoveryDir
                           : options.headless        ? std::string()
                                                     : UserRecoveryFolder();
-  RunEditor(editor);
+  return RunEditor(editor);
 }
 
 }  // namespace

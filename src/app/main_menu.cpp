@@ -17,6 +17,7 @@
 #include "history/picture_history.h"
 #include "options/options_menu.h"
 #include "options/view_menus.h"
+#include "platform/end_signals.h"
 #include "screen/message_line.h"
 #include "screen/renderer.h"
 
@@ -80,9 +81,15 @@ void ParseCommandLine(Editor& editor) {
 
 std::span<const MenuEntry> MainMenuEntries() { return kMainEntries; }
 
-void MainLoop(Editor& editor) {
+int MainLoop(Editor& editor) {
   const std::vector<std::string_view> labels = LabelsOf(kMainEntries);
   for (;;) {
+    // A signal has made every dialogue give up on the way here.
+    if (const int signal = PendingEndSignal(); signal != 0) {
+      KeepRecoveryAtEnd(editor);
+      return kSignalExitBase + signal;
+    }
+    if (editor.quit) return 0;
     ShowTitleBlock(editor);
     // Closing the window is Quit with its question. Made in a dialogue below, its Esc has
     // already left that dialogue, and the menu does not wait for a choice it would then
@@ -105,8 +112,7 @@ void MainLoop(Editor& editor) {
 void QuitProgram(Editor& editor) {
   if (!ConfirmUnsavedChanges(editor, "Quit anyway [y/n]?")) return;
   EndRecovery(editor);
-  editor.picture = Picture{};
-  editor.platform.Exit(0);
+  editor.quit = true;
 }
 
 }  // namespace pondra

@@ -14,9 +14,10 @@ std::span<const MenuEntry> MainMenuEntries();
 
 // The pictures named on the command line, each offered and loaded in turn.
 void ParseCommandLine(Editor& editor);
-// Runs the main menu until the user quits; never returns.
-[[noreturn]] void MainLoop(Editor& editor);
-// Asks first when the picture has unsaved changes; returns only when the user declines.
+// Runs the main menu until the user quits (exit code 0) or a signal ends the run (128 and
+// the signal's number, the picture kept for recovery first).
+int MainLoop(Editor& editor);
+// Asks first when the picture has unsaved changes; on yes the main loop ends.
 void QuitProgram(Editor& editor);
 
 }  // namespace pondra

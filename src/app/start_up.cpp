@@ -4,10 +4,12 @@
 
 #include "app/main_menu.h"
 #include "editor/editor.h"
+#include "files/preview_typesetting.h"
 #include "files/recovery.h"
 #include "history/picture_history.h"
 #include "options/options_file.h"
 #include "options/output_mode.h"
+#include "platform/end_signals.h"
 #include "platform/file_system.h"
 #include "screen/graphics_screen.h"
 #include "screen/pointer.h"
@@ -39,6 +41,8 @@ void LoadStartSettings(Editor& editor) {
 }  // namespace
 
 void StartUp(Editor& editor) {
+  CatchEndSignals();
+  RemoveLeftBehindPreviews();
   MouseInit(editor);
   LoadStartSettings(editor);
   InitScreen(editor);
@@ -65,9 +69,9 @@ void StartUp(Editor& editor) {
   editor.mainChoice = 1;
 }
 
-void RunEditor(Editor& editor) {
+int RunEditor(Editor& editor) {
   StartUp(editor);
-  MainLoop(editor);
+  return editor.platform.End(MainLoop(editor));
 }
 
 }  // namespace pondra

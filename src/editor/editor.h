@@ -60,6 +60,7 @@ struct Editor {
   History history;
   RecoveryState recovery;
   bool pictureSaved = true;  // the history stands where the picture was last saved or loaded
+  bool quit = false;         // Quit was confirmed: the main loop ends the run
   PreviewCache preview;
 };
 

@@ -332,7 +332,7 @@ Result WritePictureFile(const std::string& path, const Picture& picture, const S
                         const WriteRequest& request) {
   if (Result refused = RefuseWildcards(path); !refused) return refused;
   TextFileWriter file;
-  if (Result created = file.Create(path); !created) return created;
+  if (Result created = file.Create(path, request.userOnly); !created) return created;
   {
     PictureText out(file);
     WritePicture(out, picture, settings, request);

@@ -18,6 +18,8 @@ struct WriteRequest {
   // The picture is as its file has it (a recompile, a save with nothing changed): the
   // file's own box is written back as it stood.
   bool unchanged = false;
+  // A copy for the user alone (0600), whatever the umask: the recovery file.
+  bool userOnly = false;
 };
 
 // The whole file, in the output mode and with the header lines of the settings.

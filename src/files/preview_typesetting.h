@@ -1,12 +1,15 @@
 #pragma once
 // The picture typeset for the preview: written as Save writes it into a private folder,
 // with Pondra's package and the preview's document beside it, and set by the TeX engine
-// as a child process (no shell escape; the picture's own folder on TeX's input path, so
-// that its kept \input lines resolve). The caller looks for the outcome while it waits,
-// and may cancel; nothing is left behind either way.
+// as a child process. The engine reads the picture's own folder (so that its kept \input
+// lines resolve) but writes nowhere but its folder: no shell escape, lualatex --safer,
+// TeX's openout_any=p; and it runs under limits of processor time and file size. The
+// caller looks for the outcome while it waits, and may cancel; nothing is left behind
+// either way.
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "editor/preview_cache.h"
 #include "editor/settings.h"
@@ -23,6 +26,17 @@ namespace pondra {
 inline constexpr const char* kPreviewEngineVariable = "PONDRA_TEX_ENGINE";
 inline constexpr const char* kPreviewEngine = "pdflatex";
 std::string PreviewEngine();
+// The engine's command line: the engine, then its flags by its name (those of pdflatex
+// for a name Pondra does not know), then the document.
+std::vector<std::string> EngineArguments(const std::string& engine, const std::string& document);
+// The limits of the engine's run.
+inline constexpr long kEngineCpuSeconds = 60;
+inline constexpr long kEngineFileBytes = 64L << 20;
+// The most of the engine's log that is read: its end, where TeX's error stands.
+inline constexpr std::size_t kEngineLogTail = 64 << 10;
+
+// The folders of the preview that runs killed outright left behind; removed at start.
+void RemoveLeftBehindPreviews();
 
 PreviewSource MakePreviewSource(const Picture& picture, const Settings& settings, const WriteRequest& request,
                                 const PreviewWindow& window);

@@ -22,7 +22,6 @@ namespace {
 
 constexpr std::string_view kPrefix = "recovery-";
 // A process ended by a signal tells it in its status as the shells do.
-constexpr int kSignalExitBase = 128;
 
 struct RecoveryFiles {
   std::string picture;
@@ -43,11 +42,12 @@ std::pair<std::uint64_t, std::size_t> Revision(const Editor& editor) {
 Result WriteRecoveryFiles(Editor& editor) {
   const RecoveryFiles files = FilesOf(editor.recovery.folder, editor.recovery.name);
   if (!editor.platform.MayWriteFile(files.picture)) return SystemFailure("write", files.picture, EACCES);
+  // Copies of the user's pictures, for the user alone.
   TextFileWriter name;
-  if (const Result created = name.Create(files.name); !created) return created;
+  if (const Result created = name.Create(files.name, true); !created) return created;
   name.WriteLine(editor.pictureFileName);
   if (const Result committed = name.Commit(); !committed) return committed;
-  return WritePictureFile(files.picture, editor.picture, editor.settings, WriteRequest{});
+  return WritePictureFile(files.picture, editor.picture, editor.settings, WriteRequest{.userOnly = true});
 }
 
 // Writes the file now; a failure is said once, and no more writes are tried.
@@ -141,13 +141,14 @@ void StartRecovery(Editor& editor) {
   RecoveryState& recovery = editor.recovery;
   recovery.name = std::string(kPrefix) + RunName();
   const RecoveryFiles files = FilesOf(folder, recovery.name);
-  Result ready = CreateFolders(folder);
+  // Pondra's own folder is the user's alone, whatever the umask made it; one named on
+  // the command line is used as it is given.
+  Result ready = folder == UserRecoveryFolder() ? CreatePrivateFolders(folder) : CreateFolders(folder);
   if (ready && !editor.platform.MayWriteFile(files.picture)) ready = SystemFailure("write", files.picture, EACCES);
   if (ready) {
     recovery.lock = FileLock::TryLock(files.lock);
     if (!recovery.lock) ready = SystemFailure("lock", files.lock, errno);
   }
-  CatchEndSignals();
   editor.platform.SetIdleCheck([&editor] { KeepRecovery(editor); });
   if (!ready) {
     ShowMessage(editor, "No recovery file:");
@@ -184,11 +185,13 @@ void OfferRecovery(Editor& editor) {
   }
 }
 
+void KeepRecoveryAtEnd(Editor& editor) {
+  if (Active(editor) && !editor.recovery.failed && PictureChanged(editor)) WriteRecovery(editor);
+}
+
 void KeepRecovery(Editor& editor) {
-  if (const int signal = PendingEndSignal(); signal != 0) {
-    if (Active(editor) && !editor.recovery.failed && PictureChanged(editor)) WriteRecovery(editor);
-    editor.platform.Exit(kSignalExitBase + signal);
-  }
+  // A signal ends the run: the picture is kept at its end, once the commands gave up.
+  if (PendingEndSignal() != 0) return;
   RecoveryState& recovery = editor.recovery;
   if (!Active(editor) || recovery.failed) return;
   if (!PictureChanged(editor)) {

@@ -32,6 +32,8 @@ void StartRecovery(Editor& editor);
 void OfferRecovery(Editor& editor);
 // Writes the recovery file when it is due; the idle check.
 void KeepRecovery(Editor& editor);
+// A signal ends the run: the picture, where it has changes, is kept for the next start.
+void KeepRecoveryAtEnd(Editor& editor);
 // The picture was saved: its recovery file goes.
 void DropRecoveryFile(Editor& editor);
 // The editor ends on Quit: its files go.

@@ -142,6 +142,9 @@ Run AwaitEngine(Editor& editor, PreviewTypesetting& typesetting, TypesetOutcome&
 // failed (and said why) or was cancelled.
 std::optional<GreyImage> TypesetPage(Editor& editor, KeptScreen& kept, const PreviewSource& source) {
   PreviewTypesetting typesetting;
+  // Should the run end from deep inside while the engine runs, the engine and its folder
+  // still go.
+  const ExitStepGuard guard(editor.platform, [&typesetting] { typesetting.Cancel(); });
   if (const Result started = typesetting.Start(source, PictureFolder(editor)); !started) {
     const std::string cause = CauseOf(started.failure());
     ShowFailure(editor, cause == "not found" ? PreviewEngine() + " not found" : cause);

@@ -1,8 +1,10 @@
 #pragma once
 // A program run as a child of the editor, never through a shell: its arguments as they
 // are, in a folder of the caller's, its input empty, its output into a file and none of
-// the editor's other files open. The caller looks whether it has ended and may end it,
-// with whatever it started; a child still running when its object goes is ended with it.
+// the editor's other files open, in a process group of its own, under limits of time and
+// file size. The caller looks whether it has ended and may end it, with whatever it
+// started; a child still running when its object goes is ended with its group; and should
+// the editor be killed outright, the kernel ends the child with it.
 
 #include <sys/types.h>
 
@@ -22,6 +24,10 @@ struct ChildRequest {
   // of the same name.
   std::vector<std::pair<std::string, std::string>> environment{};
   std::string outputFile;  // standard output and error, made anew
+  // Limits of the child and all it starts: seconds of processor time, and the size of
+  // any file it writes (a write beyond ends it with SIGXFSZ); 0 for none.
+  long cpuSeconds = 0;
+  long fileBytes = 0;
 };
 
 class ChildProcess {

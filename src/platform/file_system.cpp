@@ -80,13 +80,13 @@ Result RefuseReadOnly(const std::string& path) {
   return {};
 }
 
-Result CreateTemporary(const std::string& path, std::string& temporary, int& descriptor) {
+Result CreateTemporary(const std::string& path, std::string& temporary, int& descriptor, bool userOnly = false) {
   descriptor = -1;
   if (Result refused = RefuseReadOnly(path); !refused) return refused;
   std::string name = path + ".XXXXXX";
   descriptor = mkostemp(name.data(), O_CLOEXEC);
   if (descriptor < 0) return SystemFailure("create", path, errno);
-  if (fchmod(descriptor, ReplacementMode(path)) != 0) {
+  if (fchmod(descriptor, userOnly ? 0600 : ReplacementMode(path)) != 0) {
     const int error = errno;
     close(descriptor);
     unlink(name.c_str());
@@ -277,6 +277,12 @@ Result CreateFolders(const std::string& folder) {
   return {};
 }
 
+Result CreatePrivateFolders(const std::string& folder) {
+  if (Result made = CreateFolders(folder); !made) return made;
+  if (chmod(folder.c_str(), 0700) != 0) return SystemFailure("make private", folder, errno);
+  return {};
+}
+
 Result DeleteFile(const std::string& path) {
   if (unlink(path.c_str()) != 0) return SystemFailure("delete", path, errno);
   return {};
@@ -413,7 +419,7 @@ TextFileWriter::~TextFileWriter() {
   }
 }
 
-Result TextFileWriter::Create(const std::string& path) {
+Result TextFileWriter::Create(const std::string& path, bool userOnly) {
   if (descriptor_ >= 0) {
     close(descriptor_);
     unlink(temporary_.c_str());
@@ -422,7 +428,7 @@ Result TextFileWriter::Create(const std::string& path) {
   path_ = ReplacedFile(path);
   temporary_.clear();
   buffer_.clear();
-  status_ = CreateTemporary(path_, temporary_, descriptor_);
+  status_ = CreateTemporary(path_, temporary_, descriptor_, userOnly);
   return status_;
 }
 

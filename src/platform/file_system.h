@@ -79,6 +79,8 @@ bool CanOpenForReading(const std::string& path);
 bool CanWriteFile(const std::string& path);
 // Makes the folder and every missing folder above it.
 Result CreateFolders(const std::string& folder);
+// The same, and the folder itself made the user's alone (0700), whatever it was.
+Result CreatePrivateFolders(const std::string& folder);
 
 Result DeleteFile(const std::string& path);
 // Gives a file another name in the same file system, replacing nothing that is there.
@@ -136,7 +138,9 @@ class TextFileWriter {
   TextFileWriter& operator=(const TextFileWriter&) = delete;
   ~TextFileWriter();  // abandons an uncommitted file, leaving the target as it was
 
-  Result Create(const std::string& path);
+  // With userOnly the file is the user's alone (0600) whatever the umask or the file it
+  // replaces; otherwise it keeps the permissions of the file it replaces.
+  Result Create(const std::string& path, bool userOnly = false);
   void Write(std::string_view text);
   void WriteLine(std::string_view text = {});
   // Writes everything out and puts the file in place.

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "platform/cp437.h"
+#include "platform/end_signals.h"
 #include "platform/file_system.h"
 #include "platform/keys.h"
 
@@ -48,7 +49,13 @@ void Platform::RunIdleCheck() {
   inIdleCheck_ = false;
 }
 
+bool Platform::EndRequested() const { return PendingEndSignal() != 0; }
+
 void Platform::PumpInput(InputRead read) {
+  if (EndRequested()) {
+    if (keys_.empty()) keys_.push_back(kEscapeKey);
+    return;
+  }
   Pump(read);
   RunIdleCheck();
 }
@@ -59,6 +66,7 @@ bool Platform::KeyPressed() {
 }
 
 bool Platform::KeyPressedWhileBusy() {
+  if (EndRequested()) return true;
   PumpWhileBusy();
   return !keys_.empty();
 }
@@ -180,12 +188,19 @@ std::string Platform::ReadLine(std::size_t maxLength) {
   return line;
 }
 
-void Platform::PushExitStep(std::function<void()> step) { exitSteps_.push_back(std::move(step)); }
+std::uint64_t Platform::PushExitStep(std::function<void()> step) {
+  exitSteps_.emplace_back(nextExitStep_, std::move(step));
+  return nextExitStep_++;
+}
 
-void Platform::Exit(int code) {
+void Platform::DropExitStep(std::uint64_t step) {
+  std::erase_if(exitSteps_, [step](const auto& pushed) { return pushed.first == step; });
+}
+
+int Platform::End(int code) {
   // A step may itself end up here (a failure while closing); run each one only once.
   while (!exitSteps_.empty()) {
-    std::function<void()> step = std::move(exitSteps_.back());
+    std::function<void()> step = std::move(exitSteps_.back().second);
     exitSteps_.pop_back();
     step();
   }
@@ -193,7 +208,9 @@ void Platform::Exit(int code) {
   code = Finish(code);
   if (textLog_ != nullptr) textLog_->flush();
   text_.out->flush();
-  std::exit(code);
+  return code;
 }
+
+void Platform::Exit(int code) { std::exit(End(code)); }
 
 }  // namespace pondra

@@ -107,9 +107,20 @@ class Platform {
   // Whether a close was requested since the last call; the request is then answered.
   bool TakeCloseRequest() { return std::exchange(closeRequested_, false); }
 
-  // Steps run on every way out, the last pushed first, before graphics are left.
-  void PushExitStep(std::function<void()> step);
-  // Runs the exit steps, leaves graphics, lets the backend finish, ends the process.
+  // A signal asked the program to end: from then on every read of the keyboard answers
+  // Esc, the safe answer of every dialogue, and the mouse rests, so that each command
+  // gives up and returns, up to the main loop, which ends the run.
+  bool EndRequested() const;
+
+  // Steps run on every way out, the last pushed first, before graphics are left. The
+  // number names the step for DropExitStep: a step that guards something for a while (a
+  // child process, a work folder) is dropped when that is released.
+  std::uint64_t PushExitStep(std::function<void()> step);
+  void DropExitStep(std::uint64_t step);
+  // Runs the exit steps, leaves graphics and lets the backend finish: the run's end, with
+  // the exit code to return from main.
+  int End(int code);
+  // The same, and ends the process at once, from wherever the program stands.
   [[noreturn]] void Exit(int code);
 
  protected:
@@ -165,9 +176,25 @@ class Platform {
   std::ostream* textLog_ = nullptr;
   bool graphicsActive_ = false;
   bool closeRequested_ = false;
-  std::vector<std::function<void()>> exitSteps_;
+  std::vector<std::pair<std::uint64_t, std::function<void()>>> exitSteps_;
+  std::uint64_t nextExitStep_ = 1;
   std::function<void()> idleCheck_;
   bool inIdleCheck_ = false;
+};
+
+// An exit step for as long as the object lives: what it guards is released should the
+// program end from deep inside (a script used up while a TeX engine runs).
+class ExitStepGuard {
+ public:
+  ExitStepGuard(Platform& platform, std::function<void()> step)
+      : platform_(platform), step_(platform.PushExitStep(std::move(step))) {}
+  ~ExitStepGuard() { platform_.DropExitStep(step_); }
+  ExitStepGuard(const ExitStepGuard&) = delete;
+  ExitStepGuard& operator=(const ExitStepGuard&) = delete;
+
+ private:
+  Platform& platform_;
+  std::uint64_t step_;
 };
 
 }  // namespace pondra

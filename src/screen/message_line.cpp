@@ -55,7 +55,8 @@ bool ConfirmUnsavedChanges(Editor& editor, std::string_view question) {
 }
 
 void WaitForEnter(Editor& editor) {
-  while (!AskYesNo(editor, kEnterKey, '\0')) {
+  // Only Enter answers; a signal that ends the program ends the wait too.
+  while (!AskYesNo(editor, kEnterKey, '\0') && !editor.platform.EndRequested()) {
   }
 }
 

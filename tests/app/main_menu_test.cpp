@@ -26,17 +26,23 @@ TEST(MainMenuTest, QuitWithUnsavedChangesAnsweredNoReturnsWithThePicture) {
   EXPECT_EQ(stage.editor->messageRow, 0);  // the message area was cleared
 }
 
-TEST(MainMenuDeathTest, QuitWithUnsavedChangesAnsweredYesEnds) {
+// Quit confirmed ends the main loop with exit code 0, which main returns: nothing is
+// left to a process end from deep inside a command.
+TEST(MainMenuTest, QuitWithUnsavedChangesAnsweredYesEndsTheMainLoop) {
   testing::EditorStage stage("key Y\n");
   StartUp(*stage.editor);
   stage.editor->pictureSaved = false;
-  EXPECT_EXIT(QuitProgram(*stage.editor), ::testing::ExitedWithCode(0), "");
+  QuitProgram(*stage.editor);
+  EXPECT_TRUE(stage.editor->quit);
+  EXPECT_EQ(MainLoop(*stage.editor), 0);
 }
 
-TEST(MainMenuDeathTest, QuitWithASavedPictureEndsAtOnce) {
+TEST(MainMenuTest, QuitWithASavedPictureEndsAtOnce) {
   testing::EditorStage stage("");  // no input: any question would end the script with 3
   StartUp(*stage.editor);
-  EXPECT_EXIT(QuitProgram(*stage.editor), ::testing::ExitedWithCode(0), "");
+  QuitProgram(*stage.editor);
+  EXPECT_TRUE(stage.editor->quit);
+  EXPECT_EQ(MainLoop(*stage.editor), 0);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ bool HeadlessPlatform::OpenDisplay(const GraphicsMode& /*mode*/) { return true; 
 void HeadlessPlatform::Pump(InputRead read) {
   if (pending_ && (pending_->takenIn || KeysRead(pending_->event))) pending_.reset();
   if (!pending_) ApplyNextEvent();
+  if (!pending_) return;  // the program is to end: no more of the script is taken in
   // The read that follows this pump may be the one that takes the event in; the event
   // then stays pending until the editor asks for input once more.
   Pending& pending = *pending_;
@@ -94,7 +95,7 @@ void HeadlessPlatform::ApplyNextEvent() {
     if (!next.error.empty()) Fail(kExitBadInput, next.error);
     if (!next.event) {
       // A signal that cut the wait for the next line short is the editor's to answer.
-      RunIdleCheck();
+      if (EndRequested()) return;
       Fail(kExitScriptEnded, "script ended while waiting for input");
     }
     if (next.event->kind != ScriptEventKind::Screenshot) {

@@ -1,7 +1,8 @@
 #pragma once
-// A script file read as a stream, so that a signal that ends the program cuts a wait for
-// the next line short (a pipe whose writer waits): the stream then ends, where the
-// standard file streams would go on waiting.
+// A script file, or standard input, read as a stream, so that a signal that ends the
+// program cuts a wait for the next line short (a pipe whose writer waits), whenever it
+// comes: the wait watches the signals' pipe too, and the stream then ends, where the
+// standard streams would go on waiting.
 
 #include <array>
 #include <istream>
@@ -19,6 +20,8 @@ class ScriptFile : public std::istream {
 
   // Opens the file for reading; false, with errno set, when it cannot be.
   bool Open(const std::string& path);
+  // Reads standard input instead.
+  bool OpenStandardInput();
 
  private:
   class Buffer : public std::streambuf {
