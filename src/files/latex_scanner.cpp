@@ -83,12 +83,11 @@ void LatexScanner::NextChar() {
     }
     return;
   }
-  // The blank that stands for an empty line is none of the file's characters.
-  if (recording_ && col_ >= 2 && col_ - 2 < line_.size()) recorded_.push_back(ch_);
+  if (recording_) [[unlikely]] Record();
   if (col_ > line_.size()) {
     ReadLine();
     if (Failed()) return;
-    if (recording_) recorded_.push_back('\n');
+    if (recording_) [[unlikely]] recorded_.push_back('\n');
   }
   // An empty line yields a blank, which every reader skips; col still moves past the end
   // so that the next character comes from the following line.
@@ -162,11 +161,12 @@ Extended LatexScanner::ReadNumber(std::string* written) {
     Fail("Number expected");
     return 0;
   }
-  // The characters of the number as it stands, without a plus sign, which changes
-  // nothing; its value is the one every number of a file has (DecimalValue).
-  std::string number;
+  // Its value is the one every number of a file has (DecimalReader); the characters as
+  // they stand go to `written`, without a plus sign, which changes nothing.
+  DecimalReader number;
   const auto next = [&] {
-    number.push_back(ch_);
+    number.Take(ch_);
+    if (written != nullptr) written->push_back(ch_);
     NextChar();
   };
   if (ch_ == '-') {
@@ -187,8 +187,7 @@ Extended LatexScanner::ReadNumber(std::string* written) {
     mostDecimals_ = std::max(mostDecimals_, significant);
   }
   if (Failed()) return 0;
-  if (written != nullptr) written->append(number);
-  return DecimalValue(number);
+  return number.Value();
 }
 
 void LatexScanner::ReadPair(Extended& a, Extended& b) {
@@ -359,6 +358,11 @@ void LatexScanner::TakeLineFromCurrent(std::string& text) {
   if (col_ <= line_.size()) text.append(line_, col_ - 1);
   col_ = line_.size() + 1;
   NextChar();
+}
+
+void LatexScanner::Record() {
+  // The blank that stands for an empty line is none of the file's characters.
+  if (col_ >= 2 && col_ - 2 < line_.size()) recorded_.push_back(ch_);
 }
 
 void LatexScanner::BeginRecording() {

@@ -133,6 +133,8 @@ class LatexScanner {
   // The current character and the rest of its line, after which the next line's first
   // character is current.
   void TakeLineFromCurrent(std::string& text);
+  // The current character, which NextChar leaves, among the recorded ones.
+  [[gnu::noinline]] void Record();
 
   ScanInput input_;
   std::string line_;

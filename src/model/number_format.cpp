@@ -75,7 +75,8 @@ std::string FormatR(Extended value) {
 }
 
 std::string_view FormatKept(Extended value, int decimals, NumberText& buffer) {
-  std::string_view text = Fixed(value, std::clamp(decimals, 2, 6), buffer);
+  if (decimals <= 2) return Fixed(value, 2, buffer);
+  std::string_view text = Fixed(value, std::min(decimals, 6), buffer);
   const std::size_t shortest = text.find('.') + 3;
   while (text.size() > shortest && text.back() == '0') text.remove_suffix(1);
   return text;
@@ -89,19 +90,9 @@ std::string FormatKept(Extended value, int decimals) {
 std::string FormatFineR(Extended value) { return FormatKept(value, 6); }
 
 Extended DecimalValue(std::string_view number) {
-  const bool negative = !number.empty() && number.front() == '-';
-  if (negative) number.remove_prefix(1);
-  Extended value = 0;
-  std::size_t at = 0;
-  for (; at < number.size() && number[at] != '.'; ++at) value = value * 10 + (number[at] - '0');
-  // A run of decimals too long for the scale only adds zeros: the scale becomes infinite,
-  // never undefined.
-  Extended scale = 1;
-  for (++at; at < number.size(); ++at) {
-    scale *= 10;
-    value += (number[at] - '0') / scale;
-  }
-  return negative && value != 0 ? -value : value;
+  DecimalReader reader;
+  for (const char c : number) reader.Take(c);
+  return reader.Value();
 }
 
 Extended WrittenValue(Extended value, int decimals) {

@@ -29,9 +29,33 @@ std::string FormatKept(Extended value, int decimals);
 // R with up to six decimals, the zeros behind the second dropped: 0.005 gives "0.005",
 // 0.5 gives "0.50". For a setting whose usual values R would round away.
 std::string FormatFineR(Extended value);
-// The value of a number as the files write it: an optional minus sign, digits, and a
-// point with more digits; the one way every number of a file is read, so that a number
-// written and read back is always the same value. "-" alone and "-0" are zero.
+// A number as the files write it, an optional minus sign, digits, and a point with more
+// digits, taken a character at a time: the one way every number of a file is read, so
+// that a number written and read back is always the same value. "-" alone and "-0" are
+// zero. A run of decimals too long for the scale only adds zeros: the scale becomes
+// infinite, never undefined.
+class DecimalReader {
+ public:
+  void Take(char c) {
+    if (c == '-') {
+      negative_ = true;
+    } else if (c == '.') {
+      fraction_ = true;
+    } else if (fraction_) {
+      scale_ *= 10;
+      value_ += (c - '0') / scale_;
+    } else {
+      value_ = value_ * 10 + (c - '0');
+    }
+  }
+  Extended Value() const { return negative_ && value_ != 0 ? -value_ : value_; }
+
+ private:
+  Extended value_ = 0;
+  Extended scale_ = 1;
+  bool fraction_ = false;
+  bool negative_ = false;
+};
 Extended DecimalValue(std::string_view number);
 // The value a number has in the file once written with these decimals (as FormatKept)
 // and read back.
