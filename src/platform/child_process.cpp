@@ -69,9 +69,11 @@ std::optional<std::string> ProgramOnPath(const std::string& program) {
   return std::nullopt;
 }
 
-void Limit(int resource, long value) {
+// The soft limit tells the child by its signal; the hard one, a second of processor time
+// later where it is time, ends it outright should it go on.
+void Limit(int resource, long value, long grace) {
   if (value <= 0) return;
-  const rlimit limit{static_cast<rlim_t>(value), static_cast<rlim_t>(value)};
+  const rlimit limit{static_cast<rlim_t>(value), static_cast<rlim_t>(value + grace)};
   setrlimit(resource, &limit);
 }
 
@@ -104,11 +106,11 @@ void Limit(int resource, long value) {
     for (int descriptor = report + 1; descriptor < 1024; ++descriptor) close(descriptor);
   }
   if (chdir(request.folder.c_str()) != 0) Fail(report);
-  Limit(RLIMIT_CPU, request.cpuSeconds);
-  Limit(RLIMIT_FSIZE, request.fileBytes);
+  Limit(RLIMIT_CPU, request.cpuSeconds, 1);
+  Limit(RLIMIT_FSIZE, request.fileBytes, 0);
   // The editor's handlers are not the child's: the default answers to the ending
   // signals, and SIGXFSZ, the file-size limit, ends it.
-  for (const int number : {SIGTERM, SIGHUP, SIGINT, SIGXFSZ, SIGPIPE}) signal(number, SIG_DFL);
+  for (const int number : {SIGTERM, SIGHUP, SIGINT, SIGXFSZ, SIGXCPU, SIGPIPE}) signal(number, SIG_DFL);
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);

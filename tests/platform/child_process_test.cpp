@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -120,6 +123,104 @@ TEST(ChildProcessTest, EndingAChildEndsWhatItStarted) {
     state = Contents(stat);
   }
   EXPECT_TRUE(state.empty() || state.find(") Z") != std::string::npos) << state;
+}
+
+
+// Gone, or a zombie waiting for whoever adopted it, within five seconds.
+bool Ends(const std::string& pid) {
+  const std::string stat = "/proc/" + pid + "/stat";
+  std::string state = Contents(stat);
+  for (int tries = 0; tries < 500 && !state.empty() && state.find(") Z") == std::string::npos; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    state = Contents(stat);
+  }
+  return state.empty() || state.find(") Z") != std::string::npos;
+}
+
+// A file written past the limit ends the child with SIGXFSZ, and processor time past its
+// limit with SIGXCPU: an engine that writes or loops without end is stopped.
+TEST(ChildProcessTest, LimitsOfFileSizeAndTimeEndTheChild) {
+  PrivateFolder folder;
+  ASSERT_TRUE(folder.Make("pondra-test-").ok());
+  ChildProcess writer;
+  ASSERT_TRUE(writer
+                  .Start({.arguments = {"sh", "-c", "while :; do echo 0123456789abcdef; done > big"},
+                          .folder = folder.Path(),
+                          .outputFile = folder.Path() + "/out.txt",
+                          .fileBytes = 1 << 16})
+                  .ok());
+  EXPECT_EQ(WaitFor(writer), 128 + SIGXFSZ);
+  EXPECT_EQ(std::filesystem::file_size(folder.Path() + "/big"), 1u << 16);
+  ChildProcess spinner;
+  ASSERT_TRUE(spinner
+                  .Start({.arguments = {"sh", "-c", "while :; do :; done"},
+                          .folder = folder.Path(),
+                          .outputFile = folder.Path() + "/out.txt",
+                          .cpuSeconds = 1})
+                  .ok());
+  EXPECT_EQ(WaitFor(spinner), 128 + SIGXCPU);
+}
+
+// The editor killed outright, with no chance to end its child: the kernel ends the child.
+TEST(ChildProcessTest, AChildDoesNotOutliveAnEditorKilledOutright) {
+  PrivateFolder folder;
+  ASSERT_TRUE(folder.Make("pondra-test-").ok());
+  const std::string pidFile = folder.Path() + "/pid";
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t editor = fork();
+  ASSERT_GE(editor, 0);
+  if (editor == 0) {
+    ChildProcess child;
+    const bool started = child
+                             .Start({.arguments = {"sh", "-c", "echo $$ > pid.new; mv pid.new pid; exec sleep 60"},
+                                     .folder = folder.Path(),
+                                     .outputFile = folder.Path() + "/out.txt"})
+                             .ok();
+    const char byte = started ? 1 : 0;
+    [[maybe_unused]] const ssize_t written = write(ready[1], &byte, 1);
+    pause();
+    _exit(0);
+  }
+  close(ready[1]);
+  char started = 0;
+  ASSERT_EQ(read(ready[0], &started, 1), 1);
+  close(ready[0]);
+  ASSERT_EQ(started, 1);
+  for (int tries = 0; tries < 500 && !std::filesystem::exists(pidFile); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  const std::string child = Contents(pidFile);
+  ASSERT_FALSE(child.empty());
+  kill(editor, SIGKILL);
+  waitpid(editor, nullptr, 0);
+  EXPECT_TRUE(Ends(child.substr(0, child.find('\n'))));
+}
+
+// A folder the run that made it left behind, killed outright, goes at the next start; a
+// living run's stays, and so does a folder of another name.
+TEST(PrivateFolderTest, FoldersOfRunsThatAreGoneAreRemoved) {
+  PrivateFolder holder;
+  ASSERT_TRUE(holder.Make("pondra-test-").ok());
+  const std::string previous = std::getenv("TMPDIR") != nullptr ? std::getenv("TMPDIR") : "";
+  setenv("TMPDIR", holder.Path().c_str(), 1);
+  PrivateFolder living;
+  ASSERT_TRUE(living.Make("pondra-left-").ok());
+  // A process number no process has: beyond the kernel's largest.
+  const std::string gone = holder.Path() + "/pondra-left-4194304-abcdef";
+  const std::string other = holder.Path() + "/pondra-leftover";
+  std::filesystem::create_directories(gone + "/inside");
+  std::filesystem::create_directories(other);
+  PrivateFolder::RemoveLeftBehind("pondra-left-");
+  EXPECT_FALSE(std::filesystem::exists(gone));
+  EXPECT_TRUE(std::filesystem::exists(living.Path()));
+  EXPECT_TRUE(std::filesystem::exists(other));
+  living.Remove();
+  if (previous.empty()) {
+    unsetenv("TMPDIR");
+  } else {
+    setenv("TMPDIR", previous.c_str(), 1);
+  }
 }
 
 }  // namespace

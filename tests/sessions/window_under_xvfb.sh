@@ -184,6 +184,35 @@ timeout 20 tail --pid="$pondra" -f /dev/null || { fail "the captured mouse did n
 wait "$pondra" || status=$?
 [ "$status" -eq 0 ] || fail "exit status $status after Quit with the captured mouse"
 
+# SIGTERM while F5's engine runs ends the window's run with 143, and neither the engine
+# nor its folder outlives it.
+mkdir -p "$scratch/tmp" "$scratch/notes"
+printf '#!/bin/sh\npwd >"%s/notes/folder"\necho $$ >"%s/notes/pid.new"\nmv "%s/notes/pid.new" "%s/notes/pid"\nexec sleep 60\n' \
+  "$scratch" "$scratch" "$scratch" "$scratch" >"$scratch/slow_engine"
+chmod +x "$scratch/slow_engine"
+log="$scratch/signal.txt"
+TMPDIR="$scratch/tmp" PONDRA_TEX_ENGINE="$scratch/slow_engine" "$program" --log "$log" &
+pondra=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pondra$' | head -n 1)
+[ -n "$window" ] || { fail "no Pondra window appeared for the signal"; kill "$pondra"; finish; }
+await "MAIN-MENU" 1
+xdotool key F5
+await "Typesetting..." 1
+for ((tries = 0; tries < 100; tries++)); do [ -e "$scratch/notes/pid" ] && break; sleep 0.1; done
+engine=$(cat "$scratch/notes/pid" 2>/dev/null)
+folder=$(cat "$scratch/notes/folder" 2>/dev/null)
+[ -n "$engine" ] || fail "the slow engine did not start in the window"
+kill -TERM "$pondra"
+status=0
+timeout 20 tail --pid="$pondra" -f /dev/null || { fail "SIGTERM did not end the window's run"; kill -9 "$pondra"; }
+wait "$pondra" || status=$?
+[ "$status" -eq 143 ] || fail "exit status $status after SIGTERM in the window, expected 143"
+if [ -n "$engine" ]; then
+  state=$(cat "/proc/$engine/stat" 2>/dev/null)
+  [ -z "$state" ] || [[ "$state" == *") Z"* ]] || fail "the engine outlived the window's run"
+fi
+[ -n "$folder" ] && [ -e "$folder" ] && fail "the engine's folder outlived the window's run"
+
 # F11: full screen, the screen shown at scale two in the middle of the display.
 log="$scratch/full.txt"
 "$program" --log "$log" &
