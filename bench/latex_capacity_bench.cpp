@@ -26,8 +26,8 @@ namespace fs = std::filesystem;
 long CompiledWords(const fs::path& folder, int count, OutputMode mode) {
   Picture picture;
   testing::AppendMixedDrawing(picture.objects, count, 20261213u);
-  Settings settings;
-  SetOutputMode(settings, mode);
+  picture.document.Mode = mode;
+  const Settings settings;
   if (!WritePictureFile((folder / "picture.pic").string(), picture, settings, WriteRequest{})) {
     return 0;
   }

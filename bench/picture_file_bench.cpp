@@ -49,16 +49,13 @@ void Report(benchmark::State& state, std::size_t bytes) {
   state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-Settings Mode(bool emTex) {
-  Settings settings;
-  settings.EmTexCompatible = emTex;
-  return settings;
-}
+OutputMode Mode(bool emTex) { return emTex ? OutputMode::EmTex : OutputMode::Latex; }
 
 void WritePicture(benchmark::State& state) {
   Picture picture;
   FillPicture(picture.objects, static_cast<int>(state.range(0)));
-  const Settings settings = Mode(state.range(1) != 0);
+  picture.document.Mode = Mode(state.range(1) != 0);
+  const Settings settings;
   std::size_t bytes = 0;
   for (auto _ : state) {
     const std::string text = PictureFileText(picture, settings, kRequest);
@@ -71,7 +68,8 @@ void WritePicture(benchmark::State& state) {
 void ReadPicture(benchmark::State& state) {
   Picture picture;
   FillPicture(picture.objects, static_cast<int>(state.range(0)));
-  const Settings settings = Mode(state.range(1) != 0);
+  picture.document.Mode = Mode(state.range(1) != 0);
+  const Settings settings;
   const std::string text = PictureFileText(picture, settings, kRequest);
   for (auto _ : state) {
     Settings loaded = settings;

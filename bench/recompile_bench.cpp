@@ -26,7 +26,7 @@ namespace {
 
 Settings PlainLatex() {
   Settings settings;
-  settings.EmTexCompatible = false;
+  settings.NewPicture.Mode = OutputMode::Latex;
   return settings;
 }
 
@@ -101,7 +101,7 @@ class Workspace {
     std::mt19937 random(7);
     std::string text;
     for (int done = 0; done < objects; done += 10000) {
-      Picture part;
+      Picture part{.document = PlainLatex().NewPicture};
       AppendMixed(part.objects, std::min(10000, objects - done), random);
       const std::string whole = PictureFileText(part, PlainLatex(), WriteRequest{});
       const std::size_t begin = whole.find("\\begin{picture}");

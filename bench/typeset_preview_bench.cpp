@@ -28,7 +28,7 @@ class PreviewBench {
  public:
   explicit PreviewBench(int objects) : editor_(machine_.Headless(), {}, "/nonexistent/pondra") {
     StartUp(editor_);
-    SetOutputMode(editor_.settings, OutputMode::Pict2e);
+    editor_.picture.document.Mode = OutputMode::Pict2e;
     testing::AppendMixedDrawing(editor_.picture.objects, objects, 1);
   }
   Editor& editor() { return editor_; }

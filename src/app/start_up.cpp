@@ -35,7 +35,7 @@ void LoadStartSettings(Editor& editor) {
         places, editor.settings, [&editor](const std::string& path) { return editor.platform.MayWriteFile(path); });
     editor.optionsFileName = search.optionsFileName;
   }
-  if (editor.startMode) SetOutputMode(editor.settings, *editor.startMode);
+  if (editor.startMode) editor.settings.NewPicture.Mode = *editor.startMode;
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ void StartUp(Editor& editor) {
   LoadStartSettings(editor);
   InitScreen(editor);
   editor.cursor = CursorState{};
-  editor.picture = Picture{};
+  editor.picture = Picture{.document = editor.settings.NewPicture};
   editor.history = History{.limit = HistoryLimitOf(std::getenv(kHistoryLimitVariable))};
   editor.pictureSaved = true;
   InitView(editor);

@@ -24,6 +24,7 @@
 
 #include "editor/settings.h"
 #include "editor/view_state.h"
+#include "model/document.h"
 #include "model/picture_object.h"
 
 namespace pondra {
@@ -41,6 +42,15 @@ struct ObjectsInOut {
   std::vector<PictureObject> objects;
 };
 
+// The picture's document changed (an option set, options loaded): its other value, with
+// whether the picture left its unit length and line thickness to the document it is put
+// in.
+struct DocumentChange {
+  Document document;
+  bool unitLengthOmitted = false;
+  bool lineThicknessOmitted = false;
+};
+
 // What a Load brings besides the picture: the settings of the file and its companion
 // options file, the view they give, and the names.
 struct LoadContext {
@@ -56,7 +66,7 @@ struct PictureSwap {
   std::optional<LoadContext> context;
 };
 
-using Change = std::variant<ObjectChange, ObjectsInOut, PictureSwap>;
+using Change = std::variant<ObjectChange, ObjectsInOut, PictureSwap, DocumentChange>;
 
 // One command as the user chose it, under the name it has in its menu.
 struct Step {
@@ -70,6 +80,7 @@ struct OpenStep {
   Step step;
   // Objects already kept in this step, by index: their first value is the one to keep.
   std::unordered_set<std::size_t> kept;
+  bool documentKept = false;  // the same for the document
   // Objects from here on were appended in this step: they are kept as one change when
   // the step ends or something else changes the list, and nothing else of them need be.
   std::size_t appendedFrom = 0;

@@ -36,7 +36,7 @@ bool Rewrite(const std::string& path, const Settings& settings, const ReadReques
     return false;
   }
   Settings loaded = settings;
-  Picture picture;
+  Picture picture{.document = settings.NewPicture};
   const auto error = ReadPictureText(std::move(input), request, loaded, picture, nullptr);
   if (error) {
     errors << ScanErrorReport(*error, ExpandPath(path));
@@ -95,7 +95,7 @@ int RunBatchRecompile(const std::vector<std::string>& arguments, const std::stri
     errors << "pondra: " << read.message() << '\n';
     return kUsageError;
   }
-  if (mode) SetOutputMode(settings, *mode);
+  if (mode) settings.NewPicture.Mode = *mode;
   int result = kAllRewritten;
   for (const std::string& pattern : patterns) {
     const std::vector<std::string> files = Expand(pattern);

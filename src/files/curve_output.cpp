@@ -19,8 +19,8 @@ constexpr Extended kMostSamples = 100000.0L;
 
 }  // namespace
 
-Extended UsableQuality(const Settings& settings) {
-  const Extended quality = settings.Quality;
+Extended UsableQuality(const Document& document) {
+  const Extended quality = document.Quality;
   return quality > 0 && std::isfinite(quality) ? quality : kDefaultQuality;
 }
 
@@ -32,12 +32,12 @@ void WriteCircle(SegmentWriter& writer, const PictureObject& circle, Extended or
   const std::string centre = Join(FormatKept(x, decimals), ",", FormatKept(y, decimals));
   const std::string diameter = FormatKept(2 * r, decimals);
   // pict2e draws circles of any size.
-  if (circle.filled || r < kCircleLimit || writer.settings.Pict2e) {
+  if (circle.filled || r < kCircleLimit || writer.document.Mode == OutputMode::Pict2e) {
     writer.out.WriteLine(Join("\\put(", centre, "){\\circle", circle.filled ? "*" : "", "{", diameter, "}}"));
     return;
   }
   writer.out.WriteLine(Join("%\\circle(", centre, "){", diameter, "}"));
-  Extended dt = kTwoPi / ((r / 4 + 12) * UsableQuality(writer.settings));
+  Extended dt = kTwoPi / ((r / 4 + 12) * UsableQuality(writer.document));
   if (dt < kTwoPi / kMostSamples) dt = kTwoPi / kMostSamples;
   // From the top clockwise. A radius that is no number gives a step that is none
   // either, and then no sample: the comparison below is false at once.
@@ -66,7 +66,7 @@ void WriteBezierApproximation(SegmentWriter& writer, const PictureObject& curve,
   const Extended ay = 2 * (y1 - y0);
   const Extended bx = ((x2 - x0) - ax) / n;
   const Extended by = ((y2 - y0) - ay) / n;
-  Extended step = std::sqrt(m) / UsableQuality(writer.settings);
+  Extended step = std::sqrt(m) / UsableQuality(writer.document);
   if (step < 5.0L) step = 5.0L;
   if (step < m / kMostSamples) step = m / kMostSamples;
   writer.curX = x0;

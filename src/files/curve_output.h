@@ -15,6 +15,6 @@ void WriteBezierApproximation(SegmentWriter& writer, const PictureObject& curve,
                               Extended originY);
 // The Quality the approximations use: the setting, or 2.0 when it is not a positive
 // finite number (a zero step would never end the sampling).
-Extended UsableQuality(const Settings& settings);
+Extended UsableQuality(const Document& document);
 
 }  // namespace pondra

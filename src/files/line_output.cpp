@@ -108,7 +108,7 @@ bool EdgeTurns(const SegmentWriter& writer, Extended x, Extended y) {
   if (run1 == 0 || run2 == 0) return true;
   const Extended s1 = (writer.prevY - writer.curY) / run1;
   const Extended s2 = (y - writer.prevY) / run2;
-  return std::fabs(s1 - s2) > writer.settings.GradeDifference;
+  return std::fabs(s1 - s2) > writer.document.GradeDifference;
 }
 
 }  // namespace
@@ -116,7 +116,7 @@ bool EdgeTurns(const SegmentWriter& writer, Extended x, Extended y) {
 int Sign(Extended value) { return value < 0 ? -1 : 1; }
 
 void WriteSegment(SegmentWriter& writer, Extended x, Extended y) {
-  if (writer.settings.EmTexCompatible) {
+  if (writer.document.Mode == OutputMode::EmTex) {
     WriteEmLine(writer, x, y);
   } else {
     WriteLatexSegment(writer, x, y);
@@ -127,7 +127,7 @@ void WriteSegment(SegmentWriter& writer, Extended x, Extended y) {
 
 void PolylineStep(SegmentWriter& writer, Extended t, Extended x, Extended y, Extended step) {
   // The first sample only becomes the pending point: there is no edge to it yet.
-  if (t != step && (!writer.settings.Reduce || EdgeTurns(writer, x, y))) {
+  if (t != step && (!writer.document.Reduce || EdgeTurns(writer, x, y))) {
     WriteSegment(writer, writer.prevX, writer.prevY);
   }
   writer.prevX = x;

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "editor/settings.h"
 #include "files/picture_text.h"
+#include "model/document.h"
 #include "model/numbers.h"
 
 namespace pondra {
@@ -16,7 +16,7 @@ namespace pondra {
 // are already relative to the file's origin.
 struct SegmentWriter {
   PictureText& out;
-  const Settings& settings;
+  const Document& document;
   std::int16_t& counter;  // the save's \emline point counter; starts at 0, only grows
   Extended curX = 0;      // the current point, where the next segment starts
   Extended curY = 0;

@@ -89,7 +89,9 @@ bool Load(Editor& editor, const std::string& path, const LoadOptions& options, c
   }
   SelectDrawingArea(editor);
   Settings settings = editor.settings;
-  Picture loaded;
+  // A picture starts from the document of a new one (its companion options file's, where
+  // it has one); a macro from the picture's, which what the macro's header states changes.
+  Picture loaded{.document = macro ? editor.picture.document : editor.settings.NewPicture};
   const ReadRequest request{.macro = macro,
                             .recompile = options.recompile,
                             .offsetX = editor.view.originX,
@@ -104,6 +106,7 @@ bool Load(Editor& editor, const std::string& path, const LoadOptions& options, c
   }
   editor.settings = settings;
   if (macro) {
+    ChangeDocument(editor) = loaded.document;
     for (PictureObject& object : loaded.objects) editor.picture.objects.push_back(std::move(object));
   } else {
     if (companion) StateBothSettings(loaded.frame);

@@ -12,7 +12,6 @@
 #include "files/tex_units.h"
 #include "model/bounded_string.h"
 #include "model/number_format.h"
-#include "options/output_mode.h"
 
 namespace pondra {
 namespace {
@@ -33,7 +32,7 @@ class PictureReader {
     PictureBox();
     ObjectPhase();
     const bool ownMode = !request_.macro && (!request_.recompile || request_.ownMode);
-    if (ownMode && !modeStated_ && !scan_.Failed()) SetOutputMode(settings_, FoundMode());
+    if (ownMode && !modeStated_ && !scan_.Failed()) document_.Mode = FoundMode();
     return scan_.Error();
   }
 
@@ -197,7 +196,7 @@ class PictureReader {
       KeepSetting(line);
       return;
     }
-    settings_.LineThickness = Bounded(value, kDimensionLength);
+    document_.LineThickness = Bounded(value, kDimensionLength);
     if (frame_.lineThicknessAt) {
       Unplace(frame_.lineThicknessAt, lineThicknessLine_, frame_.unitLengthAt, frame_.thicknessFirst);
     }
@@ -255,7 +254,7 @@ class PictureReader {
       unit += scan_.Current();
       scan_.NextChar();
     }
-    settings_.UnitLength = Bounded(unit, kDimensionLength);
+    document_.UnitLength = Bounded(unit, kDimensionLength);
     unitStated_ = true;
   }
 
@@ -278,13 +277,13 @@ class PictureReader {
     if (index == kEmlines) modeStated_ = true;
     switch (index) {
       case kSpecial:
-        settings_.LineThickness = *EmLineWidth(group);
+        document_.LineThickness = *EmLineWidth(group);
         return;
       case kQuality:
-        settings_.Quality = scan_.ReadNumber();
+        document_.Quality = scan_.ReadNumber();
         return;
       case kGraddiff:
-        settings_.GradeDifference = scan_.ReadNumber();
+        document_.GradeDifference = scan_.ReadNumber();
         return;
       case kZoom:
         settings_.ZoomFactor = scan_.ReadNumber();
@@ -302,14 +301,13 @@ class PictureReader {
         settings_.AnyLines = on;
         break;
       case kEmlines:
-        settings_.EmTexCompatible = on;
-        settings_.Pict2e = scan_.Token() == kPict2eMode;
+        document_.Mode = scan_.Token() == kPict2eMode ? OutputMode::Pict2e : on ? OutputMode::EmTex : OutputMode::Latex;
         break;
       case kBeziermacro:
-        settings_.UseBezierSty = on;
+        document_.UseBezierSty = on;
         break;
       case kReduce:
-        settings_.Reduce = on;
+        document_.Reduce = on;
         break;
       case kSnapping:
         settings_.SnapOn = on;
@@ -700,7 +698,7 @@ class PictureReader {
 
   // LaTeX's own circles stop at 40pt across, its discs at 15pt; a larger one is pict2e's.
   void NoteCircle(Extended diameter, bool filled) {
-    const std::optional<Extended> points = unitStated_ ? PointsOf(settings_.UnitLength) : Extended{1};
+    const std::optional<Extended> points = unitStated_ ? PointsOf(document_.UnitLength) : Extended{1};
     if (points && diameter * *points > (filled ? 15 : 40)) pict2eSeen_ = true;
   }
 
@@ -724,6 +722,7 @@ class PictureReader {
   Settings& settings_;
   Picture& picture_;
   PictureFrame& frame_ = picture_.frame;
+  Document& document_ = picture_.document;
   const ObjectDrawer& draw_;
   bool modeStated_ = false;  // the header's %\emlines line
   bool unitStated_ = false;

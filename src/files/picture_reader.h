@@ -26,10 +26,12 @@ struct ReadRequest {
 // Called for every object as it is read, so that the screen shows it at once.
 using ObjectDrawer = std::function<void(const PictureObject&)>;
 
-// Reads the whole text. The settings are updated from the header, the objects are
-// appended to the picture's and the lines kept around them go to its frame; on a syntax
-// error the error is returned and what was read so far is left in the given settings and
-// picture, so a caller reads into copies and keeps its picture unless the read succeeded.
+// Reads the whole text. The picture's document (which the caller starts, usually from the
+// settings' new picture) takes what the header and preamble give of it, the view's
+// settings the rest of the header; the objects are appended to the picture's and the
+// lines kept around them go to its frame. On a syntax error the error is returned and
+// what was read so far is left in the given settings and picture, so a caller reads into
+// copies and keeps its picture unless the read succeeded.
 //
 // A picture (not a macro, nor a recompile but with ownMode) keeps the output mode it came
 // in: the one its %\emlines line names, else the one its commands call for. A pict2e

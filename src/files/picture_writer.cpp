@@ -28,8 +28,8 @@ std::string_view Switch(bool on) { return on ? "{\\on}" : "{\\off}"; }
 
 // The output mode: emTeX on, off, or pict2e, which a reader that knows only on and off
 // takes for off, plain LaTeX.
-std::string OutputMode(const Settings& settings) {
-  return settings.Pict2e ? Join("{", kPict2eMode, "}") : std::string(Switch(settings.EmTexCompatible));
+std::string ModeSwitch(OutputMode mode) {
+  return mode == OutputMode::Pict2e ? Join("{", kPict2eMode, "}") : std::string(Switch(mode == OutputMode::EmTex));
 }
 
 // The head of an arrow written as a tiny LaTeX vector at the end point.
@@ -58,21 +58,22 @@ Result RefuseWildcards(const std::string& path) {
 
 class FileWriter {
  public:
-  FileWriter(PictureText& out, const Settings& settings, Extended originX, Extended originY)
-      : out_(out), settings_(settings), originX_(originX), originY_(originY) {}
+  FileWriter(PictureText& out, const Settings& settings, const Document& document, Extended originX,
+             Extended originY)
+      : out_(out), settings_(settings), document_(document), originX_(originX), originY_(originY) {}
 
   void Header() {
     out_.WriteLine("%Pondra Options");
     out_.WriteLine(Join(Name(kGrade), Switch(settings_.AnyLines)));
-    out_.WriteLine(Join(Name(kEmlines), OutputMode(settings_)));
-    out_.WriteLine(Join(Name(kBeziermacro), Switch(settings_.UseBezierSty)));
-    out_.WriteLine(Join(Name(kReduce), Switch(settings_.Reduce)));
+    out_.WriteLine(Join(Name(kEmlines), ModeSwitch(document_.Mode)));
+    out_.WriteLine(Join(Name(kBeziermacro), Switch(document_.UseBezierSty)));
+    out_.WriteLine(Join(Name(kReduce), Switch(document_.Reduce)));
     out_.WriteLine(Join(Name(kSnapping), Switch(settings_.SnapOn)));
-    out_.WriteLine(Join(Name(kQuality), "{", FormatR(settings_.Quality), "}"));
-    out_.WriteLine(Join(Name(kGraddiff), "{", FormatFineR(settings_.GradeDifference), "}"));
+    out_.WriteLine(Join(Name(kQuality), "{", FormatR(document_.Quality), "}"));
+    out_.WriteLine(Join(Name(kGraddiff), "{", FormatFineR(document_.GradeDifference), "}"));
     out_.WriteLine(Join(Name(kSnapasp), "{", FormatI(settings_.SnapAspect), "}"));
     out_.WriteLine(Join(Name(kZoom), "{", FormatR(settings_.ZoomFactor), "}"));
-    if (Emtex()) out_.WriteLine(Join("\\special{em:linewidth ", settings_.LineThickness, "}"));
+    if (Emtex()) out_.WriteLine(Join("\\special{em:linewidth ", document_.LineThickness, "}"));
   }
 
   // The file's header lines in their order, the unit length and line thickness in the
@@ -92,9 +93,9 @@ class FileWriter {
     for (const std::string& line : lines) out_.WriteLine(line);
   }
 
-  void UnitLength(std::string_view end) { out_.WriteLine(Join("\\unitlength ", settings_.UnitLength, end)); }
+  void UnitLength(std::string_view end) { out_.WriteLine(Join("\\unitlength ", document_.UnitLength, end)); }
   void LineThickness(std::string_view end) {
-    out_.WriteLine(Join("\\linethickness{", settings_.LineThickness, "}", end));
+    out_.WriteLine(Join("\\linethickness{", document_.LineThickness, "}", end));
   }
 
   // The settings the file did not place, where it did not leave them to its document,
@@ -138,13 +139,13 @@ class FileWriter {
         out_.WriteLine(Join(at, text, "}"));
         break;
       case ObjectKind::Bezier:
-        if (settings_.Pict2e) {
+        if (Pict2e()) {
           // The count is kept in the comment: given one, pict2e would fall back to
           // LaTeX's dotted curves, which fill TeX's memory.
           out_.WriteLine(Join("%", BezierLine(o)));
           out_.WriteLine(Join("\\qbezier", Points(o)));
           out_.WriteLine("%\\end");
-        } else if (settings_.UseBezierSty) {
+        } else if (document_.UseBezierSty) {
           out_.WriteLine(BezierLine(o));
         } else {
           out_.WriteLine(Join("%", BezierLine(o)));
@@ -154,8 +155,8 @@ class FileWriter {
       case ObjectKind::BezierVector: {
         out_.WriteLine(Join("%\\bezvec{", FormatN(o.pointCount), "}", Points(o)));
         out_.WriteLine(Arrowhead(o.x3, o.y3, ArrowheadSlope(o, grid_), decimals_));
-        if (settings_.Pict2e || settings_.UseBezierSty) {
-          out_.WriteLine(settings_.Pict2e ? Join("\\qbezier", Points(o)) : BezierLine(o));
+        if (Pict2e() || document_.UseBezierSty) {
+          out_.WriteLine(Pict2e() ? Join("\\qbezier", Points(o)) : BezierLine(o));
           out_.WriteLine("%\\end");
         } else {
           Approximate(o);
@@ -168,8 +169,9 @@ class FileWriter {
   void Close(std::string_view rest) { out_.WriteLine(Join("\\end{picture}", rest)); }
 
  private:
-  SegmentWriter Segments() { return SegmentWriter{out_, settings_, counter_}; }
-  bool Emtex() const { return settings_.EmTexCompatible && !settings_.Pict2e; }
+  SegmentWriter Segments() { return SegmentWriter{out_, document_, counter_}; }
+  bool Emtex() const { return document_.Mode == OutputMode::EmTex; }
+  bool Pict2e() const { return document_.Mode == OutputMode::Pict2e; }
 
   void WriteBox(const PictureObject& o, const std::string& at, const std::string& text) {
     if (o.filled) {
@@ -194,7 +196,7 @@ class FileWriter {
       return;
     }
     const Extended x = o.x, y = o.y, x2 = o.x2, y2 = o.y2;
-    if (settings_.Pict2e) {
+    if (Pict2e()) {
       // pict2e draws any slope, arrowhead and all: no comment line, no approximation.
       out_.WriteLine(Join(vector ? kPict2eVector : kPict2eLine, Pair(x, y, decimals_), Pair(x2, y2, decimals_)));
       return;
@@ -276,7 +278,8 @@ class FileWriter {
   std::string Number(Extended value) const { return FormatKept(value, decimals_); }
 
   PictureText& out_;
-  const Settings& settings_;
+  const Settings& settings_;  // the header's lines of the view
+  const Document& document_;
   // A Bezier vector's arrowhead follows the curve's last dots as the start-up view shows
   // them, whatever the view at the time: the same picture always writes the same file.
   const PixelGrid grid_ = StartUpGrid(1);
@@ -286,23 +289,23 @@ class FileWriter {
   std::int16_t counter_ = 0;
 };
 
-// The settings as the header gives them back: the approximations follow the quality
-// and grade difference the file states, so that it writes the same lines again.
-Settings AsWritten(const Settings& settings) {
-  Settings written = settings;
-  written.Quality = WrittenValue(settings.Quality, 2);
-  written.GradeDifference = WrittenValue(settings.GradeDifference, 6);
+// The document as the header gives it back: the approximations follow the quality and
+// grade difference the file states, so that it writes the same lines again.
+Document AsWritten(const Document& document) {
+  Document written = document;
+  written.Quality = WrittenValue(document.Quality, 2);
+  written.GradeDifference = WrittenValue(document.GradeDifference, 6);
   return written;
 }
 
-void WritePicture(PictureText& out, const Picture& picture, const Settings& given, const WriteRequest& request) {
-  const Settings settings = AsWritten(given);
+void WritePicture(PictureText& out, const Picture& picture, const Settings& settings, const WriteRequest& request) {
+  const Document document = AsWritten(picture.document);
   const bool macro = request.macro;
   // A macro's objects are written from its lower-left corner.
   const Box box = macro ? BoundingBox(picture.objects, true) : Box{.minX = 0, .minY = 0};
   const PictureFrame noFrame;
   const PictureFrame& frame = macro ? noFrame : picture.frame;
-  FileWriter writer(out, settings, box.minX, box.minY);
+  FileWriter writer(out, settings, document, box.minX, box.minY);
   writer.Header();
   writer.KeptLines(frame);
   const auto first = std::find_if(picture.objects.begin(), picture.objects.end(),

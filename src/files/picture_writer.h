@@ -22,7 +22,9 @@ struct WriteRequest {
   bool userOnly = false;
 };
 
-// The whole file, in the output mode and with the header lines of the settings.
+// The whole file, as the picture's document has it (its mode, unit, thickness, curve
+// output), with the header lines of the view's settings (%\grade, %\snapping,
+// %\snapasp, %\zoom), which record the view for the next load and draw nothing.
 std::string PictureFileText(const Picture& picture, const Settings& settings, const WriteRequest& request);
 
 // Writes the picture (or macro) under the name as it is made, never holding the whole

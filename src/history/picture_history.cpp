@@ -87,6 +87,10 @@ void Apply(Editor& editor, Change& change) {
     } else {
       PutIn(objects, inOut->indices, inOut->objects);
     }
+  } else if (auto* document = std::get_if<DocumentChange>(&change)) {
+    std::swap(editor.picture.document, document->document);
+    std::swap(editor.picture.frame.unitLengthOmitted, document->unitLengthOmitted);
+    std::swap(editor.picture.frame.lineThicknessOmitted, document->lineThicknessOmitted);
   } else if (auto* swap = std::get_if<PictureSwap>(&change)) {
     std::swap(editor.picture, swap->picture);
     if (LoadContext* context = swap->context ? &*swap->context : nullptr) {
@@ -140,11 +144,18 @@ void ListChanged(Editor& editor, OpenStep& open) {
 // a step of such changes can: objects that came or went, or a picture replaced, moved
 // the others to other places, where an index of the step no longer names its object.
 bool ChangesNothing(const Editor& editor, const Step& step) {
-  const auto inPlace = [](const Change& change) { return std::holds_alternative<ObjectChange>(change); };
+  // Only changes in place can have changed nothing; with any other, an object's index
+  // may no longer be the object's.
+  const auto inPlace = [](const Change& change) {
+    return std::holds_alternative<ObjectChange>(change) || std::holds_alternative<DocumentChange>(change);
+  };
   if (!std::all_of(step.changes.begin(), step.changes.end(), inPlace)) return false;
+  const Picture& picture = editor.picture;
   return std::all_of(step.changes.begin(), step.changes.end(), [&](const Change& change) {
-    const ObjectChange& changed = std::get<ObjectChange>(change);
-    return changed.object == editor.picture.objects[changed.index];
+    if (const auto* changed = std::get_if<ObjectChange>(&change)) return changed->object == picture.objects[changed->index];
+    const DocumentChange& document = std::get<DocumentChange>(change);
+    return document.document == picture.document && document.unitLengthOmitted == picture.frame.unitLengthOmitted &&
+           document.lineThicknessOmitted == picture.frame.lineThicknessOmitted;
   });
 }
 
@@ -250,6 +261,19 @@ PictureObject& ChangeObject(Editor& editor, std::size_t index) {
     ++editor.history.revision;
   }
   return object;
+}
+
+Document& ChangeDocument(Editor& editor) {
+  Picture& picture = editor.picture;
+  if (!editor.history.open) {
+    Forget(editor);
+  } else if (OpenStep& open = *editor.history.open; !open.documentKept) {
+    open.documentKept = true;
+    open.step.changes.emplace_back(
+        DocumentChange{picture.document, picture.frame.unitLengthOmitted, picture.frame.lineThicknessOmitted});
+    ++editor.history.revision;
+  }
+  return picture.document;
 }
 
 void RemovePicked(Editor& editor) {

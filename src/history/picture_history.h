@@ -35,6 +35,10 @@ class StepScope {
 // The object at `index`, its value kept first: what a command that picks or edits it
 // changes it through.
 PictureObject& ChangeObject(Editor& editor, std::size_t index);
+// The picture's document (and whether it leaves its unit length and line thickness to
+// the document it is put in), its value kept first: what an option menu changes it
+// through.
+Document& ChangeDocument(Editor& editor);
 // Removes the picked objects, keeping them.
 void RemovePicked(Editor& editor);
 // Puts `next` in the place of the picture, keeping the old one; a Load gives what it

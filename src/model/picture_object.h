@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/bounded_string.h"
+#include "model/document.h"
 #include "model/numbers.h"
 
 namespace pondra {
@@ -124,10 +125,12 @@ inline void StateBothSettings(PictureFrame& frame) {
 // without a second copy, and a reference to one stays good while others are appended.
 using ObjectList = std::deque<PictureObject>;
 
-// A whole picture: its objects and what its file held around them.
+// A whole picture: its objects, what its file held around them, and what it draws
+// besides them.
 struct Picture {
   ObjectList objects{};
   PictureFrame frame{};
+  Document document{};
 
   bool operator==(const Picture&) const = default;
 };

@@ -81,6 +81,25 @@ class RecordReader {
   const OptionsRecord& record_;
 };
 
+// One byte for the output mode: 0 plain LaTeX, 1 emTeX, 2 pict2e, which a reader that
+// knows only the first two takes for emTeX, as it takes any other byte but 0.
+std::uint8_t ModeByte(OutputMode mode) {
+  switch (mode) {
+    case OutputMode::Latex:
+      return 0;
+    case OutputMode::EmTex:
+      return 1;
+    case OutputMode::Pict2e:
+      return kPict2eByte;
+  }
+  return 1;
+}
+
+OutputMode ModeOfByte(std::uint8_t byte) {
+  if (byte == 0) return OutputMode::Latex;
+  return byte == kPict2eByte ? OutputMode::Pict2e : OutputMode::EmTex;
+}
+
 }  // namespace
 
 OptionsRecord EncodeSettings(const Settings& settings) {
@@ -92,18 +111,17 @@ OptionsRecord EncodeSettings(const Settings& settings) {
   out.String(kMacroDirectory, kDirectoryLength, settings.MacroDirectory);
   out.String(kMacroSuffix, kDirectoryLength, settings.MacroSuffix);
   out.Boolean(kAnyLines, settings.AnyLines);
-  // One byte for the output mode: 0 plain LaTeX, 1 emTeX, 2 pict2e (which a reader
-  // that knows only the first two takes for emTeX, as for any other byte but 0).
-  out.Byte(kEmTexCompatible, settings.Pict2e ? kPict2eByte : settings.EmTexCompatible ? 1 : 0);
-  out.Boolean(kUseBezierSty, settings.UseBezierSty);
-  out.Real(kQuality, settings.Quality);
-  out.Boolean(kReduce, settings.Reduce);
-  out.Real(kGradeDifference, settings.GradeDifference);
+  const Document& document = settings.NewPicture;
+  out.Byte(kEmTexCompatible, ModeByte(document.Mode));
+  out.Boolean(kUseBezierSty, document.UseBezierSty);
+  out.Real(kQuality, document.Quality);
+  out.Boolean(kReduce, document.Reduce);
+  out.Real(kGradeDifference, document.GradeDifference);
   out.Boolean(kSnapOn, settings.SnapOn);
   out.Int16(kSnapAspect, settings.SnapAspect);
   out.Real(kZoomFactor, settings.ZoomFactor);
-  out.String(kUnitLength, kDimensionLength, settings.UnitLength);
-  out.String(kLineThickness, kDimensionLength, settings.LineThickness);
+  out.String(kUnitLength, kDimensionLength, document.UnitLength);
+  out.String(kLineThickness, kDimensionLength, document.LineThickness);
   return record;
 }
 
@@ -116,17 +134,17 @@ Settings DecodeSettings(const OptionsRecord& record) {
   settings.MacroDirectory = in.String(kMacroDirectory, kDirectoryLength);
   settings.MacroSuffix = in.String(kMacroSuffix, kDirectoryLength);
   settings.AnyLines = in.Boolean(kAnyLines);
-  settings.Pict2e = in.Byte(kEmTexCompatible) == kPict2eByte;
-  settings.EmTexCompatible = in.Boolean(kEmTexCompatible) && !settings.Pict2e;
-  settings.UseBezierSty = in.Boolean(kUseBezierSty);
-  settings.Quality = in.Real(kQuality);
-  settings.Reduce = in.Boolean(kReduce);
-  settings.GradeDifference = in.Real(kGradeDifference);
+  Document& document = settings.NewPicture;
+  document.Mode = ModeOfByte(in.Byte(kEmTexCompatible));
+  document.UseBezierSty = in.Boolean(kUseBezierSty);
+  document.Quality = in.Real(kQuality);
+  document.Reduce = in.Boolean(kReduce);
+  document.GradeDifference = in.Real(kGradeDifference);
   settings.SnapOn = in.Boolean(kSnapOn);
   settings.SnapAspect = in.Int16(kSnapAspect);
   settings.ZoomFactor = in.Real(kZoomFactor);
-  settings.UnitLength = in.String(kUnitLength, kDimensionLength);
-  settings.LineThickness = in.String(kLineThickness, kDimensionLength);
+  document.UnitLength = in.String(kUnitLength, kDimensionLength);
+  document.LineThickness = in.String(kLineThickness, kDimensionLength);
   return settings;
 }
 

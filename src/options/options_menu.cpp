@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/editor.h"
+#include "history/picture_history.h"
 #include "options/options_file.h"
 #include "options/value_entry.h"
 #include "options/view_menus.h"
@@ -26,11 +27,19 @@ void SaveOptions(Editor& editor) {
   Result saved = name == editor.userOptionsFile ? CreateFolders(SplitPath(name).directory) : Result();
   // The machine may refuse a file the user could write (a test's or a fuzzer's).
   if (saved && !editor.platform.MayWriteFile(name)) saved = SystemFailure("write", name, EACCES);
-  if (saved) saved = WriteOptionsFile(name, editor.settings);
-  if (!saved) AcknowledgeError(editor, saved.failure());
+  // The picture's document is the one a new picture starts with from now on.
+  Settings settings = editor.settings;
+  settings.NewPicture = editor.picture.document;
+  if (saved) saved = WriteOptionsFile(name, settings);
+  if (!saved) {
+    AcknowledgeError(editor, saved.failure());
+    return;
+  }
+  editor.settings = settings;
 }
 
-// Only a whole record replaces the settings.
+// Only a whole record replaces the settings; the picture takes its document, as a step,
+// and states its unit length and line thickness from then on.
 void LoadOptions(Editor& editor) {
   bool cancelled = false;
   EditString(editor, "Options-filename:", editor.optionsFileName, kLongestPath, cancelled);
@@ -41,27 +50,38 @@ void LoadOptions(Editor& editor) {
     return;
   }
   editor.settings = loaded;
-  StateBothSettings(editor.picture.frame);
+  {
+    const StepScope step(editor, "Load Options");
+    ChangeDocument(editor) = loaded.NewPicture;
+    StateBothSettings(editor.picture.frame);
+  }
   ApplyLoadedOptions(editor);
   Redraw(editor);
 }
 
+// An option of the picture's document, set as a step under the entry's name.
+template <typename Set>
+void SetDocument(Editor& editor, std::string_view label, Set set) {
+  const StepScope step(editor, label);
+  set(ChangeDocument(editor));
+}
+
 void ShowLinesStatus(Editor& editor) {
-  const Settings& settings = editor.settings;
-  ShowMessage(editor, settings.AnyLines ? "Lines     : Any" : "Lines     : LaTex");
-  ShowMessage(editor, "Linewidth : " + settings.LineThickness);
-  ShowMessage(editor, settings.Reduce ? "Reduce    : ON" : "Reduce    : OFF");
-  ShowMessage(editor, "Gr.- Diff : " + FormatReal(settings.GradeDifference));
+  const Document& document = editor.picture.document;
+  ShowMessage(editor, editor.settings.AnyLines ? "Lines     : Any" : "Lines     : LaTex");
+  ShowMessage(editor, "Linewidth : " + document.LineThickness);
+  ShowMessage(editor, document.Reduce ? "Reduce    : ON" : "Reduce    : OFF");
+  ShowMessage(editor, "Gr.- Diff : " + FormatReal(document.GradeDifference));
   AdvanceMessageRow(editor, kStatusGap);
 }
 
 void ShowCompatibleStatus(Editor& editor) {
-  const Settings& settings = editor.settings;
-  ShowMessage(editor, settings.Pict2e            ? "Compatible: pict2e"
-                      : settings.EmTexCompatible ? "Compatible: EmTex"
-                                                 : "Compatible: LaTex");
-  ShowMessage(editor, settings.UseBezierSty ? "Bezier.sty: ON" : "Bezier.sty: OFF");
-  ShowMessage(editor, "Quality   : " + FormatReal(settings.Quality));
+  const Document& document = editor.picture.document;
+  ShowMessage(editor, document.Mode == OutputMode::Pict2e  ? "Compatible: pict2e"
+                      : document.Mode == OutputMode::EmTex ? "Compatible: EmTex"
+                                                           : "Compatible: LaTex");
+  ShowMessage(editor, document.UseBezierSty ? "Bezier.sty: ON" : "Bezier.sty: OFF");
+  ShowMessage(editor, "Quality   : " + FormatReal(document.Quality));
   AdvanceMessageRow(editor, kStatusGap);
 }
 
@@ -93,10 +113,12 @@ constexpr MenuEntry kOptionsEntries[] = {
     {"Zoom", ZoomMenu},
     {"Unitlength",
      [](Editor& editor) {
-       // Set here, the unit is written even for a picture that left it to its document.
-       if (EditLengthSetting(editor, "Unitlength:", editor.settings.UnitLength)) {
-         editor.picture.frame.unitLengthOmitted = false;
-       }
+       SetDocument(editor, "Unitlength", [&editor](Document& document) {
+         // Set here, the unit is written even for a picture that left it to its document.
+         if (EditLengthSetting(editor, "Unitlength:", document.UnitLength)) {
+           editor.picture.frame.unitLengthOmitted = false;
+         }
+       });
      }},
     {"Lines", LinesMenu},
     {"Compatible", CompatibleMenu},
@@ -127,52 +149,62 @@ constexpr MenuEntry kLinesEntries[] = {
     {"Any Lines", [](Editor& editor) { editor.settings.AnyLines = true; }},
     {"LaTex-Lines",
      [](Editor& editor) {
-       Settings& settings = editor.settings;
        // From emTeX's any slopes straight to plain LaTeX, with bezier.sty for curves.
-       if (settings.AnyLines && settings.EmTexCompatible) {
-         settings.EmTexCompatible = false;
-         settings.UseBezierSty = true;
+       if (editor.settings.AnyLines && editor.picture.document.Mode == OutputMode::EmTex) {
+         SetDocument(editor, "LaTex-Lines", [](Document& document) {
+           document.Mode = OutputMode::Latex;
+           document.UseBezierSty = true;
+         });
        }
-       settings.AnyLines = false;
+       editor.settings.AnyLines = false;
      }},
     {"Linewidth",
      [](Editor& editor) {
-       if (EditLengthSetting(editor, "Linewidth:", editor.settings.LineThickness)) {
-         editor.picture.frame.lineThicknessOmitted = false;
-       }
+       SetDocument(editor, "Linewidth", [&editor](Document& document) {
+         if (EditLengthSetting(editor, "Linewidth:", document.LineThickness)) {
+           editor.picture.frame.lineThicknessOmitted = false;
+         }
+       });
      }},
-    {"Reduce", [](Editor& editor) { editor.settings.Reduce = !editor.settings.Reduce; }},
-    {"Grade-Difference", [](Editor& editor) { EditSetting(editor, "Grade-Diff.", editor.settings.GradeDifference); }},
+    {"Reduce",
+     [](Editor& editor) { SetDocument(editor, "Reduce", [](Document& document) { document.Reduce = !document.Reduce; }); }},
+    {"Grade-Difference",
+     [](Editor& editor) {
+       SetDocument(editor, "Grade-Difference",
+                   [&editor](Document& document) { EditSetting(editor, "Grade-Diff.", document.GradeDifference); });
+     }},
 };
 
 constexpr MenuEntry kCompatibleEntries[] = {
     {"Only EmTeX ",
      [](Editor& editor) {
-       Settings& settings = editor.settings;
-       settings.EmTexCompatible = true;
-       settings.Pict2e = false;
-       settings.AnyLines = true;
-       settings.UseBezierSty = false;
+       SetDocument(editor, "Only EmTeX", [](Document& document) {
+         document.Mode = OutputMode::EmTex;
+         document.UseBezierSty = false;
+       });
+       editor.settings.AnyLines = true;
      }},
     {"Any LaTeX",
      [](Editor& editor) {
-       editor.settings.EmTexCompatible = false;
-       editor.settings.Pict2e = false;
+       SetDocument(editor, "Any LaTeX", [](Document& document) { document.Mode = OutputMode::Latex; });
      }},
-    {"Use Bezier.sty", [](Editor& editor) { editor.settings.UseBezierSty = !editor.settings.UseBezierSty; }},
+    {"Use Bezier.sty",
+     [](Editor& editor) {
+       SetDocument(editor, "Use Bezier.sty", [](Document& document) { document.UseBezierSty = !document.UseBezierSty; });
+     }},
     {"Quality",
      [](Editor& editor) {
-       Extended& quality = editor.settings.Quality;
-       EditSetting(editor, "Quality(0.2-6.0)", quality);
-       if (quality < 0.2L || quality > 6.0L) quality = 2.0L;
+       SetDocument(editor, "Quality", [&editor](Document& document) {
+         Extended& quality = document.Quality;
+         EditSetting(editor, "Quality(0.2-6.0)", quality);
+         if (quality < 0.2L || quality > 6.0L) quality = 2.0L;
+       });
      }},
     {"pict2e",
      [](Editor& editor) {
        // pict2e draws lines of any slope, as emTeX does, for latex and pdflatex alike.
-       Settings& settings = editor.settings;
-       settings.Pict2e = true;
-       settings.EmTexCompatible = false;
-       settings.AnyLines = true;
+       SetDocument(editor, "pict2e", [](Document& document) { document.Mode = OutputMode::Pict2e; });
+       editor.settings.AnyLines = true;
      }},
 };
 

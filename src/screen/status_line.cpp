@@ -8,9 +8,16 @@ namespace pondra {
 namespace {
 
 // The output mode, as the README and the command line's --mode name it.
-std::string_view ModeName(const Settings& settings) {
-  if (settings.Pict2e) return "pict2e";
-  return settings.EmTexCompatible ? "emTeX" : "LaTeX";
+std::string_view ModeName(OutputMode mode) {
+  switch (mode) {
+    case OutputMode::EmTex:
+      return "emTeX";
+    case OutputMode::Latex:
+      return "LaTeX";
+    case OutputMode::Pict2e:
+      return "pict2e";
+  }
+  return "";
 }
 
 }  // namespace
@@ -21,7 +28,7 @@ std::string StatusText(const Editor& editor, bool pointAsked) {
   if (pointAsked) text = Join("x ", FormatR(editor.cursor.cursorX), " y ", FormatR(editor.cursor.cursorY), "  ");
   text += Join("zoom ", FormatR(settings.ZoomFactor), "  snap ",
                settings.SnapOn ? std::to_string(settings.SnapAspect) : std::string("off"), "  ",
-               ModeName(settings));
+               ModeName(editor.picture.document.Mode));
   // The picture's name without its folder; a wildcard is a proposal, no picture's name.
   const PathParts name = SplitPath(editor.pictureFileName);
   const std::string shortName = name.base + name.suffix;

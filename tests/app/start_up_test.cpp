@@ -93,13 +93,14 @@ TEST_F(StartUpSettingsTest, SaveOptionsWritesTheUsersFileWhereTheProgramsFolderI
   StartUp(editor);
   EXPECT_EQ(editor.optionsFileName, UserFile());
   EXPECT_FALSE(fs::exists(root_ / "config"));
-  editor.settings.UnitLength = "7mm";
+  // The picture's document is what Save Options writes as the one a new picture has.
+  editor.picture.document.UnitLength = "7mm";
   OptionsMenu(editor);
   ASSERT_TRUE(fs::exists(UserFile()));
 
   Editor& again = Start("");
   StartUp(again);
-  EXPECT_EQ(again.settings.UnitLength, "7mm");
+  EXPECT_EQ(again.settings.NewPicture.UnitLength, "7mm");
   EXPECT_EQ(again.optionsFileName, UserFile());
 }
 
@@ -113,8 +114,8 @@ TEST_F(StartUpSettingsTest, SaveOptionsProposesTheProgramsFolderWhereTheUserMayW
 // --options names the file to start with; --mode wins over the mode it holds.
 TEST_F(StartUpSettingsTest, TheCommandLinesOptionsFileAndModeWinOverTheSearch) {
   Settings named;
-  named.UnitLength = "3mm";
-  SetOutputMode(named, OutputMode::Latex);
+  named.NewPicture.UnitLength = "3mm";
+  named.NewPicture.Mode = OutputMode::Latex;
   ASSERT_TRUE(WriteOptionsFile("named.opt", named));
   fs::create_directories(root_ / "config" / "pondra");
   ASSERT_TRUE(WriteOptionsFile(UserFile(), Settings{}));
@@ -122,8 +123,8 @@ TEST_F(StartUpSettingsTest, TheCommandLinesOptionsFileAndModeWinOverTheSearch) {
   editor.startOptionsFile = "named.opt";
   editor.startMode = OutputMode::Pict2e;
   StartUp(editor);
-  EXPECT_EQ(editor.settings.UnitLength, "3mm");
-  EXPECT_EQ(OutputModeOf(editor.settings), OutputMode::Pict2e);
+  EXPECT_EQ(editor.settings.NewPicture.UnitLength, "3mm");
+  EXPECT_EQ(editor.picture.document.Mode, OutputMode::Pict2e);
   EXPECT_EQ(editor.optionsFileName, (root_ / "work" / "named.opt").string());
 }
 

@@ -45,14 +45,14 @@ PictureObject Arch() { return Bezier(0, 0, 10, 20, 20, 0, 100); }
 
 std::string CircleText(const PictureObject& circle, Extended quality, Extended originX = 0, Extended originY = 0) {
   SegmentStage stage(true);
-  stage.settings.Quality = quality;
+  stage.document.Quality = quality;
   WriteCircle(stage.writer, circle, originX, originY);
   return stage.out.Text();
 }
 
 std::string BezierText(const PictureObject& curve, Extended quality, Extended originX = 0, Extended originY = 0) {
   SegmentStage stage(true);
-  stage.settings.Quality = quality;
+  stage.document.Quality = quality;
   WriteBezierApproximation(stage.writer, curve, originX, originY);
   return stage.out.Text();
 }
@@ -131,7 +131,7 @@ TEST(CurveOutputTest, BezierApproximations) {
   };
   for (const Case& c : cases) {
     SegmentStage stage(true, c.reduce);
-    stage.settings.Quality = c.quality;
+    stage.document.Quality = c.quality;
     WriteBezierApproximation(stage.writer, c.curve, 0, 0);
     EXPECT_EQ(stage.out.Text(), c.expected) << c.why;
   }
@@ -161,9 +161,9 @@ TEST(CurveOutputTest, QualityThatCannotSetAStepCountsAsTwo) {
   const Case cases[] = {{2, 2},  {0.2L, 0.2L}, {6, 6},        {0, 2},         {-0.0L, 2},
                         {-1, 2}, {-1e30L, 2},  {std::nanl(""), 2}, {kInfinity, 2}, {-kInfinity, 2}};
   for (const Case& c : cases) {
-    Settings settings;
-    settings.Quality = c.quality;
-    EXPECT_EQ(UsableQuality(settings), c.used) << static_cast<double>(c.quality);
+    Document document;
+    document.Quality = c.quality;
+    EXPECT_EQ(UsableQuality(document), c.used) << static_cast<double>(c.quality);
     // The writers go through it: their output is the one of the quality used.
     EXPECT_EQ(CircleText(Circle(50, 50, 8), c.quality), CircleText(Circle(50, 50, 8), c.used));
     EXPECT_EQ(BezierText(Arch(), c.quality), BezierText(Arch(), c.used));
@@ -192,7 +192,7 @@ TEST(CurveOutputTest, AbsurdCurvesEndWithBoundedOutput) {
   };
   for (const Case& c : cases) {
     SegmentStage stage(true);
-    stage.settings.Quality = c.quality;
+    stage.document.Quality = c.quality;
     if (c.object.kind == ObjectKind::Circle) {
       WriteCircle(stage.writer, c.object, 0, 0);
     } else {

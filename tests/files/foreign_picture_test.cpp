@@ -25,9 +25,8 @@ constexpr std::size_t kOwnHeader = 10;
 // In plain LaTeX mode, or in pict2e mode.
 std::string LoadAndSave(const std::string& text, bool recompile = false, bool pict2e = false) {
   Settings settings;
-  settings.EmTexCompatible = false;
-  settings.Pict2e = pict2e;
-  Picture picture;
+  settings.NewPicture.Mode = pict2e ? OutputMode::Pict2e : OutputMode::Latex;
+  Picture picture{.document = settings.NewPicture};
   const auto error = ReadPictureText(text, ReadRequest{.recompile = recompile}, settings, picture, nullptr);
   EXPECT_FALSE(error.has_value()) << (error ? ScanErrorReport(*error, "foreign.pic") : "");
   return PictureFileText(picture, settings, testing::FileRequest());
@@ -298,8 +297,8 @@ TEST(ForeignPictureTest, TheAuthorsBoxStays) {
     file.insert(file.end(), c.objects.begin(), c.objects.end());
     file.emplace_back("\\end{picture}");
     Settings settings;
-    settings.EmTexCompatible = false;
-    Picture picture;
+    settings.NewPicture.Mode = OutputMode::Latex;
+    Picture picture{.document = settings.NewPicture};
     ASSERT_FALSE(ReadPictureText(Joined(file), ReadRequest{}, settings, picture, nullptr).has_value());
     WriteRequest request = testing::FileRequest();
     request.unchanged = true;

@@ -115,7 +115,7 @@ TEST(LineOutputTest, ReduceWritesAnEdgeOnlyWhereThePolygonTurns) {
   };
   for (const Case& c : cases) {
     SegmentStage stage(true, true);
-    stage.settings.GradeDifference = c.gradeDifference;
+    stage.document.GradeDifference = c.gradeDifference;
     stage.writer.prevX = c.prevX;
     stage.writer.prevY = c.prevY;
     PolylineStep(stage.writer, 2, c.x, c.y, 1);

@@ -98,7 +98,7 @@ TEST(PictureFileTest, CheckedInFilesReadBackToTheirObjectsAndBytes) {
     const auto error = ReadPictureText(text, ReadRequest{.macro = fixture.macro}, settings, picture, nullptr);
     ASSERT_FALSE(error.has_value()) << error->message << " in line " << error->lineNumber;
 
-    ExpectSameFileSettings(SettingsOf(fixture), settings);
+    ExpectSameFileSettings(SettingsOf(fixture), settings, picture.document);
     ObjectList expected;
     AppendFixtureObjects(fixture, expected);
     if (fixture.macro) {
@@ -212,10 +212,11 @@ TEST(PictureFileTest, FromTheSecondSaveOnNothingChanges) {
           SCOPED_TRACE(::testing::Message() << "macro " << macro << ", mode " << mode << ", bezier.sty " << bezierSty
                                             << ", reduce " << reduce);
           Settings settings;
-          settings.EmTexCompatible = mode == kEmTex;
-          settings.Pict2e = mode == kPict2e;
-          settings.UseBezierSty = bezierSty;
-          settings.Reduce = reduce;
+          settings.NewPicture.Mode = mode == kEmTex    ? OutputMode::EmTex
+                                     : mode == kPict2e ? OutputMode::Pict2e
+                                                       : OutputMode::Latex;
+          settings.NewPicture.UseBezierSty = bezierSty;
+          settings.NewPicture.Reduce = reduce;
           ObjectList original;
           RandomPicture(20240611u + 12 * macro + 4 * mode + 2 * bezierSty + reduce).Append(original, 60);
           for (PictureObject& o : original) o.picked = macro && o.kind != ObjectKind::Verbatim;
@@ -225,12 +226,14 @@ TEST(PictureFileTest, FromTheSecondSaveOnNothingChanges) {
           ASSERT_NO_FATAL_FAILURE(Load(first, macro, once));
           if (!macro) ExpectSameObjects(original, once.objects, 1e-9L);
           // The default grade difference, 0.005, is finer than two decimals.
-          EXPECT_EQ(once.settings.GradeDifference, settings.GradeDifference);
+          EXPECT_EQ(once.picture.document.GradeDifference, settings.NewPicture.GradeDifference);
           const std::string second = PictureFileText(once.picture, once.settings, testing::FileRequest(macro));
           Loaded twice;
           ASSERT_NO_FATAL_FAILURE(Load(second, macro, twice));
           ExpectSameObjects(once.objects, twice.objects, 0);
-          ExpectSameFileSettings(once.settings, twice.settings);
+          Settings read = once.settings;
+          read.NewPicture = once.picture.document;
+          ExpectSameFileSettings(read, twice.settings, twice.picture.document);
           const std::string third = PictureFileText(twice.picture, twice.settings, testing::FileRequest(macro));
           EXPECT_EQ(third, second);
         }

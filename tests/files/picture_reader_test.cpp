@@ -34,7 +34,9 @@ using Lines = std::vector<std::string>;
 
 // One read of a text: what it gave, and how many objects were drawn on the way.
 struct Reading {
-  explicit Reading(const std::string& text, ReadRequest request = {}, Settings start = {}) : settings(start) {
+  // The picture starts from the settings' new picture, as a loaded one does.
+  explicit Reading(const std::string& text, ReadRequest request = {}, Settings start = {})
+      : settings(start), picture{.document = start.NewPicture} {
     error = ReadPictureText(text, request, settings, picture, [this](const PictureObject&) { ++drawn; });
   }
   std::optional<ScanError> error;
@@ -71,18 +73,17 @@ TEST(PictureReaderTest, WrittenPictureLoadsBackWithItsSettings) {
       SCOPED_TRACE(::testing::Message() << "emTeX " << mode.emTex << ", pict2e " << mode.pict2e << ", bezier.sty "
                                         << bezierSty);
       Settings written = FileSettings(mode.emTex, bezierSty, true, mode.pict2e);
-      written.UnitLength = "1mm";
+      written.NewPicture.UnitLength = "1mm";
       ObjectList objects;
       AppendEveryKind(objects);
       // The header's mode replaces whichever mode was on before the load.
       Settings before;
-      before.EmTexCompatible = !mode.emTex;
-      before.Pict2e = !mode.pict2e;
+      before.NewPicture.Mode = mode.pict2e ? OutputMode::EmTex : OutputMode::Pict2e;
       const Reading reading(testing::FileText(objects, written), ReadRequest{}, before);
       ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));
       Settings expected = written;
-      expected.UnitLength = "1mm";
-      ExpectSameFileSettings(expected, reading.settings);
+      expected.NewPicture.UnitLength = "1mm";
+      ExpectSameFileSettings(expected, reading.settings, reading.picture.document);
       ExpectSameObjects(objects, reading.objects, 0);
       EXPECT_EQ(reading.drawn, static_cast<int>(objects.size()) - 1);  // all but the Verbatim
     }
@@ -240,12 +241,12 @@ TEST(PictureReaderTest, RecompileTakesOnlyUnitLengthAndLineThickness) {
   };
   const std::function<void(Settings&)> fromHeader = [](Settings& s) {
     s.AnyLines = false;
-    s.EmTexCompatible = false;
-    s.UseBezierSty = true;
-    s.Reduce = false;
+    s.NewPicture.Mode = OutputMode::Latex;
+    s.NewPicture.UseBezierSty = true;
+    s.NewPicture.Reduce = false;
     s.SnapOn = true;
-    s.Quality = 5;
-    s.GradeDifference = 1.25L;
+    s.NewPicture.Quality = 5;
+    s.NewPicture.GradeDifference = 1.25L;
     s.SnapAspect = 7;
     s.ZoomFactor = 3;
   };
@@ -255,22 +256,22 @@ TEST(PictureReaderTest, RecompileTakesOnlyUnitLengthAndLineThickness) {
                 "\\linethickness{0.6pt}\r\n",
        true,
        [](Settings& s) {
-         s.UnitLength = "2mm";
-         s.LineThickness = "0.6pt";
+         s.NewPicture.UnitLength = "2mm";
+         s.NewPicture.LineThickness = "0.6pt";
        }},
       {"recompile, \\special last",
        header + "\\linethickness{0.6pt}\r\n\\unitlength 2mm\r\n"
                 "\\special{em:linewidth 1.5pt}\r\n",
        true,
        [](Settings& s) {
-         s.UnitLength = "2mm";
-         s.LineThickness = "1.5pt";
+         s.NewPicture.UnitLength = "2mm";
+         s.NewPicture.LineThickness = "1.5pt";
        }},
       {"load", header + "\\unitlength 0.5 cm\r\n\\linethickness{0.6pt}\r\n", false,
        [&fromHeader](Settings& s) {
          fromHeader(s);
-         s.UnitLength = "0.5cm";
-         s.LineThickness = "0.6pt";
+         s.NewPicture.UnitLength = "0.5cm";
+         s.NewPicture.LineThickness = "0.6pt";
        }},
   };
   for (const Case& c : cases) {
@@ -280,7 +281,7 @@ TEST(PictureReaderTest, RecompileTakesOnlyUnitLengthAndLineThickness) {
     ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));
     Settings expected;
     c.changes(expected);
-    ExpectSameFileSettings(expected, reading.settings);
+    ExpectSameFileSettings(expected, reading.settings, reading.picture.document);
   }
 }
 
@@ -374,10 +375,10 @@ TEST(PictureReaderTest, APictureComesInTheModeItsFileNamesOrCallsFor) {
   for (const Case& c : cases) {
     for (const OutputMode before : {OutputMode::EmTex, OutputMode::Latex, OutputMode::Pict2e}) {
       Settings start;
-      SetOutputMode(start, before);
+      start.NewPicture.Mode = before;
       const Reading reading(c.text, ReadRequest{}, start);
       ASSERT_NO_FATAL_FAILURE(ExpectRead(reading)) << c.name;
-      EXPECT_EQ(OutputModeOf(reading.settings), c.mode) << c.name;
+      EXPECT_EQ(reading.picture.document.Mode, c.mode) << c.name;
     }
   }
 }
@@ -387,13 +388,13 @@ TEST(PictureReaderTest, APictureComesInTheModeItsFileNamesOrCallsFor) {
 TEST(PictureReaderTest, MacrosAndRecompilesKeepTheSettingsMode) {
   const std::string pict2e = PictureFile("\\Line(0,0)(1,1)\r\n");
   Settings start;
-  SetOutputMode(start, OutputMode::EmTex);
-  EXPECT_EQ(OutputModeOf(Reading(pict2e, ReadRequest{.macro = true}, start).settings), OutputMode::EmTex);
-  EXPECT_EQ(OutputModeOf(Reading(pict2e, ReadRequest{.recompile = true}, start).settings), OutputMode::EmTex);
-  EXPECT_EQ(OutputModeOf(Reading(pict2e, ReadRequest{.recompile = true, .ownMode = true}, start).settings),
+  start.NewPicture.Mode = OutputMode::EmTex;
+  EXPECT_EQ(Reading(pict2e, ReadRequest{.macro = true}, start).picture.document.Mode, OutputMode::EmTex);
+  EXPECT_EQ(Reading(pict2e, ReadRequest{.recompile = true}, start).picture.document.Mode, OutputMode::EmTex);
+  EXPECT_EQ(Reading(pict2e, ReadRequest{.recompile = true, .ownMode = true}, start).picture.document.Mode,
             OutputMode::Pict2e);
   const std::string stated = "%\\emlines{\\off}\r\n" + pict2e;
-  EXPECT_EQ(OutputModeOf(Reading(stated, ReadRequest{.recompile = true, .ownMode = true}, start).settings),
+  EXPECT_EQ(Reading(stated, ReadRequest{.recompile = true, .ownMode = true}, start).picture.document.Mode,
             OutputMode::Latex);
 }
 
@@ -453,7 +454,7 @@ TEST(PictureReaderTest, SlopesOfAnySize) {
     EXPECT_EQ(line.anySlope, c.anySlope);
     EXPECT_NEAR(static_cast<double>(line.x2), static_cast<double>(c.end.x), 1e-12);
     EXPECT_NEAR(static_cast<double>(line.y2), static_cast<double>(c.end.y), 1e-12);
-    EXPECT_EQ(OutputModeOf(reading.settings), c.mode);
+    EXPECT_EQ(reading.picture.document.Mode, c.mode);
   }
   // pict2e's rounded oval is kept as it stands.
   const Reading oval(PictureFile("\\put(10,10){\\oval[5] (180,60)}\r\n"));
@@ -461,7 +462,7 @@ TEST(PictureReaderTest, SlopesOfAnySize) {
   ASSERT_EQ(oval.objects.size(), 1u);
   EXPECT_EQ(oval.objects[0].kind, ObjectKind::Put);
   EXPECT_EQ(oval.objects[0].text, "\\oval[5] (180,60)");
-  EXPECT_EQ(OutputModeOf(oval.settings), OutputMode::Pict2e);
+  EXPECT_EQ(oval.picture.document.Mode, OutputMode::Pict2e);
 }
 
 // TeX's own where the reader wants a number (a macro, an expression, a length with its
@@ -542,7 +543,7 @@ TEST(PictureReaderTest, NumbersAndUnitLengthsInTeXsForms) {
     const PictureObject& object = reading.objects[0];
     EXPECT_EQ(object.kind == ObjectKind::Circle ? object.radius : object.length, c.length);
     if (std::string_view(c.unit) != "1mm") {
-      EXPECT_EQ(reading.settings.UnitLength, c.unit);
+      EXPECT_EQ(reading.picture.document.UnitLength, c.unit);
     }
   }
 }

@@ -65,15 +65,16 @@ std::string Written(PictureObject object, const Settings& settings, bool macro =
 TEST(PictureWriterTest, HeaderHasTenLinesAndAnEleventhInEmTexMode) {
   Settings settings;
   settings.AnyLines = true;
-  settings.UseBezierSty = true;
-  settings.Reduce = false;
   settings.SnapOn = true;
-  settings.Quality = 1.5L;
-  settings.GradeDifference = 0.25L;
   settings.SnapAspect = -2;
   settings.ZoomFactor = 2;
-  settings.UnitLength = "0.5cm";  // unchanged, unlike what the reader makes of it
-  settings.LineThickness = "1.2pt";
+  Document& document = settings.NewPicture;
+  document.UseBezierSty = true;
+  document.Reduce = false;
+  document.Quality = 1.5L;
+  document.GradeDifference = 0.25L;
+  document.UnitLength = "0.5cm";
+  document.LineThickness = "1.2pt";
   const Lines header = {
       "%Pondra Options",   "%\\grade{\\on}",   "%\\emlines{\\off}", "%\\beziermacro{\\on}", "%\\reduce{\\off}",
       "%\\snapping{\\on}", "%\\quality{1.50}", "%\\graddiff{0.25}", "%\\snapasp{-2}",       "%\\zoom{2.00}",
@@ -81,7 +82,7 @@ TEST(PictureWriterTest, HeaderHasTenLinesAndAnEleventhInEmTexMode) {
   const Lines preamble = {"\\unitlength 0.5cm", "\\linethickness{1.2pt}", "\\begin{picture}(1.00,2.00)"};
   for (const bool emTex : {false, true}) {
     SCOPED_TRACE(emTex ? "emTeX" : "LaTeX");
-    settings.EmTexCompatible = emTex;
+    document.Mode = emTex ? OutputMode::EmTex : OutputMode::Latex;
     Lines expected = header;
     if (emTex) {
       expected[2] = "%\\emlines{\\on}";
@@ -166,7 +167,7 @@ TEST(PictureWriterTest, MacroCircleIsWrittenRelativeToItsLowerLeftCorner) {
     const std::string text = testing::FileText(list, settings, true);
 
     testing::SegmentStage stage(emTex);
-    stage.settings = settings;
+    stage.document = settings.NewPicture;
     WriteCircle(stage.writer, CircleObject(10, 10, 10), 0, 0);
     EXPECT_EQ(BeginLine(text), "\\begin{picture}(20.00,20.00)");
     const Lines body = Body(text);
@@ -306,7 +307,7 @@ TEST(PictureWriterTest, BezierCurvesWithAndWithoutBezierSty) {
         auto curve = CurveObject(kind, 0, 0, 10, 20, 20, 0, 20.5L);
         const Settings settings = WriterSettings(emTex, bezierSty);
         testing::SegmentStage stage(emTex);
-        stage.settings = settings;
+        stage.document = settings.NewPicture;
         WriteBezierApproximation(stage.writer, CurveObject(kind, 0, 0, 10, 20, 20, 0, 20), 0, 0);
         const Lines approximation = stage.Lines();
         ASSERT_GT(approximation.size(), 1u);

@@ -27,7 +27,7 @@ const std::vector<OutputMode> kModes = {OutputMode::EmTex, OutputMode::Latex, Ou
 
 Settings InMode(OutputMode mode) {
   Settings settings;
-  SetOutputMode(settings, mode);
+  settings.NewPicture.Mode = mode;
   return settings;
 }
 
@@ -76,6 +76,7 @@ TEST(TextRoundTripTest, TheCharactersThatMatterToTeX) {
       Picture picture;
       for (PictureObject& holder : HoldersOf(c.text)) picture.objects.push_back(holder);
       const Settings settings = InMode(mode);
+      picture.document = settings.NewPicture;
       const std::string written = PictureFileText(picture, settings, WriteRequest{});
       EXPECT_EQ(RewriteFault(written), std::nullopt);
       Settings readSettings;
@@ -169,11 +170,12 @@ TEST(RoundTripTest, AnyPictureTheEditorHoldsComesBack) {
     }
     for (const OutputMode mode : kModes) {
       Settings settings = InMode(mode);
-      settings.UseBezierSty = round % 2 == 0;
-      settings.Reduce = round % 3 != 0;
+      settings.NewPicture.UseBezierSty = round % 2 == 0;
+      settings.NewPicture.Reduce = round % 3 != 0;
       // Settings typed finer than the header writes them.
-      settings.Quality = 1 + round * 0.0371L;
-      settings.GradeDifference = round * 0.001234567L;
+      settings.NewPicture.Quality = 1 + round * 0.0371L;
+      settings.NewPicture.GradeDifference = round * 0.001234567L;
+      picture.document = settings.NewPicture;
       for (const bool macro : {false, true}) {
         SCOPED_TRACE(::testing::Message() << "round " << round << ", mode " << static_cast<int>(mode) << ", macro "
                                           << macro);

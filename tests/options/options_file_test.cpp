@@ -25,16 +25,16 @@ Settings Unusual() {
   settings.MacroDirectory = "macros/";
   settings.MacroSuffix = ".mc";
   settings.AnyLines = false;
-  settings.EmTexCompatible = false;
-  settings.UseBezierSty = true;
-  settings.Quality = 1.0L / 3.0L;
-  settings.Reduce = false;
-  settings.GradeDifference = std::nextafter(0.005L, 1.0L);
+  settings.NewPicture.Mode = OutputMode::Latex;
+  settings.NewPicture.UseBezierSty = true;
+  settings.NewPicture.Quality = 1.0L / 3.0L;
+  settings.NewPicture.Reduce = false;
+  settings.NewPicture.GradeDifference = std::nextafter(0.005L, 1.0L);
   settings.SnapOn = true;
   settings.SnapAspect = -7;
   settings.ZoomFactor = LDBL_TRUE_MIN;
-  settings.UnitLength = "0.1in";
-  settings.LineThickness = std::string(20, 't');
+  settings.NewPicture.UnitLength = "0.1in";
+  settings.NewPicture.LineThickness = std::string(20, 't');
   return settings;
 }
 
@@ -45,17 +45,16 @@ void ExpectSame(const Settings& a, const Settings& b) {
   EXPECT_EQ(a.MacroDirectory, b.MacroDirectory);
   EXPECT_EQ(a.MacroSuffix, b.MacroSuffix);
   EXPECT_EQ(a.AnyLines, b.AnyLines);
-  EXPECT_EQ(a.EmTexCompatible, b.EmTexCompatible);
-  EXPECT_EQ(a.Pict2e, b.Pict2e);
-  EXPECT_EQ(a.UseBezierSty, b.UseBezierSty);
-  EXPECT_EQ(EncodeExtended(a.Quality), EncodeExtended(b.Quality));
-  EXPECT_EQ(a.Reduce, b.Reduce);
-  EXPECT_EQ(EncodeExtended(a.GradeDifference), EncodeExtended(b.GradeDifference));
+  EXPECT_EQ(a.NewPicture.Mode, b.NewPicture.Mode);
+  EXPECT_EQ(a.NewPicture.UseBezierSty, b.NewPicture.UseBezierSty);
+  EXPECT_EQ(EncodeExtended(a.NewPicture.Quality), EncodeExtended(b.NewPicture.Quality));
+  EXPECT_EQ(a.NewPicture.Reduce, b.NewPicture.Reduce);
+  EXPECT_EQ(EncodeExtended(a.NewPicture.GradeDifference), EncodeExtended(b.NewPicture.GradeDifference));
   EXPECT_EQ(a.SnapOn, b.SnapOn);
   EXPECT_EQ(a.SnapAspect, b.SnapAspect);
   EXPECT_EQ(EncodeExtended(a.ZoomFactor), EncodeExtended(b.ZoomFactor));
-  EXPECT_EQ(a.UnitLength, b.UnitLength);
-  EXPECT_EQ(a.LineThickness, b.LineThickness);
+  EXPECT_EQ(a.NewPicture.UnitLength, b.NewPicture.UnitLength);
+  EXPECT_EQ(a.NewPicture.LineThickness, b.NewPicture.LineThickness);
 }
 
 // A scratch directory that is also the current directory while the test runs.
@@ -85,7 +84,7 @@ TEST_F(OptionsFileTest, TheRecordLayoutIsByteExact) {
   Settings settings;
   settings.BgiDirectory = "C";
   settings.SnapAspect = 0x1234;
-  settings.UnitLength = "2pt";
+  settings.NewPicture.UnitLength = "2pt";
   const OptionsRecord record = EncodeSettings(settings);
   EXPECT_EQ(record[0], 1);
   EXPECT_EQ(record[1], 'C');
@@ -117,16 +116,14 @@ TEST_F(OptionsFileTest, SaveThenLoadReproducesEverySettingBitExactly) {
 TEST_F(OptionsFileTest, TheOutputModeByte) {
   struct Case {
     std::uint8_t byte;
-    bool emTex;
-    bool pict2e;
+    OutputMode mode;
   };
-  for (const Case c : {Case{0, false, false}, Case{1, true, false}, Case{2, false, true}, Case{3, true, false},
-                       Case{0xFF, true, false}}) {
+  for (const Case c : {Case{0, OutputMode::Latex}, Case{1, OutputMode::EmTex}, Case{2, OutputMode::Pict2e},
+                       Case{3, OutputMode::EmTex}, Case{0xFF, OutputMode::EmTex}}) {
     OptionsRecord record = EncodeSettings(Unusual());
     record[406] = c.byte;
     const Settings decoded = DecodeSettings(record);
-    EXPECT_EQ(decoded.EmTexCompatible, c.emTex) << int{c.byte};
-    EXPECT_EQ(decoded.Pict2e, c.pict2e) << int{c.byte};
+    EXPECT_EQ(decoded.NewPicture.Mode, c.mode) << int{c.byte};
     if (c.byte <= 2) {
       EXPECT_EQ(EncodeSettings(decoded)[406], c.byte);
     }
@@ -164,8 +161,8 @@ TEST_F(OptionsFileTest, OversizedLengthBytesAreCutToTheirFields) {
   const Settings settings = DecodeSettings(record);
   EXPECT_EQ(settings.BgiDirectory.size(), 80u);
   EXPECT_EQ(settings.MacroSuffix.size(), 80u);
-  EXPECT_EQ(settings.UnitLength.size(), 20u);
-  EXPECT_EQ(settings.LineThickness.size(), 20u);
+  EXPECT_EQ(settings.NewPicture.UnitLength.size(), 20u);
+  EXPECT_EQ(settings.NewPicture.LineThickness.size(), 20u);
   EXPECT_TRUE(settings.AnyLines);  // any non-zero byte is true
   EXPECT_EQ(settings.SnapAspect, -1);
   EXPECT_TRUE(std::isnan(settings.ZoomFactor));  // read as it is; the view copes
@@ -182,7 +179,7 @@ TEST_F(OptionsFileTest, StartUpSearchOrder) {
   fs::create_directories(root / "config" / "pondra");
   const auto write = [](const std::string& name, const std::string& unit) {
     Settings settings = Unusual();
-    settings.UnitLength = unit;
+    settings.NewPicture.UnitLength = unit;
     ASSERT_TRUE(WriteOptionsFile(name, settings));
   };
 
@@ -196,25 +193,25 @@ TEST_F(OptionsFileTest, StartUpSearchOrder) {
   write(besideName, "beside");
   search = LoadOptionsAtStart(places, settings, writable);
   EXPECT_TRUE(search.found);
-  EXPECT_EQ(settings.UnitLength, "beside");
+  EXPECT_EQ(settings.NewPicture.UnitLength, "beside");
   EXPECT_EQ(search.optionsFileName, besideName);
 
   write(userName, "user");
   search = LoadOptionsAtStart(places, settings, writable);
-  EXPECT_EQ(settings.UnitLength, "user");
+  EXPECT_EQ(settings.NewPicture.UnitLength, "user");
   EXPECT_EQ(search.optionsFileName, userName);
 
   write(hereName, "here");
   search = LoadOptionsAtStart(places, settings, writable);
-  EXPECT_EQ(settings.UnitLength, "here");
+  EXPECT_EQ(settings.NewPicture.UnitLength, "here");
   EXPECT_EQ(search.optionsFileName, hereName);
 
   WriteBytes(hereName, 483);
   search = LoadOptionsAtStart(places, settings, writable);
-  EXPECT_EQ(settings.UnitLength, "user");
+  EXPECT_EQ(settings.NewPicture.UnitLength, "user");
   WriteBytes(userName, 483);
   search = LoadOptionsAtStart(places, settings, writable);
-  EXPECT_EQ(settings.UnitLength, "beside");
+  EXPECT_EQ(settings.NewPicture.UnitLength, "beside");
 
   // Short files everywhere: the defaults replace what was read before.
   WriteBytes(besideName, 483);

@@ -53,7 +53,7 @@ Settings LatexSlopes() {
 
 Settings PlainLatex() {
   Settings settings;
-  settings.EmTexCompatible = false;
+  settings.NewPicture.Mode = OutputMode::Latex;
   return settings;
 }
 

@@ -61,14 +61,14 @@ Settings EverySettingChanged() {
   settings.SnapOn = true;
   settings.SnapAspect = 5;
   settings.ZoomFactor = 2;
-  settings.UnitLength = "2mm";
+  settings.NewPicture.UnitLength = "2mm";
   settings.AnyLines = false;  // LaTeX lines from emTeX: plain LaTeX with bezier.sty
-  settings.EmTexCompatible = false;
-  settings.UseBezierSty = true;
-  settings.LineThickness = "1pt";
-  settings.Reduce = false;
-  settings.GradeDifference = 0.01L;
-  settings.Quality = 3.5L;
+  settings.NewPicture.Mode = OutputMode::Latex;
+  settings.NewPicture.UseBezierSty = true;
+  settings.NewPicture.LineThickness = "1pt";
+  settings.NewPicture.Reduce = false;
+  settings.NewPicture.GradeDifference = 0.01L;
+  settings.NewPicture.Quality = 3.5L;
   return settings;
 }
 
@@ -115,15 +115,21 @@ Session Entry(const std::string& name, const std::string& steps, const Settings&
   return session;
 }
 
+// A session whose options changed the picture's document: Quit asks, and y answers.
+Session QuitAnyway(Session session) {
+  session.script += "key y\n";
+  return session;
+}
+
 Settings CutUnitLength() {
   Settings settings;
-  settings.UnitLength = "abcdefghijklmnopqrst";
+  settings.NewPicture.UnitLength = "abcdefghijklmnopqrst";
   return settings;
 }
 
 Settings QualityOutOfRange() {
   Settings settings;
-  settings.Quality = 2;
+  settings.NewPicture.Quality = 2;
   return settings;
 }
 
@@ -166,16 +172,15 @@ Session LeftToTheDocument(const std::string& name, const std::string& steps, con
 // The unit length is the loaded picture's.
 Settings Pict2eChosen() {
   Settings settings;
-  settings.UnitLength = "1mm";
-  settings.EmTexCompatible = false;
-  settings.Pict2e = true;
+  settings.NewPicture.UnitLength = "1mm";
+  settings.NewPicture.Mode = OutputMode::Pict2e;
   return settings;
 }
 
 Settings LatexChosen() {
   Settings settings;
-  settings.UnitLength = "1mm";
-  settings.EmTexCompatible = false;
+  settings.NewPicture.UnitLength = "1mm";
+  settings.NewPicture.Mode = OutputMode::Latex;
   return settings;
 }
 
@@ -230,7 +235,7 @@ std::vector<Session> Sessions() {
                  Options("Save Options") + Replace("{folder}/every_kind.opt", "pict2e.opt") + kLeaveMenu +
                  testing::kChooseSave + Replace("{folder}/every_kind.pic", "out.pic") + kOptions +
                  Options("Compatible") + Compatible("Any LaTeX") + kLeaveMenu +
-                 SaveOptionsAndQuit("latex.opt", "{folder}/pict2e.opt"),
+                 SaveOptionsAndQuit("latex.opt", "{folder}/pict2e.opt") + "key y\n",
        .expected = {{"pict2e.opt", OptionsFileBytes(Pict2eChosen())},
                     {"latex.opt", OptionsFileBytes(LatexChosen())},
                     {"out.pic", "@sessions/expected/options_pict2e.pic"}},
@@ -253,14 +258,29 @@ std::vector<Session> Sessions() {
       Entry("quality out of range",
             Options("Compatible") + Compatible("Quality") + Replace("2.000", "6.01") + kLeaveMenu,
             QualityOutOfRange(), 0),
-      Entry("unit length too long", Options("Unitlength") + Replace("1mm", "abcdefghijklmnopqrstuvwxyz"),
-            CutUnitLength(), 0),
+      QuitAnyway(Entry("unit length too long", Options("Unitlength") + Replace("1mm", "abcdefghijklmnopqrstuvwxyz"),
+                       CutUnitLength(), 0)),
       // A length the file would not give back as typed is refused; the setting stays.
       Entry("unit length with a lone brace", Options("Unitlength") + Replace("1mm", "2mm}") + "key Enter\n",
             defaults),
       Entry("line width ending in a backslash",
             Options("Lines") + Lines("Linewidth") + Replace("0.4pt", "1pt\\") + "key Enter\n" + kLeaveMenu, defaults,
             106),
+      // A Bezier vector saved at zoom 0.05, 1 and 40: the same object lines each time, its
+      // arrowhead worked out on the start-up view's grid; the %\zoom line records each.
+      {.name = "a bezier vector saved at three zooms",
+       .arguments = {"curve.pic"},
+       .files = {{"curve.pic", "\\begin{picture}(30,2)\r\n%\\bezvec{100}(0.00,0.00)(30.00,0.00)(30.00,2.00)\r\n"
+                               "\\put(30.00,2.00){\\vector(1,1){0.2}}\r\n\\emline{0.00}{0.00}{1}{30.00}{2.00}{2}\r\n"
+                               "%\\end\r\n\\end{picture}\r\n"}},
+       .script = "key Enter\n" + kZoom + Zoom("Factor") + Replace("1.000", "0.05") + kLeaveMenu + testing::kChooseSave +
+                 Replace("{folder}/curve.pic", "far.pic") + kZoom + Zoom("Factor") + Replace("0.050", "1") + kLeaveMenu +
+                 testing::kChooseSave + Replace("{folder}/far.pic", "one.pic") + kZoom + Zoom("Factor") +
+                 Replace("1.000", "40") + kLeaveMenu + testing::kChooseSave + Replace("{folder}/one.pic", "near.pic") +
+                 testing::kQuit,
+       .expected = {{"far.pic", "@sessions/expected/bezier_vector_zoom_0.05.pic"},
+                    {"one.pic", "@sessions/expected/bezier_vector_zoom_1.pic"},
+                    {"near.pic", "@sessions/expected/bezier_vector_zoom_40.pic"}}},
       // Zoom by a factor, to an area (a degenerate one refused), to all and back to the
       // last view; the scales show each.
       {.name = "zoom",

@@ -14,6 +14,7 @@
 #include "edit/edit_menu.h"
 #include "edit/mirror_rotate.h"
 #include "edit/picking.h"
+#include "options/options_menu.h"
 #include "support/session_runner.h"
 #include "support/session_script.h"
 
@@ -35,6 +36,16 @@ using testing::SessionFile;
 
 std::string Draw(std::string_view label) { return kChooseDraw + Choose(DrawMenuEntries(), label); }
 std::string Edit(std::string_view label) { return kChooseEdit + Choose(EditMenuEntries(), label); }
+// An entry of the Options menu or of its Lines or Compatible menu, then a field's
+// proposal replaced by a new text, and back to the main menu.
+std::string Option(std::string_view label) { return testing::MainMenu("Options") + Choose(OptionsMenuEntries(), label); }
+std::string InLines(std::string_view label) { return Option("Lines") + Choose(LinesMenuEntries(), label); }
+std::string InCompatible(std::string_view label) {
+  return Option("Compatible") + Choose(CompatibleMenuEntries(), label);
+}
+std::string Typed(const std::string& shown, const std::string& typed) {
+  return "clear " + shown + "\ntype " + typed + "\nkey Enter\n";
+}
 std::string Adjusted(std::string_view across, std::string_view upDown) {
   return Choose(HorizontalAdjustments(), across) + Choose(VerticalAdjustments(), upDown);
 }
@@ -55,6 +66,15 @@ const SessionFile kEveryKind{"every_kind.pic", "@sessions/inputs/every_kind.pic"
 const SessionFile kOther{"other.pic",
                          "%\\emlines{\\pict}\r\n%\\zoom{2}\r\n\\unitlength 2mm\r\n\\begin{picture}(30,30)\r\n"
                          "\\put(5,5){\\makebox(0,0)[lb]{other}}\r\n\\Line(0,0)(20,7)\r\n\\end{picture}\r\n"};
+// Options of another document: a unit of 3mm in plain LaTeX mode, Reduce off.
+Settings OtherDocument() {
+  Settings settings;
+  settings.NewPicture.UnitLength = "3mm";
+  settings.NewPicture.Mode = OutputMode::Latex;
+  settings.NewPicture.Reduce = false;
+  return settings;
+}
+const SessionFile kOtherOptions{"other.opt", testing::OptionsFileBytes(OtherDocument())};
 const SessionFile kMacro{"corner.mac",
                          "\\unitlength 1mm\r\n\\begin{picture}(10,10)\r\n\\put(0,0){\\framebox(10,5)[cc]{m}}\r\n"
                          "\\put(0,0){\\line(1,1){5}}\r\n\\end{picture}\r\n"};
@@ -100,6 +120,16 @@ std::vector<UndoCase> Cases() {
       {"Load Macro", Edit("Load Macro") + Answer("corner.mac") + Click(0, 0) + Click(110, 110) + kLeaveMenu},
       {"Load", kChooseLoad + Answer("other.pic")},
       {"Recompile", kChooseRecompile + Answer("other*.pic")},
+      // What the picture draws besides its objects, set in the option menus.
+      {"Unitlength", Option("Unitlength") + Typed("1mm", "2mm") + kLeaveMenu},
+      {"Linewidth", InLines("Linewidth") + Typed("0.4pt", "1pt") + kLeaveMenu + kLeaveMenu},
+      {"Reduce", InLines("Reduce") + kLeaveMenu + kLeaveMenu},
+      {"Grade-Difference", InLines("Grade-Difference") + Typed("0.005", "0.01") + kLeaveMenu + kLeaveMenu},
+      {"Any LaTeX", InCompatible("Any LaTeX") + kLeaveMenu + kLeaveMenu},
+      {"Use Bezier.sty", InCompatible("Use Bezier.sty") + kLeaveMenu + kLeaveMenu},
+      {"Quality", InCompatible("Quality") + Typed("2.000", "3.5") + kLeaveMenu + kLeaveMenu},
+      {"pict2e", InCompatible("pict2e") + kLeaveMenu + kLeaveMenu},
+      {"Load Options", Option("Load Options") + Typed("{folder}/every_kind.opt", "other.opt") + kLeaveMenu},
   };
 }
 
@@ -109,7 +139,7 @@ Session UndoSession(const UndoCase& c) {
   Session session{
       .name = "undo and redo " + c.label,
       .arguments = {"every_kind.pic"},
-      .files = {kEveryKind, kOther, kMacro},
+      .files = {kEveryKind, kOther, kMacro, kOtherOptions},
       .script = "key Enter\n" + SaveAs("before.pic") + c.command + SaveAs("after.pic") + "key Ctrl+Z\n" +
                 SaveAs("undone.pic") + "key Ctrl+Y\n" + SaveAs("redone.pic") + kQuit,
       .sameFiles = {{"before.pic", "undone.pic"}},
@@ -151,6 +181,19 @@ std::vector<Session> Sessions() {
        .script = kChooseDraw + LineAt(120) + LineAt(130) + kLeaveMenu + SaveAs("a.pic") + "key Ctrl+Z\n" + kQuit +
                  "key y\n",
        .logLines = {"text 491 22 15 Quit anyway [y/n]?"}},
+      // An option of the document set makes the picture unsaved, as any step does, and
+      // taken back it is saved again: Quit asks after the set, not after the undo.
+      {.name = "a unit length set asks at Quit",
+       .arguments = {"every_kind.pic"},
+       .files = {kEveryKind},
+       .script = "key Enter\n" + Option("Unitlength") + Typed("1mm", "2mm") + kLeaveMenu + kQuit + "key y\n",
+       .logLines = {"text 491 22 15 Quit anyway [y/n]?"}},
+      {.name = "a unit length set and taken back asks nothing at Quit",
+       .arguments = {"every_kind.pic"},
+       .files = {kEveryKind},
+       .script = "key Enter\n" + Option("Unitlength") + Typed("1mm", "2mm") + kLeaveMenu + "key Ctrl+Z\n" + kQuit,
+       .logLines = {"text 491 10 15 Undo: Unitlength"},
+       .logLacks = {"Quit anyway [y/n]?"}},
       {.name = "nothing to undo or redo",
        .script = "key Ctrl+Z\nkey Ctrl+Y\n" + kQuit,
        .logLines = {"text 491 10 15 Nothing to undo", "text 491 10 15 Nothing to redo"}},

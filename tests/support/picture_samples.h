@@ -140,9 +140,9 @@ inline void AppendEveryKind(ObjectList& list, Extended dx = 0, Extended dy = 0) 
 // The tests write their files as the start-up view shows the picture, which gives a
 // Bezier vector its arrowhead.
 inline WriteRequest FileRequest(bool macro = false) { return WriteRequest{.macro = macro}; }
-// The file of a picture of the objects alone.
+// The file of a picture of the objects alone, in the settings' new picture's document.
 inline std::string FileText(const ObjectList& objects, const Settings& settings, bool macro = false) {
-  return PictureFileText(Picture{.objects = objects}, settings, FileRequest(macro));
+  return PictureFileText(Picture{.objects = objects, .document = settings.NewPicture}, settings, FileRequest(macro));
 }
 
 // Settings whose reals have at most two decimals, so that a file's header gives them
@@ -150,17 +150,17 @@ inline std::string FileText(const ObjectList& objects, const Settings& settings,
 inline Settings FileSettings(bool emTex, bool bezierSty, bool reduce, bool pict2e = false) {
   Settings settings;
   settings.AnyLines = false;
-  settings.EmTexCompatible = emTex && !pict2e;
-  settings.Pict2e = pict2e;
-  settings.UseBezierSty = bezierSty;
-  settings.Reduce = reduce;
   settings.SnapOn = true;
-  settings.Quality = 1.5L;
-  settings.GradeDifference = 0.5L;
   settings.SnapAspect = 2;
   settings.ZoomFactor = 2;
-  settings.UnitLength = "1.00mm";
-  settings.LineThickness = "0.8pt";
+  Document& document = settings.NewPicture;
+  document.Mode = pict2e ? OutputMode::Pict2e : emTex ? OutputMode::EmTex : OutputMode::Latex;
+  document.UseBezierSty = bezierSty;
+  document.Reduce = reduce;
+  document.Quality = 1.5L;
+  document.GradeDifference = 0.5L;
+  document.UnitLength = "1.00mm";
+  document.LineThickness = "0.8pt";
   return settings;
 }
 
@@ -238,20 +238,14 @@ inline void ExpectSameObjects(const ObjectList& want, const ObjectList& got, lon
   }
 }
 
-// The settings a picture file carries, compared exactly.
-inline void ExpectSameFileSettings(const Settings& expected, const Settings& actual) {
+// The settings a picture file carries, compared exactly: the view's, and the document
+// (the settings' new picture's) that the picture read has.
+inline void ExpectSameFileSettings(const Settings& expected, const Settings& actual, const Document& document) {
   EXPECT_EQ(actual.AnyLines, expected.AnyLines);
-  EXPECT_EQ(actual.EmTexCompatible, expected.EmTexCompatible);
-  EXPECT_EQ(actual.Pict2e, expected.Pict2e);
-  EXPECT_EQ(actual.UseBezierSty, expected.UseBezierSty);
-  EXPECT_EQ(actual.Reduce, expected.Reduce);
   EXPECT_EQ(actual.SnapOn, expected.SnapOn);
-  EXPECT_EQ(actual.Quality, expected.Quality);
-  EXPECT_EQ(actual.GradeDifference, expected.GradeDifference);
   EXPECT_EQ(actual.SnapAspect, expected.SnapAspect);
   EXPECT_EQ(actual.ZoomFactor, expected.ZoomFactor);
-  EXPECT_EQ(actual.UnitLength, expected.UnitLength);
-  EXPECT_EQ(actual.LineThickness, expected.LineThickness);
+  EXPECT_EQ(document, expected.NewPicture);
 }
 
 // The lines of a file's text, without their CR LF.

@@ -1,12 +1,11 @@
 #pragma once
-// A segment writer with its own text, settings and point counter: the stage of the line
+// A segment writer with its own text, document and point counter: the stage of the line
 // and curve output tests.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "editor/settings.h"
 #include "files/line_output.h"
 #include "model/number_format.h"
 
@@ -14,8 +13,8 @@ namespace pondra::testing {
 
 struct SegmentStage {
   explicit SegmentStage(bool emTex, bool reduce = false) {
-    settings.EmTexCompatible = emTex;
-    settings.Reduce = reduce;
+    document.Mode = emTex ? OutputMode::EmTex : OutputMode::Latex;
+    document.Reduce = reduce;
   }
   SegmentStage(const SegmentStage&) = delete;
   SegmentStage& operator=(const SegmentStage&) = delete;
@@ -38,10 +37,10 @@ struct SegmentStage {
     return count;
   }
 
-  Settings settings;
+  Document document;
   std::int16_t counter = 0;
   PictureText out;
-  SegmentWriter writer{out, settings, counter};
+  SegmentWriter writer{out, document, counter};
 };
 
 // The \emline lines of a chain of segments through the given points ("X}{Y" each), the

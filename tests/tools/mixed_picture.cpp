@@ -19,9 +19,8 @@ int main(int argc, char** argv) {
   }
   Picture picture;
   testing::AppendMixedDrawing(picture.objects, std::atoi(argv[1]), 20261213u);
-  Settings settings;
-  SetOutputMode(settings, *mode);
-  const Result written = WritePictureFile(argv[3], picture, settings, WriteRequest{});
+  picture.document.Mode = *mode;
+  const Result written = WritePictureFile(argv[3], picture, Settings{}, WriteRequest{});
   if (!written) std::cerr << written.message() << '\n';
   return written ? 0 : 1;
 }
