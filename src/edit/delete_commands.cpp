@@ -27,7 +27,9 @@ void DeleteAllCommand(Editor& editor) {
   if (editor.picture.objects.empty()) return;
   ShowMessage(editor, "Delete all [y/n]?");
   if (AskYesNo(editor, 'y', 'n')) {
-    ReplacePicture(editor, Picture{});
+    // The objects and what their file held around them go; what the picture draws
+    // besides them stays.
+    ReplacePicture(editor, Picture{.document = editor.picture.document});
     DrawScales(editor);
   }
   ShowMessage(editor, "");
