@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "files/picture_writer.h"
+#include "latex/picture_writer.h"
 #include "options/output_mode.h"
 #include "support/mixed_drawing.h"
 

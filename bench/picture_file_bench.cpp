@@ -5,8 +5,8 @@
 
 #include <random>
 
-#include "files/picture_reader.h"
-#include "files/picture_writer.h"
+#include "latex/picture_reader.h"
+#include "latex/picture_writer.h"
 
 namespace pondra {
 namespace {

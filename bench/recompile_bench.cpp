@@ -18,7 +18,7 @@
 #include <random>
 #include <string>
 
-#include "files/picture_writer.h"
+#include "latex/picture_writer.h"
 #include "options/options_file.h"
 
 namespace pondra {

@@ -7,8 +7,8 @@
 
 #include <filesystem>
 
-#include "files/recovery.h"
 #include "history/picture_history.h"
+#include "recovery/recovery.h"
 #include "support/editor_fixture.h"
 #include "support/mixed_drawing.h"
 

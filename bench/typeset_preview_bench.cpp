@@ -12,11 +12,11 @@
 
 #include "app/start_up.h"
 #include "editor/editor.h"
-#include "files/preview_typesetting.h"
-#include "files/typeset_preview.h"
 #include "options/output_mode.h"
 #include "platform/headless/headless_platform.h"
+#include "preview/typeset_preview.h"
 #include "support/mixed_drawing.h"
+#include "typesetting/preview_typesetting.h"
 
 namespace pondra {
 namespace {

@@ -8,8 +8,8 @@
 #include <iostream>
 #include <string>
 
-#include "files/picture_reader.h"
-#include "files/picture_writer.h"
+#include "latex/picture_reader.h"
+#include "latex/picture_writer.h"
 #include "support/rewrite_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -16,7 +16,6 @@
 #include "app/version.h"
 #include "editor/editor.h"
 #include "files/batch_recompile.h"
-#include "files/recovery.h"
 #include "options/options_file.h"
 #include "options/output_mode.h"
 #include "platform/file_system.h"
@@ -24,6 +23,7 @@
 #include "platform/headless/script_file.h"
 #include "platform/launch_options.h"
 #include "platform/sdl/sdl_platform.h"
+#include "recovery/recovery.h"
 
 namespace pondra {
 namespace {

@@ -4,16 +4,17 @@
 
 #include "app/main_menu.h"
 #include "editor/editor.h"
-#include "files/preview_typesetting.h"
-#include "files/recovery.h"
+#include "files/picture_load.h"
 #include "history/picture_history.h"
 #include "options/options_file.h"
 #include "options/output_mode.h"
 #include "platform/end_signals.h"
 #include "platform/file_system.h"
+#include "recovery/recovery.h"
 #include "screen/graphics_screen.h"
 #include "screen/pointer.h"
 #include "screen/view.h"
+#include "typesetting/preview_typesetting.h"
 
 namespace pondra {
 
@@ -60,7 +61,7 @@ void StartUp(Editor& editor) {
   // A picture recovered comes before those the command line names, which then ask
   // before they replace it.
   StartRecovery(editor);
-  OfferRecovery(editor);
+  OfferRecovery(editor, [&editor](const std::string& path) { return LoadFile(editor, path, LoadOptions{}); });
   ParseCommandLine(editor);
   editor.pickTolerance = 2;
   editor.lastZoomFactor = 1;

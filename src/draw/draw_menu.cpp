@@ -7,7 +7,7 @@
 #include "draw/oval_drawing.h"
 #include "draw/text_objects.h"
 #include "editor/editor.h"
-#include "files/typeset_preview.h"
+#include "preview/typeset_preview.h"
 
 namespace pondra {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
-#include "files/picture_reader.h"
+#include "latex/picture_reader.h"
 #include "model/text_argument.h"
 #include "screen/line_editor.h"
 #include "screen/menus.h"

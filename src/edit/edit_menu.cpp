@@ -7,7 +7,7 @@
 #include "edit/morphing.h"
 #include "edit/text_edit.h"
 #include "editor/editor.h"
-#include "files/typeset_preview.h"
+#include "preview/typeset_preview.h"
 
 namespace pondra {
 namespace {

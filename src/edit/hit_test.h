@@ -2,8 +2,8 @@
 // Whether a picture point hits an object, and whether an object lies inside a rectangle:
 // the geometry of picking.
 
-#include "editor/view_state.h"
 #include "model/picture_object.h"
+#include "model/view_state.h"
 
 namespace pondra {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "editor/view_state.h"
 #include "model/picture_object.h"
+#include "model/view_state.h"
 
 namespace pondra {
 

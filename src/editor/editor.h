@@ -10,14 +10,14 @@
 #include "editor/graphics_request.h"
 #include "editor/history.h"
 #include "editor/pointer_state.h"
-#include "editor/preview_cache.h"
 #include "editor/recovery_state.h"
 #include "editor/screen_layout.h"
-#include "editor/settings.h"
-#include "editor/view_state.h"
 #include "model/numbers.h"
 #include "model/picture_object.h"
+#include "model/settings.h"
+#include "model/view_state.h"
 #include "platform/platform.h"
+#include "typesetting/preview_cache.h"
 
 namespace pondra {
 

@@ -22,10 +22,10 @@
 #include <variant>
 #include <vector>
 
-#include "editor/settings.h"
-#include "editor/view_state.h"
 #include "model/document.h"
 #include "model/picture_object.h"
+#include "model/settings.h"
+#include "model/view_state.h"
 
 namespace pondra {
 

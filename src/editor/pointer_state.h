@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "editor/view_state.h"
 #include "model/numbers.h"
+#include "model/view_state.h"
 
 namespace pondra {
 

@@ -4,8 +4,8 @@
 #include <ostream>
 
 #include "files/file_listing.h"
-#include "files/picture_reader.h"
-#include "files/picture_writer.h"
+#include "latex/picture_reader.h"
+#include "latex/picture_writer.h"
 #include "options/options_file.h"
 #include "options/output_mode.h"
 #include "platform/file_system.h"

@@ -8,11 +8,11 @@
 
 #include "editor/editor.h"
 #include "files/file_names.h"
-#include "files/picture_box.h"
-#include "files/picture_writer.h"
-#include "files/recovery.h"
 #include "history/picture_history.h"
+#include "latex/picture_box.h"
+#include "latex/picture_writer.h"
 #include "platform/file_system.h"
+#include "recovery/recovery.h"
 #include "screen/message_line.h"
 #include "screen/view.h"
 

@@ -1,7 +1,7 @@
 #include "files/scan_error_report.h"
 
 #include "editor/editor.h"
-#include "files/picture_reader.h"
+#include "latex/picture_reader.h"
 #include "platform/keys.h"
 #include "screen/message_line.h"
 #include "screen/top_strip.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/settings.h"
+#include "model/settings.h"
 #include "platform/result.h"
 
 namespace pondra {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "editor/view_state.h"
+#include "model/view_state.h"
 #include "platform/keys.h"
 
 namespace pondra {

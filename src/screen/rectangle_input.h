@@ -2,7 +2,7 @@
 // A rectangle in the drawing area, chosen by its lower-left corner and then dragged to its
 // upper-right corner.
 
-#include "editor/view_state.h"
+#include "model/view_state.h"
 
 namespace pondra {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "editor/editor.h"
-#include "screen/bezier_dots.h"
+#include "model/bezier_dots.h"
 #include "screen/view.h"
 
 namespace pondra {

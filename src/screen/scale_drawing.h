@@ -9,8 +9,8 @@
 
 #include <functional>
 
-#include "editor/view_state.h"
 #include "model/numbers.h"
+#include "model/view_state.h"
 #include "platform/raster.h"
 
 namespace pondra {

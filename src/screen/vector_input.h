@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "editor/view_state.h"
+#include "model/view_state.h"
 
 namespace pondra {
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "editor/editor.h"
-#include "platform/graphics_modes.h"
 #include "screen/pointer.h"
 #include "screen/scale_drawing.h"
 #include "screen/screen_layout.h"
@@ -13,29 +12,11 @@ bool UsableZoom(Extended factor) {
   return std::isfinite(factor) && factor > 0 && std::isfinite(factor * 3);
 }
 
-ScreenPoint WorldToScreen(const ViewState& view, int areaBottom, Extended x, Extended y) {
-  const long column = NintInt16((x - view.originX) * view.scaleX);
-  const long row = NintInt16((y - view.originY) * view.scaleY);
-  return ScreenPoint{SaturateInt16(column), SaturateInt16(areaBottom - row)};
-}
-
 ScreenPoint WorldToScreen(const Editor& editor, Extended x, Extended y) {
   return WorldToScreen(editor.view, editor.layout.areaBottom, x, y);
 }
 
 PixelGrid CurrentGrid(const Editor& editor) { return PixelGrid{editor.view, editor.layout.areaBottom}; }
-
-PixelGrid StartUpGrid(Extended zoomFactor) {
-  // The screen a start without a -g argument detects.
-  const GraphicsMode mode = *SelectGraphicsMode(0, 0).mode;
-  const ScreenLayout layout = ComputeScreenLayout(mode.width - 1, mode.height - 1, mode.maxColour, mode.maxColour,
-                                                  mode.xAspect, mode.yAspect);
-  const Extended zoom = UsableZoom(zoomFactor) ? zoomFactor : 1.0L;
-  PixelGrid grid{ViewState{}, layout.areaBottom};
-  grid.view.scaleX = zoom * 3.0L;
-  grid.view.scaleY = grid.view.scaleX * layout.pixelAspect;
-  return grid;
-}
 
 WorldPoint ScreenToWorld(const Editor& editor, int px, int py) {
   const ViewState& view = editor.view;

@@ -13,9 +13,9 @@
 #include <sstream>
 #include <string>
 
+#include "app/main_menu.h"
 #include "draw/draw_menu.h"
 #include "editor/editor.h"
-#include "app/main_menu.h"
 #include "options/options_file.h"
 #include "options/options_menu.h"
 #include "options/output_mode.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "files/picture_reader.h"
-#include "files/picture_writer.h"
+#include "latex/picture_reader.h"
+#include "latex/picture_writer.h"
 #include "support/picture_samples.h"
 
 namespace pondra {

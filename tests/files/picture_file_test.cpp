@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "files/picture_reader.h"
-#include "files/picture_writer.h"
+#include "latex/picture_reader.h"
+#include "latex/picture_writer.h"
 #include "support/golden.h"
 #include "support/picture_samples.h"
 

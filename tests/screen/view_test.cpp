@@ -49,6 +49,14 @@ TEST_F(ViewTest, StartValuesOnA640x480Screen) {
   EXPECT_EQ(view.limitY, 159.0L);
   EXPECT_EQ(WorldToScreen(editor(), view.originX, view.originY), (ScreenPoint{0, 477}));
   EXPECT_EQ(WorldToScreen(editor(), view.limitX, view.limitY), (ScreenPoint{478, 0}));
+  // Files are written on this screen's grid, whichever screen the editor has.
+  const PixelGrid start = CurrentGrid(editor());
+  const PixelGrid file = FileGrid();
+  EXPECT_EQ(start.areaBottom, file.areaBottom);
+  EXPECT_EQ(start.view.scaleX, file.view.scaleX);
+  EXPECT_EQ(start.view.scaleY, file.view.scaleY);
+  EXPECT_EQ(start.view.originX, file.view.originX);
+  EXPECT_EQ(start.view.originY, file.view.originY);
 }
 
 TEST_F(ViewTest, ScreenToWorldInvertsWithinHalfAPixel) {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/settings.h"
-#include "files/picture_writer.h"
+#include "latex/picture_writer.h"
 #include "model/latex_slopes.h"
 #include "model/picture_object.h"
+#include "model/settings.h"
 
 namespace pondra::testing {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "files/line_output.h"
+#include "latex/line_output.h"
 #include "model/number_format.h"
 
 namespace pondra::testing {

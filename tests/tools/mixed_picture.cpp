@@ -6,7 +6,7 @@
 #include <iostream>
 #include <string>
 
-#include "files/picture_writer.h"
+#include "latex/picture_writer.h"
 #include "options/output_mode.h"
 #include "support/mixed_drawing.h"
 

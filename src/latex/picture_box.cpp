@@ -1,0 +1,147 @@
+#include "latex/picture_box.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include "model/number_format.h"
+
+namespace pondra {
+namespace {
+
+Box FileBox(const PictureFrame& frame) {
+  Box box;
+  box.Take(std::min(frame.x, frame.x + frame.width), std::min(frame.y, frame.y + frame.height),
+           std::max(frame.x, frame.x + frame.width), std::max(frame.y, frame.y + frame.height));
+  return box;
+}
+
+// A plain number with blanks around it, as the reader takes it.
+std::optional<Extended> PlainNumber(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
+  return value;
+}
+
+// The box that holds every object, from the origin as far as they reach; the file's own
+// is the least one where it is the author's or kept lines may draw beyond the objects.
+Box PictureBox(const Picture& picture) {
+  const Box reached = BoundingBox(picture.objects, false);
+  const bool empty = reached.minX > reached.maxX;
+  const PictureFrame& frame = picture.frame;
+  Box box;
+  if (frame.hasBox && (frame.authorsBox || reached.keptLines)) {
+    box = FileBox(frame);
+    if (!empty) box.Take(reached.minX, reached.minY, reached.maxX, reached.maxY);
+  } else if (empty) {
+    box.Take(0, 0, 0, 0);
+  } else {
+    box.Take(std::min<Extended>(0, reached.minX), std::min<Extended>(0, reached.minY), reached.maxX, reached.maxY);
+  }
+  return box;
+}
+
+}  // namespace
+
+std::string Pair(Extended a, Extended b, int decimals) {
+  NumberText first;
+  NumberText second;
+  return Join("(", FormatKept(a, decimals, first), ",", FormatKept(b, decimals, second), ")");
+}
+
+bool IsWritten(const PictureObject& object, bool macro) {
+  return !macro || object.picked || object.kind == ObjectKind::Verbatim;
+}
+
+Box BoundingBox(const ObjectList& objects, bool macro) {
+  Box box;
+  for (const PictureObject& o : objects) {
+    if (!IsWritten(o, macro)) continue;
+    switch (o.kind) {
+      case ObjectKind::Text:
+      case ObjectKind::Put:
+        box.Take(o.x, o.y, o.x, o.y);
+        break;
+      case ObjectKind::Box:
+        // Of negative size a box reaches from its corner to the left or downwards.
+        box.Take(std::min(o.x, o.x + o.x2), std::min(o.y, o.y + o.y2), std::max(o.x, o.x + o.x2),
+                 std::max(o.y, o.y + o.y2));
+        break;
+      case ObjectKind::Line:
+      case ObjectKind::Vector:
+        box.Take(std::min(o.x, o.x2), std::min(o.y, o.y2), std::max(o.x, o.x2), std::max(o.y, o.y2));
+        break;
+      case ObjectKind::Circle:
+        box.Take(o.x - o.radius, o.y - o.radius, o.x + o.radius, o.y + o.radius);
+        break;
+      case ObjectKind::Oval:
+        box.Take(o.x - o.x2 / 2, o.y - o.y2 / 2, o.x + o.x2 / 2, o.y + o.y2 / 2);
+        break;
+      case ObjectKind::Bezier:
+      case ObjectKind::BezierVector:
+        box.Take(std::min({o.x, o.x2, o.x3}), std::min({o.y, o.y2, o.y3}), std::max({o.x, o.x2, o.x3}),
+                 std::max({o.y, o.y2, o.y3}));
+        break;
+      case ObjectKind::Verbatim:
+        box.keptLines = true;
+        break;
+    }
+  }
+  return box;
+}
+
+std::string BoxPairs(Extended width, Extended height, Extended x, Extended y, int decimals) {
+  const std::string corner = Pair(x, y);
+  return Pair(width, height, decimals) + (corner == "(0.00,0.00)" ? std::string() : Pair(x, y, decimals));
+}
+
+std::string PictureBoxPairs(const Picture& picture, bool unchanged) {
+  const PictureFrame& frame = picture.frame;
+  if (!frame.boxAsWritten.empty()) return frame.boxAsWritten;
+  if (unchanged && !frame.savedBox.empty()) return frame.savedBox;
+  const Box box = PictureBox(picture);
+  return BoxPairs(box.maxX - box.minX, box.maxY - box.minY, box.minX, box.minY);
+}
+
+std::string WithOffsetBefore(std::string pairs, std::string_view nextLine) {
+  nextLine.remove_prefix(std::min(nextLine.size(), nextLine.find_first_not_of(" \t")));
+  if (!nextLine.starts_with('(')) return pairs;
+  int groups = 0;
+  int depth = 0;
+  for (const char c : pairs) {
+    if (c == '(' && depth++ == 0) ++groups;
+    if (c == ')') --depth;
+  }
+  return groups == 1 ? pairs + "(0,0)" : pairs;
+}
+
+std::pair<Extended, Extended> BoxCorner(std::string_view pairs) {
+  const std::size_t first = pairs.find(')');
+  const std::size_t open = pairs.find('(', first == std::string_view::npos ? pairs.size() : first);
+  if (open == std::string_view::npos) return {0, 0};
+  const std::size_t comma = pairs.find(',', open);
+  const std::size_t close = pairs.find(')', open);
+  if (comma == std::string_view::npos || close == std::string_view::npos || comma > close) return {0, 0};
+  const std::optional<Extended> x = PlainNumber(pairs.substr(open + 1, comma - open - 1));
+  const std::optional<Extended> y = PlainNumber(pairs.substr(comma + 1, close - comma - 1));
+  if (!x || !y) return {0, 0};
+  return {*x, *y};
+}
+
+void NoteFileBox(Picture& picture) {
+  PictureFrame& frame = picture.frame;
+  if (!frame.hasBox) return;
+  frame.authorsBox = false;
+  const std::string measured = PictureBoxPairs(picture, false);
+  frame.authorsBox = BoxPairs(frame.width, frame.height, frame.x, frame.y) != measured;
+  frame.savedBox = BoxPairs(frame.width, frame.height, frame.x, frame.y, frame.boxDecimals);
+}
+
+void NoteSavedBox(Picture& picture, bool unchanged) { picture.frame.savedBox = PictureBoxPairs(picture, unchanged); }
+
+}  // namespace pondra

@@ -1,0 +1,25 @@
+#include "model/bezier_dots.h"
+
+namespace pondra {
+
+LatexSlope ArrowheadSlope(const PictureObject& curve, const PixelGrid& grid) {
+  ScreenPoint from;
+  ScreenPoint to;
+  if (curve.x2 == curve.x3 && curve.y2 == curve.y3) {
+    // A curve whose control point lies on its end (confirmed without a drag) is straight,
+    // and its dots crowd together at the end, too close to look back along.
+    from = WorldToScreen(grid, curve.x, curve.y);
+    to = WorldToScreen(grid, curve.x3, curve.y3);
+  } else if (const BezierDotEnds ends = PlotBezierDots(curve, grid, [](ScreenPoint) {}); ends.referencePlotted) {
+    from = ends.reference;
+    to = ends.last;
+  } else {
+    // Too few dots to look back along: the curve ends in the direction from its control
+    // point to its end point.
+    from = WorldToScreen(grid, curve.x2, curve.y2);
+    to = WorldToScreen(grid, curve.x3, curve.y3);
+  }
+  return NearestLatexSlope(static_cast<Extended>(to.x - from.x), static_cast<Extended>(from.y - to.y), true);
+}
+
+}  // namespace pondra
