@@ -41,6 +41,7 @@ constexpr std::string_view kPicture =
     "\\put(60,50){\\vector(0,1){10}}\r\n\\put(80,55){\\circle{6}}\r\n\\put(90,55){\\circle*{4}}\r\n"
     "\\put(20,30){\\oval(20,10)[]}\r\n\\bezier{20}(10,10)(20,20)(30,10)\r\n\\end{picture}\r\n";
 constexpr std::size_t kMostLines = 400;
+constexpr std::size_t kLargestChecked = 1 << 20;
 
 fs::path outer;  // holds the root and nothing else
 fs::path root;
@@ -53,7 +54,10 @@ void CheckWrittenFiles() {
     if (!entry->is_regular_file(error)) continue;
     std::ifstream file(entry->path(), std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (!bytes.starts_with(pondra::testing::kPondraHeader)) continue;
+    // A picture that a few keys multiplied into megabytes takes seconds to read and
+    // write again here, and the fuzzer would stop at it as if the editor hung; the
+    // faults this looks for show in small pictures as well.
+    if (!bytes.starts_with(pondra::testing::kPondraHeader) || bytes.size() > kLargestChecked) continue;
     if (const auto fault = pondra::testing::RewriteFault(bytes)) {
       std::cerr << "a file the editor wrote does not come back: " << entry->path() << ": " << *fault << '\n';
       std::abort();
