@@ -4,8 +4,7 @@
 #include <ostream>
 
 #include "files/file_listing.h"
-#include "latex/picture_reader.h"
-#include "latex/picture_writer.h"
+#include "latex/picture_rewrite.h"
 #include "options/options_file.h"
 #include "options/output_mode.h"
 #include "platform/file_system.h"
@@ -24,30 +23,21 @@ std::vector<std::string> Expand(const std::string& pattern) {
   return MatchingFiles(pattern);
 }
 
-// Loads and writes one file, from the batch's settings: nothing one file sets reaches
-// the next. On failure the file is left as it was.
+// Rewrites one file from the batch's settings and says how it went. On failure the
+// file is left as it was.
 bool Rewrite(const std::string& path, const Settings& settings, const ReadRequest& request, std::ostream& out,
              std::ostream& errors) {
-  // A pipe or a folder named like a picture is refused here, without waiting on it. The
-  // file is read as it is scanned, never held whole.
-  ScanInput input;
-  if (const Result opened = input.Open(path); !opened) {
-    errors << "pondra: " << opened.message() << '\n';
-    return false;
+  const RewriteOutcome outcome = RewritePictureFile(path, settings, request, RewriteSteps{});
+  if (!outcome.opened) {
+    errors << "pondra: " << outcome.opened.message() << '\n';
+  } else if (outcome.scanError) {
+    errors << ScanErrorReport(*outcome.scanError, ExpandPath(path));
+  } else if (!outcome.written) {
+    errors << "pondra: " << outcome.write.message() << '\n';
+  } else {
+    out << path << '\n';
   }
-  Settings loaded = settings;
-  Picture picture{.document = settings.NewPicture};
-  const auto error = ReadPictureText(std::move(input), request, loaded, picture, nullptr);
-  if (error) {
-    errors << ScanErrorReport(*error, ExpandPath(path));
-    return false;
-  }
-  if (const Result written = WritePictureFile(path, picture, loaded, WriteRequest{.unchanged = true}); !written) {
-    errors << "pondra: " << written.message() << '\n';
-    return false;
-  }
-  out << path << '\n';
-  return true;
+  return outcome.written;
 }
 
 }  // namespace

@@ -21,32 +21,6 @@ namespace {
 
 constexpr int kLoadingGap = 18;
 
-// What a load changes before it knows whether the file reads; put back when the file
-// holds an error, so that the picture keeps everything that belongs to it, its name
-// too (a later Save must not propose the broken file's name for it).
-struct BeforeLoad {
-  explicit BeforeLoad(const Editor& editor)
-      : settings(editor.settings),
-        view(editor.view),
-        optionsFileName(editor.optionsFileName),
-        pictureFileName(editor.pictureFileName),
-        macroFileName(editor.macroFileName) {}
-
-  void Restore(Editor& editor) const {
-    editor.settings = settings;
-    editor.view = view;
-    editor.optionsFileName = optionsFileName;
-    editor.pictureFileName = pictureFileName;
-    editor.macroFileName = macroFileName;
-  }
-
-  Settings settings;
-  ViewState view;
-  std::string optionsFileName;
-  std::string pictureFileName;
-  std::string macroFileName;
-};
-
 // The question about unsaved changes, the prompt and the listing; nothing when the user
 // declined or cancelled.
 std::optional<std::string> ChooseFile(Editor& editor, FileKind kind, bool proposeWildcard) {
@@ -74,45 +48,36 @@ bool ReadCompanionOptions(Editor& editor, const std::string& path) {
 bool Load(Editor& editor, const std::string& path, const LoadOptions& options, const BeforeLoad& before) {
   const bool macro = options.kind == FileKind::Macro;
   (macro ? editor.macroFileName : editor.pictureFileName) = path;
-  AdvanceMessageRow(editor, kLoadingGap);
-  ShowMessage(editor, "Loading");
-  ShowMessage(editor, path);
+  ShowLoading(editor, path);
   ScanInput input;
   if (const Result opened = input.Open(path); !opened) {
     AcknowledgeError(editor, opened.failure());
     return false;
   }
-  bool companion = false;
-  if (!macro) {
-    companion = !options.recompile && ReadCompanionOptions(editor, path);
-    DrawScales(editor);  // the drawing area the new picture is drawn into
+  const bool companion = !macro && ReadCompanionOptions(editor, path);
+  if (macro) {
+    SelectDrawingArea(editor);
+  } else {
+    StartDrawingLoaded(editor);
   }
-  SelectDrawingArea(editor);
   Settings settings = editor.settings;
   // A picture starts from the document of a new one (its companion options file's, where
   // it has one); a macro from the picture's, which what the macro's header states changes.
   Picture loaded{.document = macro ? editor.picture.document : editor.settings.NewPicture};
-  const ReadRequest request{.macro = macro,
-                            .recompile = options.recompile,
-                            .offsetX = editor.view.originX,
-                            .offsetY = editor.view.originY};
+  const ReadRequest request{.macro = macro, .offsetX = editor.view.originX, .offsetY = editor.view.originY};
   const auto error = ReadPictureText(std::move(input), request, settings, loaded,
                                      [&editor](const PictureObject& object) { DrawObject(editor, object); });
   if (error) {
-    ShowScanError(editor, *error, path);
-    before.Restore(editor);
-    Redraw(editor);
+    RefuseLoaded(editor, *error, path, before);
     return false;
   }
-  editor.settings = settings;
   if (macro) {
+    editor.settings = settings;
     ChangeDocument(editor) = loaded.document;
     for (PictureObject& object : loaded.objects) editor.picture.objects.push_back(std::move(object));
   } else {
     if (companion) StateBothSettings(loaded.frame);
-    ReplacePicture(editor, std::move(loaded),
-                   LoadContext{before.settings, before.view, before.pictureFileName, before.optionsFileName});
-    MarkSaved(editor);
+    TakeLoadedPicture(editor, std::move(loaded), settings, before);
   }
   return true;
 }
@@ -127,6 +92,38 @@ bool ChooseAndLoad(Editor& editor, FileKind kind, bool proposeWildcard) {
 }
 
 }  // namespace
+
+void BeforeLoad::Restore(Editor& editor) const {
+  editor.settings = settings;
+  editor.view = view;
+  editor.optionsFileName = optionsFileName;
+  editor.pictureFileName = pictureFileName;
+  editor.macroFileName = macroFileName;
+}
+
+void ShowLoading(Editor& editor, const std::string& path) {
+  AdvanceMessageRow(editor, kLoadingGap);
+  ShowMessage(editor, "Loading");
+  ShowMessage(editor, path);
+}
+
+void StartDrawingLoaded(Editor& editor) {
+  DrawScales(editor);  // the drawing area the new picture is drawn into
+  SelectDrawingArea(editor);
+}
+
+void RefuseLoaded(Editor& editor, const ScanError& error, const std::string& path, const BeforeLoad& before) {
+  ShowScanError(editor, error, path);
+  before.Restore(editor);
+  Redraw(editor);
+}
+
+void TakeLoadedPicture(Editor& editor, Picture picture, const Settings& settings, const BeforeLoad& before) {
+  editor.settings = settings;
+  ReplacePicture(editor, std::move(picture),
+                 LoadContext{before.settings, before.view, before.pictureFileName, before.optionsFileName});
+  MarkSaved(editor);
+}
 
 bool LoadCommand(Editor& editor, FileKind kind) { return ChooseAndLoad(editor, kind, true); }
 

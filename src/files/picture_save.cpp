@@ -68,26 +68,8 @@ bool SettleBackup(Editor& editor, const std::string& target, const std::string& 
 
 bool Save(Editor& editor, const std::string& target, const SaveOptions& options) {
   const bool macro = options.kind == FileKind::Macro;
-  const PathParts parts = SplitPath(target);
-  const std::string backup = parts.directory + parts.base + ".pbk";
-  // The machine may refuse files the user could write (a test's or a fuzzer's); a
-  // read-only picture the writer refuses itself, and says so.
-  for (const std::string& path : {target, backup}) {
-    if (!IsReadOnly(path) && !editor.platform.MayWriteFile(path)) {
-      AcknowledgeError(editor, SystemFailure("write", path, EACCES));
-      return false;
-    }
-  }
-  bool keepBackup = false;
-  bool overwriteConfirmed = false;
-  if (!SettleBackup(editor, target, backup, keepBackup, overwriteConfirmed)) return false;
-  if (options.confirmOverwrite && !overwriteConfirmed && CanOpenForReading(target)) {
-    ShowMessage(editor, "File already exists!");
-    ShowMessage(editor, "Overwrite [y/n]?");
-    if (!AskYesNo(editor, 'y', 'n')) return false;
-  }
-  ShowMessage(editor, "Saving");
-  ShowMessage(editor, target);
+  const std::optional<SaveBackup> backup = PrepareSave(editor, target, options);
+  if (!backup) return false;
   const bool unchanged = !macro && !PictureChanged(editor);
   const WriteRequest request{.macro = macro, .unchanged = unchanged};
   if (const Result written = WritePictureFile(target, editor.picture, editor.settings, request); !written) {
@@ -99,14 +81,41 @@ bool Save(Editor& editor, const std::string& target, const SaveOptions& options)
     MarkSaved(editor);
     DropRecoveryFile(editor);
   }
-  // The picture is saved; a backup that stays behind is said, for it holds the old file.
-  if (!keepBackup && IsFile(backup)) {
-    if (const Result deleted = DeleteFile(backup); !deleted) AcknowledgeError(editor, deleted.failure());
-  }
+  DropBackup(editor, *backup);
   return true;
 }
 
 }  // namespace
+
+std::optional<SaveBackup> PrepareSave(Editor& editor, const std::string& target, const SaveOptions& options) {
+  const PathParts parts = SplitPath(target);
+  SaveBackup backup{.path = parts.directory + parts.base + ".pbk"};
+  // The machine may refuse files the user could write (a test's or a fuzzer's); a
+  // read-only picture the writer refuses itself, and says so.
+  for (const std::string& path : {target, backup.path}) {
+    if (!IsReadOnly(path) && !editor.platform.MayWriteFile(path)) {
+      AcknowledgeError(editor, SystemFailure("write", path, EACCES));
+      return std::nullopt;
+    }
+  }
+  bool overwriteConfirmed = false;
+  if (!SettleBackup(editor, target, backup.path, backup.keep, overwriteConfirmed)) return std::nullopt;
+  if (options.confirmOverwrite && !overwriteConfirmed && CanOpenForReading(target)) {
+    ShowMessage(editor, "File already exists!");
+    ShowMessage(editor, "Overwrite [y/n]?");
+    if (!AskYesNo(editor, 'y', 'n')) return std::nullopt;
+  }
+  ShowMessage(editor, "Saving");
+  ShowMessage(editor, target);
+  return backup;
+}
+
+void DropBackup(Editor& editor, const SaveBackup& backup) {
+  // The picture is saved; a backup that stays behind is said, for it holds the old file.
+  if (!backup.keep && IsFile(backup.path)) {
+    if (const Result deleted = DeleteFile(backup.path); !deleted) AcknowledgeError(editor, deleted.failure());
+  }
+}
 
 bool SaveCommand(Editor& editor, FileKind kind) {
   bool saved = false;

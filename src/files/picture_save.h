@@ -3,6 +3,7 @@
 // existing file and its backup. A save that fails says so and changes nothing: the old
 // file stays as it was and the picture stays in memory.
 
+#include <optional>
 #include <string>
 
 #include "files/file_names.h"
@@ -24,5 +25,19 @@ struct SaveOptions {
 bool SaveCommand(Editor& editor, FileKind kind);
 // Writes the file under the name given.
 bool SaveFile(Editor& editor, const std::string& path, const SaveOptions& options);
+
+// The backup of a file a save replaces, FILE.pbk beside it, and whether it stays.
+struct SaveBackup {
+  std::string path;
+  bool keep = false;
+};
+
+// What a save does before it writes the file, for a command that writes it by other
+// means (Recompile): the machine's refusal, the question about an existing backup file
+// and, where the options ask for it, about the file itself, then "Saving" and the
+// file's name. Nothing when the save cannot go on.
+std::optional<SaveBackup> PrepareSave(Editor& editor, const std::string& target, const SaveOptions& options);
+// The file is written: its backup goes unless it stays. A backup that cannot go is said.
+void DropBackup(Editor& editor, const SaveBackup& backup);
 
 }  // namespace pondra
