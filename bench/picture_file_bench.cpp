@@ -19,25 +19,23 @@ void FillPicture(ObjectList& objects, int count) {
   std::mt19937 random(11);
   std::uniform_int_distribution<int> hundredths(0, 15000);
   const auto coordinate = [&] { return hundredths(random) / 100.0L; };
-  const ObjectKind kinds[] = {ObjectKind::Text,   ObjectKind::Box,  ObjectKind::Line,   ObjectKind::Vector,
-                              ObjectKind::Circle, ObjectKind::Oval, ObjectKind::Bezier, ObjectKind::Put};
   for (int i = 0; i < count; ++i) {
-    PictureObject object;
-    object.kind = kinds[i % 8];
-    object.x = coordinate();
-    object.y = coordinate();
-    object.x2 = coordinate() / 10;
-    object.y2 = coordinate() / 10;
-    object.x3 = coordinate();
-    object.y3 = coordinate();
-    object.anySlope = true;
-    object.pointCount = 40;
-    object.radius = 1 + coordinate() / 10;
-    object.cornerX = object.x - object.x2 / 2;
-    object.cornerY = object.y - object.y2 / 2;
-    object.justification = "cc";
-    if (object.kind == ObjectKind::Text || object.kind == ObjectKind::Put) object.SetText("label");
-    objects.push_back(std::move(object));
+    const Point at{coordinate(), coordinate()};
+    const Point second{coordinate() / 10, coordinate() / 10};
+    const Point third{coordinate(), coordinate()};
+    const Extended radius = 1 + coordinate() / 10;
+    const Size size{second.x, second.y};
+    const Shape shapes[] = {
+        Text{.at = at, .text = "label", .justification = "cc"},
+        Box{.corner = at, .size = size, .justification = "cc"},
+        Line{.start = at, .end = second, .anySlope = true},
+        Line{.start = at, .end = second, .arrow = true, .anySlope = true},
+        Circle{.centre = at, .radius = radius},
+        Oval{.centre = at, .size = size, .corner = {at.x - size.width / 2, at.y - size.height / 2}},
+        Bezier{.start = at, .control = second, .end = third, .pointCount = 40},
+        Put{.at = at, .text = "label"},
+    };
+    objects.push_back(PictureObject{.shape = shapes[i % 8]});
   }
 }
 

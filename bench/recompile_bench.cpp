@@ -36,36 +36,24 @@ void AppendMixed(ObjectList& objects, int count, std::mt19937& random) {
   std::uniform_int_distribution<int> percent(0, 99);
   const auto coordinate = [&] { return hundredths(random) / 100.0L; };
   for (int i = 0; i < count; ++i) {
-    PictureObject object;
     const int kind = percent(random);
-    object.x = coordinate();
-    object.y = coordinate();
-    if (kind < 40) {
-      object.kind = ObjectKind::Line;
-      object.anySlope = true;
-      object.x2 = coordinate();
-      object.y2 = coordinate();
-    } else if (kind < 55) {
-      object.kind = ObjectKind::Box;
-      object.x2 = coordinate() / 10;
-      object.y2 = coordinate() / 10;
-      object.justification = "cc";
-    } else if (kind < 70) {
-      object.kind = ObjectKind::Text;
-      object.SetText("label");
-      object.justification = "lb";
-    } else if (kind < 85) {
-      object.kind = ObjectKind::Circle;
-      object.radius = coordinate() * 0.15L;  // up to 60 units across
-    } else {
-      object.kind = ObjectKind::Bezier;
-      object.x2 = coordinate();
-      object.y2 = coordinate();
-      object.x3 = coordinate();
-      object.y3 = coordinate();
-      object.pointCount = 40;
-    }
-    objects.push_back(std::move(object));
+    const Point at{coordinate(), coordinate()};
+    const auto shape = [&]() -> Shape {
+      if (kind < 40) {
+        const Point end{coordinate(), coordinate()};
+        return Line{.start = at, .end = end, .anySlope = true};
+      }
+      if (kind < 55) {
+        const Size size{coordinate() / 10, coordinate() / 10};
+        return Box{.corner = at, .size = size, .justification = "cc"};
+      }
+      if (kind < 70) return Text{.at = at, .text = "label", .justification = "lb"};
+      if (kind < 85) return Circle{.centre = at, .radius = coordinate() * 0.15L};  // up to 60 units across
+      const Point control{coordinate(), coordinate()};
+      const Point end{coordinate(), coordinate()};
+      return Bezier{.start = at, .control = control, .end = end, .pointCount = 40};
+    };
+    objects.push_back(PictureObject{.shape = shape()});
   }
 }
 

@@ -18,24 +18,28 @@ void FillPicture(ObjectList& objects, int count, Extended offset = 0, double gro
   std::mt19937 random(7);
   std::uniform_real_distribution<double> coordinate(5, 150);
   std::uniform_real_distribution<double> size(grown, 20 * grown);
-  const ObjectKind kinds[] = {ObjectKind::Text,   ObjectKind::Box,  ObjectKind::Line,   ObjectKind::Vector,
-                              ObjectKind::Circle, ObjectKind::Oval, ObjectKind::Bezier, ObjectKind::Put};
   for (int i = 0; i < count; ++i) {
-    PictureObject object;
-    object.kind = kinds[i % 8];
-    object.x = coordinate(random);
-    object.y = coordinate(random);
-    object.x2 = object.kind == ObjectKind::Box || object.kind == ObjectKind::Oval ? size(random) : coordinate(random);
-    object.y2 = object.kind == ObjectKind::Box || object.kind == ObjectKind::Oval ? size(random) : coordinate(random);
-    object.x3 = coordinate(random);
-    object.y3 = coordinate(random);
-    object.pointCount = 40;
-    object.radius = size(random);
-    object.cornerX = object.x - object.x2 / 2;
-    object.cornerY = object.y - object.y2 / 2;
-    object.justification = "cc";
-    if (object.kind == ObjectKind::Box) object.SetText("box");
-    MoveObject(object, offset, 0);
+    const int kind = i % 8;
+    const bool sized = kind == 1 || kind == 5;  // a box or an oval
+    const Point at{coordinate(random), coordinate(random)};
+    const Extended secondX = sized ? size(random) : coordinate(random);
+    const Extended secondY = sized ? size(random) : coordinate(random);
+    const Point second{secondX, secondY};
+    const Point third{coordinate(random), coordinate(random)};
+    const Extended radius = size(random);
+    const Size extent{second.x, second.y};
+    const Shape shapes[] = {
+        Text{.at = at, .justification = "cc"},
+        Box{.corner = at, .size = extent, .text = "box", .justification = "cc"},
+        Line{.start = at, .end = second},
+        Line{.start = at, .end = second, .arrow = true},
+        Circle{.centre = at, .radius = radius},
+        Oval{.centre = at, .size = extent, .corner = {at.x - extent.width / 2, at.y - extent.height / 2}},
+        Bezier{.start = at, .control = second, .end = third, .pointCount = 40},
+        Put{.at = at},
+    };
+    PictureObject object{.shape = shapes[kind]};
+    MoveObject(object, {offset, 0});
     objects.push_back(std::move(object));
   }
 }

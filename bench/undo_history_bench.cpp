@@ -25,7 +25,7 @@ void RecordStep(Editor& editor, Command command, Picture& loaded) {
       const std::size_t middle = editor.picture.objects.size() / 2;
       PictureObject& object = ChangeObject(editor, middle);
       object.picked = true;
-      MoveObject(object, 5, 5);
+      MoveObject(object, {5, 5});
       object.picked = false;
       break;
     }

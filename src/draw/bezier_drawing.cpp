@@ -18,12 +18,11 @@ void Mark(Editor& editor, ScreenPoint pixel, int colour) {
 // The curve's middle follows the pointer: the point at parameter 1/2 lies halfway
 // between the middle of the end points and the control point, so the control pixel is
 // twice the pointer less that middle.
-bool DragControlPoint(Editor& editor, PictureObject& curve, RubberShape& outline, ScreenPoint middle) {
+bool DragControlPoint(Editor& editor, Bezier& curve, RubberShape& outline, ScreenPoint middle) {
   PointerState& pointer = editor.pointer;
   pointer.crossX = middle.x;
   pointer.crossY = middle.y;
-  curve.x2 = editor.cursor.cursorX;  // still the second point: a straight curve
-  curve.y2 = editor.cursor.cursorY;
+  curve.control = {editor.cursor.cursorX, editor.cursor.cursorY};  // still the second point: a straight curve
   curve.pointCount = BezierPointCount(curve);
   return FollowPointer(editor, "Third point:", [&] {
     ToggleCrosshair(editor);
@@ -31,9 +30,7 @@ bool DragControlPoint(Editor& editor, PictureObject& curve, RubberShape& outline
     pointer.crossX = pointer.pointerX;
     pointer.crossY = pointer.pointerY;
     ToggleCrosshair(editor);
-    const WorldPoint control = ScreenToWorld(editor, 2 * pointer.crossX - middle.x, 2 * pointer.crossY - middle.y);
-    curve.x2 = control.x;
-    curve.y2 = control.y;
+    curve.control = ScreenToWorld(editor, 2 * pointer.crossX - middle.x, 2 * pointer.crossY - middle.y);
     curve.pointCount = BezierPointCount(curve);
     outline.Show();
   });
@@ -41,14 +38,13 @@ bool DragControlPoint(Editor& editor, PictureObject& curve, RubberShape& outline
 
 // One curve from the first point; false when it was cancelled, which erases what it
 // drew. The pixel of its second point is left in start for the next curve of a chain.
-bool DrawCurve(Editor& editor, PictureObject& curve, ScreenPoint& start, bool isVector) {
+bool DrawCurve(Editor& editor, PictureObject& object, ScreenPoint& start) {
   const int drawColour = editor.layout.drawColor;
-  curve.kind = isVector ? ObjectKind::BezierVector : ObjectKind::Bezier;
+  Bezier& curve = object.As<Bezier>();
   Mark(editor, start, drawColour);
   const PointInput second = AskPoint(editor, "Second point:");
-  curve.x3 = second.point.x;
-  curve.y3 = second.point.y;
-  editor.cursor.rubberObject = &curve;
+  curve.end = second.point;
+  editor.cursor.rubberObject = &object;
   if (second.cancelled) {
     Mark(editor, start, 0);
     return false;
@@ -58,7 +54,7 @@ bool DrawCurve(Editor& editor, PictureObject& curve, ScreenPoint& start, bool is
   // Halfway between the end points, rounding toward zero as integer division does.
   const ScreenPoint middle{static_cast<std::int16_t>((start.x + end.x) / 2),
                           static_cast<std::int16_t>((start.y + end.y) / 2)};
-  RubberShape outline(editor, RubberShape::Removal::Background, [&] { DrawObject(editor, curve); });
+  RubberShape outline(editor, RubberShape::Removal::Background, [&] { DrawObject(editor, object); });
   if (!DragControlPoint(editor, curve, outline, middle)) {
     Mark(editor, start, 0);
     Mark(editor, end, 0);
@@ -74,18 +70,17 @@ bool DrawCurve(Editor& editor, PictureObject& curve, ScreenPoint& start, bool is
 
 void DrawBezier(Editor& editor, bool isVector) {
   Raster& screen = editor.platform.Graphics();
-  PictureObject curve;
+  PictureObject curve{.shape = Bezier{.arrow = isVector}};
   const PointInput first = AskPoint(editor, "First point:");
   if (!first.cancelled) {
-    curve.x = first.point.x;
-    curve.y = first.point.y;
+    curve.As<Bezier>().start = first.point;
     screen.SetWriteMode(WriteMode::Xor);
     ScreenPoint start = first.pixel;
-    while (DrawCurve(editor, curve, start, isVector)) {
+    while (DrawCurve(editor, curve, start)) {
       editor.picture.objects.push_back(curve);
       if (isVector) break;
       editor.cursor.rubberObject = nullptr;
-      curve = PictureObject{.x = curve.x3, .y = curve.y3};  // the next curve of the chain
+      curve = PictureObject{.shape = Bezier{.start = curve.As<Bezier>().end}};  // the next curve of the chain
       ShowMessage(editor, "");
     }
   }

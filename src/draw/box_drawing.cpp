@@ -18,7 +18,7 @@ constexpr int kDashPromptGap = 6;
 
 // The second corner, dragged. The band never turns inside out: dragged left of or below
 // the corner it collapses onto it, while the box takes the cursor as it is.
-bool DragSecondCorner(Editor& editor, PictureObject& box, RubberShape& band, ScreenPoint corner, int& width,
+bool DragSecondCorner(Editor& editor, Box& box, RubberShape& band, ScreenPoint corner, int& width,
                       int& height) {
   const bool confirmed = FollowPointer(editor, "Upper right corner:", [&] {
     ToggleCrosshair(editor);
@@ -31,14 +31,13 @@ bool DragSecondCorner(Editor& editor, PictureObject& box, RubberShape& band, Scr
     band.Show();
   });
   if (confirmed) {
-    box.x2 = editor.cursor.cursorX - box.x;
-    box.y2 = editor.cursor.cursorY - box.y;
+    box.size = {editor.cursor.cursorX - box.corner.x, editor.cursor.cursorY - box.corner.y};
   }
   return confirmed;
 }
 
 // The dash length: the distance between two points.
-bool AskDashLength(Editor& editor, PictureObject& box) {
+bool AskDashLength(Editor& editor, Box& box) {
   AdvanceMessageRow(editor, kDashPromptGap);
   const std::optional<WorldPoint> between = AskVector(editor, "Dash-length,");
   if (!between) return false;
@@ -50,13 +49,10 @@ bool AskDashLength(Editor& editor, PictureObject& box) {
 
 void DrawBox(Editor& editor, bool dashed, bool filled) {
   Raster& screen = editor.platform.Graphics();
-  PictureObject box;
+  PictureObject object{.shape = Box{.justification = "cc", .dashed = dashed, .filled = filled}};
+  Box& box = object.As<Box>();
   ShowMessage(editor, "Lower left corner:");
   SelectDrawingArea(editor);
-  box.kind = ObjectKind::Box;
-  box.justification = "cc";
-  box.dashed = dashed;
-  box.filled = filled;
   ScreenPoint corner;
   int width = 0;
   int height = 0;
@@ -69,20 +65,19 @@ void DrawBox(Editor& editor, bool dashed, bool filled) {
 
   const PointInput first = GetPoint(editor);
   corner = first.pixel;
-  box.x = first.point.x;
-  box.y = first.point.y;
+  box.corner = first.point;
   bool done = !first.cancelled && DragSecondCorner(editor, box, band, corner, width, height);
   if (done && dashed) done = AskDashLength(editor, box);
   if (done && !filled) {
     bool cancelled = false;
-    EditTextParameters(editor, box, cancelled);
+    EditTextParameters(editor, object, cancelled);
     done = !cancelled;
     if (done) DrawBoxText(editor, box);
   }
   if (done) {
     band.Show();  // a box confirmed where it started has not been drawn yet
     if (filled) screen.Bar(corner.x, corner.y, corner.x + width, corner.y - height);
-    editor.picture.objects.push_back(std::move(box));
+    editor.picture.objects.push_back(std::move(object));
   } else {
     band.Hide();
   }

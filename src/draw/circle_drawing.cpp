@@ -16,13 +16,11 @@ constexpr Extended kMaxDiscRadius = 2.6L;
 
 void DrawCircle(Editor& editor, bool filled) {
   Raster& screen = editor.platform.Graphics();
-  PictureObject circle;
-  circle.kind = ObjectKind::Circle;
-  circle.filled = filled;
+  PictureObject object{.shape = Circle{.filled = filled}};
+  Circle& circle = object.As<Circle>();
   const PointInput centre = AskPoint(editor, "Center-point:");
   const ScreenPoint middle = centre.pixel;
-  circle.x = centre.point.x;
-  circle.y = centre.point.y;
+  circle.centre = centre.point;
   // While the radius is dragged a disc shows as its outline; the platform stretches the
   // vertical radius by the pixel aspect.
   RubberShape outline(editor, RubberShape::Removal::Background, [&] {
@@ -30,13 +28,13 @@ void DrawCircle(Editor& editor, bool filled) {
   });
   bool confirmed = false;
   if (!centre.cancelled) {
-    editor.cursor.rubberObject = &circle;
+    editor.cursor.rubberObject = &object;
     confirmed = FollowPointer(editor, "Radius:", [&] {
       ToggleCrosshair(editor);
       editor.pointer.crossX = editor.pointer.pointerX;
       editor.pointer.crossY = editor.pointer.pointerY;
       outline.Hide();
-      circle.radius = Distance(circle.x - editor.cursor.cursorX, circle.y - editor.cursor.cursorY);
+      circle.radius = Distance(circle.centre.x - editor.cursor.cursorX, circle.centre.y - editor.cursor.cursorY);
       if (filled && circle.radius > kMaxDiscRadius) circle.radius = kMaxDiscRadius;
       outline.Show();
       ToggleCrosshair(editor);
@@ -48,7 +46,7 @@ void DrawCircle(Editor& editor, bool filled) {
       screen.FillEllipse(middle.x, middle.y, NintInt16(circle.radius * editor.view.scaleX),
                          NintInt16(circle.radius * editor.view.scaleY));
     }
-    editor.picture.objects.push_back(std::move(circle));
+    editor.picture.objects.push_back(std::move(object));
   } else {
     outline.Hide();
   }

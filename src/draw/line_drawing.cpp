@@ -15,22 +15,17 @@ namespace {
 
 constexpr int kHeadMarkRadius = 3;
 
-// A segment from (x, y), of the kind and slope the settings give a new one.
-PictureObject NewSegment(const Editor& editor, bool isVector, Extended x, Extended y) {
-  PictureObject segment;
-  segment.kind = isVector ? ObjectKind::Vector : ObjectKind::Line;
-  segment.anySlope = editor.settings.AnyLines;
-  segment.x = x;
-  segment.y = y;
-  return segment;
+// A segment from the point, of the kind and slope the settings give a new one.
+Line NewSegment(const Editor& editor, bool isVector, Point start) {
+  return Line{.start = start, .arrow = isVector, .anySlope = editor.settings.AnyLines};
 }
 
 // Where the band of a LaTeX segment ends: the cursor's column (or row, for slopes
 // steeper than 45 degrees) on the slope nearest to the cursor's direction.
-ScreenPoint LatexEnd(Editor& editor, PictureObject& segment, ScreenPoint start, bool isVector) {
-  const Extended dx = editor.cursor.cursorX - segment.x;
-  const Extended dy = editor.cursor.cursorY - segment.y;
-  const LatexSlope slope = NearestLatexSlope(dx, dy, isVector);
+ScreenPoint LatexEnd(Editor& editor, Line& segment, ScreenPoint start) {
+  const Extended dx = editor.cursor.cursorX - segment.start.x;
+  const Extended dy = editor.cursor.cursorY - segment.start.y;
+  const LatexSlope slope = NearestLatexSlope(dx, dy, segment.arrow);
   segment.slopeX = slope.x;
   segment.slopeY = slope.y;
   const PointerState& pointer = editor.pointer;
@@ -44,26 +39,26 @@ ScreenPoint LatexEnd(Editor& editor, PictureObject& segment, ScreenPoint start, 
 
 // The end point as confirmed: the cursor, or for a LaTeX segment the point on its slope
 // in the cursor's column (row), so that LaTeX draws exactly this segment.
-void ConfirmEnd(const Editor& editor, PictureObject& segment) {
+void ConfirmEnd(const Editor& editor, Line& segment) {
+  const Point cursor{editor.cursor.cursorX, editor.cursor.cursorY};
   if (!segment.anySlope) {
-    EndOnSlope(segment, editor.cursor.cursorX, editor.cursor.cursorY);
+    EndOnSlope(segment, cursor);
     return;
   }
-  segment.x2 = editor.cursor.cursorX;
-  segment.y2 = editor.cursor.cursorY;
+  segment.end = cursor;
   segment.length = LatexLength(segment);
 }
 
 // One open segment from start; false when the chain was cancelled. The band drawn last
 // stays on the screen as the segment.
-bool DrawSegment(Editor& editor, PictureObject& segment, ScreenPoint start, ScreenPoint& end, bool isVector) {
+bool DrawSegment(Editor& editor, Line& segment, ScreenPoint start, ScreenPoint& end) {
   Raster& screen = editor.platform.Graphics();
   RubberShape band(editor, RubberShape::Removal::Xor, [&] { screen.Line(start.x, start.y, end.x, end.y); });
   screen.SetWriteMode(WriteMode::Xor);
   const bool confirmed = FollowPointer(editor, "Second point:", [&] {
     CrosshairToPointer(editor);
     const ScreenPoint moved = segment.anySlope ? ScreenPoint{editor.pointer.crossX, editor.pointer.crossY}
-                                               : LatexEnd(editor, segment, start, isVector);
+                                               : LatexEnd(editor, segment, start);
     if (segment.anySlope || !(moved == end)) {
       band.Hide();
       end = moved;
@@ -76,7 +71,7 @@ bool DrawSegment(Editor& editor, PictureObject& segment, ScreenPoint start, Scre
   }
   band.Show();  // a segment confirmed where it started has not been drawn yet
   ConfirmEnd(editor, segment);
-  if (isVector) screen.Circle(end.x, end.y, kHeadMarkRadius);
+  if (segment.arrow) screen.Circle(end.x, end.y, kHeadMarkRadius);
   return true;
 }
 
@@ -85,12 +80,12 @@ bool DrawSegment(Editor& editor, PictureObject& segment, ScreenPoint start, Scre
 void DrawLineChain(Editor& editor, bool isVector) {
   const PointInput first = AskPoint(editor, "First point:");
   if (!first.cancelled) {
-    PictureObject segment = NewSegment(editor, isVector, first.point.x, first.point.y);
+    Line segment = NewSegment(editor, isVector, first.point);
     ScreenPoint start = first.pixel;
     ScreenPoint end = start;
-    while (DrawSegment(editor, segment, start, end, isVector)) {
-      editor.picture.objects.push_back(segment);
-      segment = NewSegment(editor, isVector, segment.x2, segment.y2);
+    while (DrawSegment(editor, segment, start, end)) {
+      editor.picture.objects.push_back(PictureObject{.shape = segment});
+      segment = NewSegment(editor, isVector, segment.end);
       start = end;
       ShowMessage(editor, "");
     }

@@ -20,7 +20,7 @@ constexpr OvalPart kParts[] = {
 constexpr int kEntire = static_cast<int>(std::size(kParts));
 
 // The part chosen, or false when the menu was cancelled. The menu opens on "Entire".
-bool ChoosePart(Editor& editor, PictureObject& oval) {
+bool ChoosePart(Editor& editor, Oval& oval) {
   const int chosen = ShowMenu(editor, "WHICH TYPE OF OVAL", LabelsOf(kParts), kEntire);
   if (chosen == 0) return false;
   oval.part = kParts[chosen - 1].part;
@@ -29,16 +29,17 @@ bool ChoosePart(Editor& editor, PictureObject& oval) {
 
 // The upper-right corner, dragged; width and height stay 0 on the wrong side of the
 // lower-left corner.
-bool DragSecondCorner(Editor& editor, PictureObject& oval, RubberShape& outline, ScreenPoint corner) {
-  editor.cursor.rubberObject = &oval;
+bool DragSecondCorner(Editor& editor, PictureObject& object, RubberShape& outline, ScreenPoint corner) {
+  Oval& oval = object.As<Oval>();
+  editor.cursor.rubberObject = &object;
   return FollowPointer(editor, "Upper right corner:", [&] {
     ToggleCrosshair(editor);
     PointerState& pointer = editor.pointer;
     pointer.crossX = pointer.pointerX;
     pointer.crossY = pointer.pointerY;
     outline.Hide();
-    oval.x2 = pointer.crossX > corner.x ? editor.cursor.cursorX - oval.cornerX : 0;
-    oval.y2 = pointer.crossY < corner.y ? editor.cursor.cursorY - oval.cornerY : 0;
+    oval.size.width = pointer.crossX > corner.x ? editor.cursor.cursorX - oval.corner.x : 0;
+    oval.size.height = pointer.crossY < corner.y ? editor.cursor.cursorY - oval.corner.y : 0;
     outline.Show();
     ToggleCrosshair(editor);
   });
@@ -49,20 +50,18 @@ bool DragSecondCorner(Editor& editor, PictureObject& oval, RubberShape& outline,
 std::span<const OvalPart> OvalParts() { return kParts; }
 
 void DrawOval(Editor& editor, bool wholeOnly) {
-  PictureObject oval;
-  oval.kind = ObjectKind::Oval;
+  PictureObject object{.shape = Oval{}};
+  Oval& oval = object.As<Oval>();
   if (!wholeOnly && !ChoosePart(editor, oval)) return;
   ShowMessage(editor, "Lower left corner:");
   SelectDrawingArea(editor);
-  RubberShape outline(editor, RubberShape::Removal::Background, [&] { DrawObject(editor, oval); });
+  RubberShape outline(editor, RubberShape::Removal::Background, [&] { DrawObject(editor, object); });
   const PointInput first = GetPoint(editor);
-  oval.cornerX = oval.x = first.point.x;
-  oval.cornerY = oval.y = first.point.y;
-  if (!first.cancelled && DragSecondCorner(editor, oval, outline, first.pixel)) {
+  oval.corner = oval.centre = first.point;
+  if (!first.cancelled && DragSecondCorner(editor, object, outline, first.pixel)) {
     outline.Show();  // an oval confirmed at once has not been drawn yet
-    oval.x = oval.cornerX + oval.x2 / 2;
-    oval.y = oval.cornerY + oval.y2 / 2;
-    editor.picture.objects.push_back(std::move(oval));
+    oval.centre = {oval.corner.x + oval.size.width / 2, oval.corner.y + oval.size.height / 2};
+    editor.picture.objects.push_back(std::move(object));
   } else {
     outline.Hide();
   }

@@ -10,15 +10,12 @@
 namespace pondra {
 
 void PlaceTextObject(Editor& editor, bool isText) {
-  PictureObject object;
   ShowMessage(editor, "Reference-point:");
   SelectDrawingArea(editor);
-  object.kind = isText ? ObjectKind::Text : ObjectKind::Put;
-  object.justification = "cc";
   const PointInput reference = GetPoint(editor);
   if (!reference.cancelled) {
-    object.x = reference.point.x;
-    object.y = reference.point.y;
+    PictureObject object{.shape = isText ? Shape{Text{.at = reference.point, .justification = "cc"}}
+                                         : Shape{Put{.at = reference.point}}};
     bool cancelled = false;
     EditTextParameters(editor, object, cancelled);
     if (!cancelled) {

@@ -22,17 +22,23 @@ constexpr int kEditRow = 12;
 constexpr int kRefusalRow = 60;
 constexpr int kRowHeight = 12;
 
-const char* Prompt(ObjectKind kind) {
-  switch (kind) {
-    case ObjectKind::Text:
-      return "Text:";
-    case ObjectKind::Put:
-      return "Parameter f\x81r das PUT-Kommando:";  // code page 437: 0x81 is the u-umlaut
-    case ObjectKind::Box:
-      return "BoxText:";
-    default:
-      return "";
-  }
+const char* Prompt(const PictureObject& object) {
+  if (object.Is<Text>()) return "Text:";
+  if (object.Is<Put>()) return "Parameter f\x81r das PUT-Kommando:";  // code page 437: 0x81 is the u-umlaut
+  if (object.Is<Box>()) return "BoxText:";
+  return "";
+}
+
+// The object's text and, where it has one, its justification.
+std::string& TextField(PictureObject& object) {
+  if (Text* text = std::get_if<Text>(&object.shape)) return text->text;
+  if (Box* box = std::get_if<Box>(&object.shape)) return box->text;
+  return object.As<Put>().text;
+}
+std::string* JustificationField(PictureObject& object) {
+  if (Text* text = std::get_if<Text>(&object.shape)) return &text->justification;
+  if (Box* box = std::get_if<Box>(&object.shape)) return &box->justification;
+  return nullptr;
 }
 
 constexpr Adjustment kHorizontal[] = {{"Left", 'l'}, {"Right", 'r'}, {"Center", 'c'}};
@@ -75,30 +81,35 @@ void ShowRefusal(Editor& editor, const TopStrip& strip, std::string_view cause) 
 // and left as it was is taken as it stands.
 void EditText(Editor& editor, const TopStrip& strip, PictureObject& object, bool& cancelled) {
   Raster& screen = editor.platform.Graphics();
-  screen.OutText(0, 0, Prompt(object.kind));
-  std::string text = object.text;
+  screen.OutText(0, 0, Prompt(object));
+  std::string& stored = TextField(object);
+  std::string text = stored;
   for (;;) {
     EditLine(editor, kEditRow, text, kTextLength, cancelled);
     if (cancelled) return;
-    const std::optional<std::string_view> refusal = text == object.text ? std::nullopt : TextRefusal(text);
+    const std::optional<std::string_view> refusal = text == stored ? std::nullopt : TextRefusal(text);
     if (!refusal) break;
     ShowRefusal(editor, strip, *refusal);
   }
   if (text.empty()) {
-    if (object.kind == ObjectKind::Text) cancelled = true;
-    object.text.clear();
+    if (object.Is<Text>()) cancelled = true;
+    stored.clear();
     return;
   }
   // Stored at once: a later cancel in the adjustment menus does not take it back.
-  object.SetText(text);
-  if (object.kind == ObjectKind::Put) {
+  stored = EditableText(text);
+  if (const Put* put = std::get_if<Put>(&object.shape)) {
     // A parameter that draws an object the editor knows is that object, as it will be
     // when the file is read.
-    if (const std::optional<PictureObject> drawn = ObjectOfPutText(object)) object = *drawn;
+    if (std::optional<PictureObject> drawn = ObjectOfPutText(*put)) {
+      drawn->picked = object.picked;
+      object = std::move(*drawn);
+    }
     return;
   }
-  if (!ChooseAdjustment(editor, "HORIZONTAL ADJ.", kHorizontal, object.justification, 0) ||
-      !ChooseAdjustment(editor, "VERTICAL. ADJ.", kVertical, object.justification, 1)) {
+  std::string& justification = *JustificationField(object);
+  if (!ChooseAdjustment(editor, "HORIZONTAL ADJ.", kHorizontal, justification, 0) ||
+      !ChooseAdjustment(editor, "VERTICAL. ADJ.", kVertical, justification, 1)) {
     cancelled = true;
   }
 }

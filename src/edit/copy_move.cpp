@@ -50,9 +50,9 @@ void CopyMoveCommand(Editor& editor, bool copy) {
     return;
   }
   if (copy) {
-    CopyPicked(editor.picture.objects, moving->x, moving->y, count);
+    CopyPicked(editor.picture.objects, *moving, count);
   } else {
-    ShiftPicked(editor.picture.objects, moving->x, moving->y);
+    ShiftPicked(editor.picture.objects, *moving);
   }
   ForgetPicks(editor);
   Redraw(editor);

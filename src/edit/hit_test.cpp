@@ -6,18 +6,18 @@
 namespace pondra {
 namespace {
 
-// Within the ellipse of half-axes a and b about (x, y): a circle where they are equal.
-bool Near(Extended x, Extended y, WorldPoint point, Extended a, Extended b) {
-  const Extended dx = point.x - x;
-  const Extended dy = point.y - y;
+// Within the ellipse of half-axes a and b about the centre: a circle where they are equal.
+bool Near(Point centre, WorldPoint point, Extended a, Extended b) {
+  const Extended dx = point.x - centre.x;
+  const Extended dy = point.y - centre.y;
   if (a <= 0 || b <= 0) return dx == 0 && dy == 0;
   return Distance(dx / a, dy / b) <= 1;
 }
 
 // A box of negative size (drawn from its upper right corner, or read so) reaches from
 // its corner to the left or downwards: its extent is the same either way.
-bool InGrownBox(Extended x, Extended y, Extended width, Extended height, WorldPoint point,
-                const HitTolerance& tolerance) {
+bool InGrownBox(Point corner, Size size, WorldPoint point, const HitTolerance& tolerance) {
+  const Extended x = corner.x, y = corner.y, width = size.width, height = size.height;
   return std::min(x, x + width) - tolerance.x <= point.x && point.x <= std::max(x, x + width) + tolerance.x &&
          std::min(y, y + height) - tolerance.y <= point.y && point.y <= std::max(y, y + height) + tolerance.y;
 }
@@ -25,20 +25,21 @@ bool InGrownBox(Extended x, Extended y, Extended width, Extended height, WorldPo
 // Measured across the line's direction from the line through its start point, vertically
 // for flat lines and horizontally for steep ones; along the major axis the point must lie
 // strictly between the ends, moved apart by what the pixels add.
-bool HitsLine(const PictureObject& line, WorldPoint point, const HitTolerance& tolerance) {
-  const std::int16_t slopeX = line.anySlope ? NintInt16(line.x2 - line.x) : line.slopeX;
-  const std::int16_t slopeY = line.anySlope ? NintInt16(line.y2 - line.y) : line.slopeY;
+bool HitsLine(const Line& line, WorldPoint point, const HitTolerance& tolerance) {
+  const Point start = line.start, end = line.end;
+  const std::int16_t slopeX = line.anySlope ? NintInt16(end.x - start.x) : line.slopeX;
+  const std::int16_t slopeY = line.anySlope ? NintInt16(end.y - start.y) : line.slopeY;
   if (slopeX == 0) {
-    return std::fabs(point.x - line.x) <= tolerance.x && std::min(line.y, line.y2) - tolerance.growY < point.y &&
-           point.y < std::max(line.y, line.y2) + tolerance.growY;
+    return std::fabs(point.x - start.x) <= tolerance.x && std::min(start.y, end.y) - tolerance.growY < point.y &&
+           point.y < std::max(start.y, end.y) + tolerance.growY;
   }
   Extended m = static_cast<Extended>(slopeY) / slopeX;
-  Extended a1 = line.x, b1 = line.y, a2 = line.x2, pa = point.x, pb = point.y;
+  Extended a1 = start.x, b1 = start.y, a2 = end.x, pa = point.x, pb = point.y;
   Extended across = tolerance.y, along = tolerance.growX;
   if (std::fabs(m) > 1) {
-    a1 = line.y;
-    b1 = line.x;
-    a2 = line.y2;
+    a1 = start.y;
+    b1 = start.x;
+    a2 = end.y;
     pa = point.y;
     pb = point.x;
     m = 1 / m;
@@ -49,14 +50,6 @@ bool HitsLine(const PictureObject& line, WorldPoint point, const HitTolerance& t
          std::fabs(pb - b1 - m * (pa - a1)) <= across;
 }
 
-bool PointInside(Extended x, Extended y, const PictureRectangle& area) {
-  return area.left <= x && x <= area.right && area.bottom <= y && y <= area.top;
-}
-
-bool BoxInside(Extended x, Extended y, Extended width, Extended height, const PictureRectangle& area) {
-  return area.left <= std::min(x, x + width) && std::max(x, x + width) <= area.right &&
-         area.bottom <= std::min(y, y + height) && std::max(y, y + height) <= area.top;
-}
 
 }  // namespace
 
@@ -67,51 +60,40 @@ HitTolerance ToleranceAt(Extended units, int pixels, const ViewState& view) {
 }
 
 bool HitTest(const PictureObject& object, WorldPoint point, const HitTolerance& tolerance) {
-  switch (object.kind) {
-    case ObjectKind::Text:
-    case ObjectKind::Put:
-      return Near(object.x, object.y, point, tolerance.x, tolerance.y);
-    case ObjectKind::Box:
-      return InGrownBox(object.x, object.y, object.x2, object.y2, point, tolerance);
-    case ObjectKind::Line:
-    case ObjectKind::Vector:
-      return HitsLine(object, point, tolerance);
-    case ObjectKind::Circle:
-      return Near(object.x, object.y, point, object.radius + tolerance.growX, object.radius + tolerance.growY);
-    case ObjectKind::Oval:
-      return InGrownBox(object.cornerX, object.cornerY, object.x2, object.y2, point, tolerance);
-    case ObjectKind::Bezier:
-    case ObjectKind::BezierVector:
-      return Near(object.x, object.y, point, tolerance.x, tolerance.y) ||
-             Near(object.x3, object.y3, point, tolerance.x, tolerance.y);
-    case ObjectKind::Verbatim:
-      return false;
-  }
-  return false;
+  const auto nearPoint = [&](Point at) { return Near(at, point, tolerance.x, tolerance.y); };
+  return std::visit(Overloaded{
+                        [&](const Text& text) { return nearPoint(text.at); },
+                        [&](const Box& box) { return InGrownBox(box.corner, box.size, point, tolerance); },
+                        [&](const Line& line) { return HitsLine(line, point, tolerance); },
+                        [&](const Circle& circle) {
+                          return Near(circle.centre, point, circle.radius + tolerance.growX,
+                                      circle.radius + tolerance.growY);
+                        },
+                        [&](const Oval& oval) { return InGrownBox(oval.corner, oval.size, point, tolerance); },
+                        [](const Verbatim&) { return false; },
+                        [&](const Put& put) { return nearPoint(put.at); },
+                        [&](const Bezier& curve) { return nearPoint(curve.start) || nearPoint(curve.end); },
+                    },
+                    object.shape);
 }
 
-bool InsideArea(const PictureObject& object, const PictureRectangle& area) {
-  switch (object.kind) {
-    case ObjectKind::Text:
-    case ObjectKind::Put:
-      return PointInside(object.x, object.y, area);
-    case ObjectKind::Box:
-      return BoxInside(object.x, object.y, object.x2, object.y2, area);
-    case ObjectKind::Line:
-    case ObjectKind::Vector:
-      return PointInside(object.x, object.y, area) && PointInside(object.x2, object.y2, area);
-    case ObjectKind::Circle:
-      return area.left <= object.x - object.radius && object.x + object.radius <= area.right &&
-             area.bottom <= object.y - object.radius && object.y + object.radius <= area.top;
-    case ObjectKind::Oval:
-      return BoxInside(object.cornerX, object.cornerY, object.x2, object.y2, area);
-    case ObjectKind::Bezier:
-    case ObjectKind::BezierVector:
-      return PointInside(object.x, object.y, area) && PointInside(object.x3, object.y3, area);
-    case ObjectKind::Verbatim:
-      return false;
-  }
-  return false;
+bool InsideArea(const PictureObject& object, const Rectangle& area) {
+  return std::visit(Overloaded{
+                        [&](const Text& text) { return area.Holds(text.at); },
+                        [&](const Box& box) { return area.Holds(Rectangle::Spanned(box.corner, box.size)); },
+                        [&](const Line& line) { return area.Holds(line.start) && area.Holds(line.end); },
+                        [&](const Circle& circle) {
+                          const Point c = circle.centre;
+                          const Extended r = circle.radius;
+                          return area.low.x <= c.x - r && c.x + r <= area.high.x && area.low.y <= c.y - r &&
+                                 c.y + r <= area.high.y;
+                        },
+                        [&](const Oval& oval) { return area.Holds(Rectangle::Spanned(oval.corner, oval.size)); },
+                        [](const Verbatim&) { return false; },
+                        [&](const Put& put) { return area.Holds(put.at); },
+                        [&](const Bezier& curve) { return area.Holds(curve.start) && area.Holds(curve.end); },
+                    },
+                    object.shape);
 }
 
 }  // namespace pondra

@@ -29,15 +29,8 @@ HitTolerance ToleranceAt(Extended units, int pixels, const ViewState& view);
 // bits. Never a Verbatim line.
 bool HitTest(const PictureObject& object, WorldPoint point, const HitTolerance& tolerance);
 
-struct PictureRectangle {
-  Extended left = 0;
-  Extended bottom = 0;
-  Extended right = 0;
-  Extended top = 0;
-};
-
 // Every point that defines the object lies in the rectangle, its edges included; a
 // Bezier's control point does not count. Never a Verbatim line.
-bool InsideArea(const PictureObject& object, const PictureRectangle& area);
+bool InsideArea(const PictureObject& object, const Rectangle& area);
 
 }  // namespace pondra

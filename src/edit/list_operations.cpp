@@ -11,13 +11,13 @@ PictureObject& AppendDuplicate(ObjectList& objects, const PictureObject& source)
   return objects.emplace_back(source);
 }
 
-void ShiftPicked(ObjectList& objects, Extended dx, Extended dy) {
+void ShiftPicked(ObjectList& objects, Point by) {
   for (PictureObject& object : objects) {
-    if (object.picked) MoveObject(object, dx, dy);
+    if (object.picked) MoveObject(object, by);
   }
 }
 
-void CopyPicked(ObjectList& objects, Extended dx, Extended dy, int count) {
+void CopyPicked(ObjectList& objects, Point by, int count) {
   // Only the objects there at the start are visited, not the copies appended on the way.
   const std::size_t sources = objects.size();
   for (std::size_t i = 0; i < sources; ++i) {
@@ -26,7 +26,7 @@ void CopyPicked(ObjectList& objects, Extended dx, Extended dy, int count) {
     const PictureObject* source = &object;
     for (int k = 0; k < count; ++k) {
       PictureObject& duplicate = AppendDuplicate(objects, *source);
-      MoveObject(duplicate, dx, dy);
+      MoveObject(duplicate, by);
       source = &duplicate;
     }
     object.picked = false;

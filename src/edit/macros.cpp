@@ -32,7 +32,7 @@ void LoadMacroCommand(Editor& editor) {
       loaded != objects.end() ? AskVector(editor, "Moving-vector,") : std::optional<WorldPoint>();
   for (auto object = loaded; object != objects.end(); ++object) {
     object->picked = false;
-    if (moving) MoveObject(*object, moving->x, moving->y);
+    if (moving) MoveObject(*object, *moving);
   }
   Redraw(editor);
   ShowMessage(editor, "");

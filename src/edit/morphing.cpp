@@ -23,27 +23,26 @@ constexpr Extended kFarthest = 1000;
 constexpr Extended kGrow = 1.05L;
 constexpr Extended kShrink = 1 / 1.05L;
 
-void ScaleAbout(Extended& x, Extended& y, WorldPoint centre, Extended fx, Extended fy) {
-  x = (x - centre.x) * fx + centre.x;
-  y = (y - centre.y) * fy + centre.y;
+void ScaleAbout(Point& point, WorldPoint centre, Extended fx, Extended fy) {
+  point.x = (point.x - centre.x) * fx + centre.x;
+  point.y = (point.y - centre.y) * fy + centre.y;
 }
 
 // A LaTeX line whose ends were scaled about one point keeps its slope while it is
 // scaled evenly or is level or upright; stretched in one direction it turns any-slope.
 // Ends scaled about different points take the slope nearest to their new direction, as
 // drawing gives it.
-void KeepSlopeInAgreement(PictureObject& line, Extended fx, Extended fy, bool sameCentre) {
+void KeepSlopeInAgreement(Line& line, Extended fx, Extended fy, bool sameCentre) {
   if (line.anySlope) return;
   if (!sameCentre) {
-    const LatexSlope slope =
-        NearestLatexSlope(line.x2 - line.x, line.y2 - line.y, line.kind == ObjectKind::Vector);
+    const LatexSlope slope = NearestLatexSlope(line.end.x - line.start.x, line.end.y - line.start.y, line.arrow);
     line.slopeX = slope.x;
     line.slopeY = slope.y;
-    EndOnSlope(line, line.x2, line.y2);
+    EndOnSlope(line, line.end);
   } else if (line.slopeX == 0 && std::abs(line.slopeY) == 1) {
-    line.length = std::fabs(line.y - line.y2);
+    line.length = std::fabs(line.start.y - line.end.y);
   } else if (line.slopeY == 0 && std::abs(line.slopeX) == 1) {
-    line.length = std::fabs(line.x - line.x2);
+    line.length = std::fabs(line.start.x - line.end.x);
   } else if (fx == fy) {
     line.length = line.length * fx;
   } else {
@@ -51,44 +50,50 @@ void KeepSlopeInAgreement(PictureObject& line, Extended fx, Extended fy, bool sa
   }
 }
 
+// An object is scaled about the morphing point nearest to its reference point (a text's
+// or put's place, a box's corner, a circle's or oval's centre, a line's or curve's
+// start); the other end of a line or curve about the one nearest to that end.
 void ScaleObject(PictureObject& object, MorphPoints& points, Extended fx, Extended fy) {
-  const std::optional<WorldPoint> centre = points.Nearest(object.x, object.y);
-  if (!centre) return;
-  object.decimals = 0;  // changed: written as the editor writes numbers
-  ScaleAbout(object.x, object.y, *centre, fx, fy);
-  switch (object.kind) {
-    case ObjectKind::Box:
-      object.x2 = object.x2 * fx;
-      object.y2 = object.y2 * fy;
-      break;
-    case ObjectKind::Circle:
-      object.radius = (fx + fy) * object.radius / 2;
-      break;
-    case ObjectKind::Line:
-    case ObjectKind::Vector: {
-      const WorldPoint endCentre = *points.Nearest(object.x2, object.y2);
-      ScaleAbout(object.x2, object.y2, endCentre, fx, fy);
-      KeepSlopeInAgreement(object, fx, fy, endCentre.x == centre->x && endCentre.y == centre->y);
-      break;
-    }
-    case ObjectKind::Oval:
-      object.x2 = object.x2 * fx;
-      object.y2 = object.y2 * fy;
-      // The corner stays where the centre and the size put it, whichever morphing point
-      // is nearest to it.
-      object.cornerX = object.x - object.x2 / 2;
-      object.cornerY = object.y - object.y2 / 2;
-      break;
-    case ObjectKind::Bezier:
-    case ObjectKind::BezierVector: {
-      const WorldPoint endCentre = *points.Nearest(object.x3, object.y3);
-      ScaleAbout(object.x2, object.y2, endCentre, fx, fy);
-      ScaleAbout(object.x3, object.y3, endCentre, fx, fy);
-      break;
-    }
-    default:
-      break;
-  }
+  const auto scaled = [&](Point& reference) -> std::optional<WorldPoint> {
+    const std::optional<WorldPoint> centre = points.Nearest(reference.x, reference.y);
+    if (!centre) return std::nullopt;
+    object.decimals = 0;  // changed: written as the editor writes numbers
+    ScaleAbout(reference, *centre, fx, fy);
+    return centre;
+  };
+  std::visit(Overloaded{
+                 [&](Text& text) { scaled(text.at); },
+                 [&](Box& box) {
+                   if (scaled(box.corner)) box.size = {box.size.width * fx, box.size.height * fy};
+                 },
+                 [&](Line& line) {
+                   const std::optional<WorldPoint> centre = scaled(line.start);
+                   if (!centre) return;
+                   const WorldPoint endCentre = *points.Nearest(line.end.x, line.end.y);
+                   ScaleAbout(line.end, endCentre, fx, fy);
+                   KeepSlopeInAgreement(line, fx, fy, endCentre == *centre);
+                 },
+                 [&](Circle& circle) {
+                   if (scaled(circle.centre)) circle.radius = (fx + fy) * circle.radius / 2;
+                 },
+                 [&](Oval& oval) {
+                   if (!scaled(oval.centre)) return;
+                   oval.size = {oval.size.width * fx, oval.size.height * fy};
+                   // The corner stays where the centre and the size put it, whichever
+                   // morphing point is nearest to it.
+                   oval.corner = {oval.centre.x - oval.size.width / 2, oval.centre.y - oval.size.height / 2};
+                 },
+                 // A kept line is never picked.
+                 [](Verbatim&) {},
+                 [&](Put& put) { scaled(put.at); },
+                 [&](Bezier& curve) {
+                   if (!scaled(curve.start)) return;
+                   const WorldPoint endCentre = *points.Nearest(curve.end.x, curve.end.y);
+                   ScaleAbout(curve.control, endCentre, fx, fy);
+                   ScaleAbout(curve.end, endCentre, fx, fy);
+                 },
+             },
+             object.shape);
 }
 
 // Redraw without the picked objects.
@@ -152,7 +157,7 @@ void Interact(Editor& editor, MorphPoints& points, bool copy) {
         const Extended dx = pointer.pointerX - reference.x;
         const Extended dy = reference.y - pointer.pointerY;
         points.Shift(dx, dy);
-        ShiftPicked(editor.picture.objects, dx, dy);
+        ShiftPicked(editor.picture.objects, {dx, dy});
         RedrawMarked(editor);  // which puts the pointer back on the reference position
       } else if (polled == 'P') {
         ToggleSnap(editor);
@@ -201,7 +206,7 @@ void MorphCommand(Editor& editor, bool copy) {
   EnterMorphPoints(editor, points);
   ShowMessage(editor, "");
   ShowMessage(editor, "Move and Morph !");
-  if (copy) CopyPicked(editor.picture.objects, 0, 0, 1);
+  if (copy) CopyPicked(editor.picture.objects, {}, 1);
   Interact(editor, points, copy);
   RedrawUnpicked(editor);
   RemarkPicked(editor, false);

@@ -41,43 +41,55 @@ void DrawMonochromeMark(Editor& editor, const PictureObject& object) {
     screen.SetColour(0);
     screen.SetLineStyle(LineStyle::Dotted, 0, 1);
   };
-  switch (object.kind) {
-    case ObjectKind::Text:
-    case ObjectKind::Put:
-      ring(object.x, object.y, kTextMarkRadius, 1);
-      return;
-    case ObjectKind::Circle:
-      ring(object.x, object.y, NintInt16(editor.view.scaleX * object.radius) + kCircleMarkGap, 0);
-      return;
-    case ObjectKind::Bezier:
-    case ObjectKind::BezierVector:
-      ring(object.x, object.y, kEndMarkRadius, 0);
-      ring(object.x3, object.y3, kEndMarkRadius, 0);
-      return;
-    case ObjectKind::Box:
-      if (!object.picked) break;
-      if (object.filled) {
-        // The solid bar turns into a half-tone.
-        const ScreenPoint low = WorldToScreen(editor, object.x, object.y);
-        const ScreenPoint high = WorldToScreen(editor, object.x + object.x2, object.y + object.y2);
-        screen.SetFillStyle(FillPattern::Interleaved, drawColour);
-        screen.Bar(low.x, low.y, high.x, high.y);
-      } else {
-        // Gaps cut into the frame.
-        const ScreenPoint low = WorldToScreen(editor, object.x, object.y);
-        const ScreenPoint high = WorldToScreen(editor, object.x + object.x2, object.y + object.y2);
-        dotted();
-        screen.Rectangle(low.x, high.y, high.x, low.y);
-      }
-      return;
-    case ObjectKind::Line:
-    case ObjectKind::Vector:
-    case ObjectKind::Oval:
-      if (object.picked) dotted();
-      break;
-    case ObjectKind::Verbatim:
-      return;
-  }
+  // Whether the object itself is drawn after its mark, in the colour its state gives.
+  const bool drawn = std::visit(
+      Overloaded{
+          [&](const Text& text) {
+            ring(text.at.x, text.at.y, kTextMarkRadius, 1);
+            return false;
+          },
+          [&](const Put& put) {
+            ring(put.at.x, put.at.y, kTextMarkRadius, 1);
+            return false;
+          },
+          [&](const Circle& circle) {
+            ring(circle.centre.x, circle.centre.y, NintInt16(editor.view.scaleX * circle.radius) + kCircleMarkGap,
+                 0);
+            return false;
+          },
+          [&](const Bezier& curve) {
+            ring(curve.start.x, curve.start.y, kEndMarkRadius, 0);
+            ring(curve.end.x, curve.end.y, kEndMarkRadius, 0);
+            return false;
+          },
+          [&](const Box& box) {
+            if (!object.picked) return true;
+            const ScreenPoint low = WorldToScreen(editor, box.corner);
+            const ScreenPoint high =
+                WorldToScreen(editor, box.corner.x + box.size.width, box.corner.y + box.size.height);
+            if (box.filled) {
+              // The solid bar turns into a half-tone.
+              screen.SetFillStyle(FillPattern::Interleaved, drawColour);
+              screen.Bar(low.x, low.y, high.x, high.y);
+            } else {
+              // Gaps cut into the frame.
+              dotted();
+              screen.Rectangle(low.x, high.y, high.x, low.y);
+            }
+            return false;
+          },
+          [&](const Line&) {
+            if (object.picked) dotted();
+            return true;
+          },
+          [&](const Oval&) {
+            if (object.picked) dotted();
+            return true;
+          },
+          [](const Verbatim&) { return false; },
+      },
+      object.shape);
+  if (!drawn) return;
   if (!object.picked) screen.SetColour(drawColour);
   DrawObject(editor, object);
 }
@@ -122,7 +134,7 @@ void PickByArea(Editor& editor) {
   if (!rectangle.cancelled) {
     const WorldPoint low = ScreenToWorld(editor, rectangle.lowerLeft.x, rectangle.lowerLeft.y);
     const WorldPoint high = ScreenToWorld(editor, rectangle.upperRight.x, rectangle.upperRight.y);
-    const PictureRectangle area{low.x, low.y, high.x, high.y};
+    const Rectangle area{low, high};
     for (std::size_t i = 0; i < editor.picture.objects.size(); ++i) {
       if (!InsideArea(editor.picture.objects[i], area)) continue;
       CountPick(editor);

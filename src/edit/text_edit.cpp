@@ -14,8 +14,7 @@ namespace pondra {
 namespace {
 
 bool Editable(const PictureObject& object) {
-  return object.kind == ObjectKind::Text || object.kind == ObjectKind::Put ||
-         (object.kind == ObjectKind::Box && !object.filled);
+  return object.Is<Text>() || object.Is<Put>() || (object.Is<Box>() && !object.As<Box>().filled);
 }
 
 // Marks the object and asks; on yes edits it. Afterwards the object shows unmarked.
@@ -25,14 +24,14 @@ bool OfferForEditing(Editor& editor, PictureObject& object) {
   ShowMessage(editor, "Edit [y/n]?");
   SelectDrawingArea(editor);
   const bool edit = AskYesNo(editor, 'y', 'n');
-  const ObjectKind kind = object.kind;
+  const ObjectKind kind = object.kind();
   const bool box = kind == ObjectKind::Box;
   if (edit) {
     if (box) {
       // The old marker goes before the text it stood for changes.
       Raster& screen = editor.platform.Graphics();
       screen.SetColour(0);
-      DrawBoxText(editor, object);
+      DrawBoxText(editor, object.As<Box>());
       screen.SetColour(editor.layout.drawColor);
     }
     bool cancelled = false;  // whatever the dialogue stored stays
@@ -40,7 +39,7 @@ bool OfferForEditing(Editor& editor, PictureObject& object) {
     EditTextParameters(editor, object, cancelled);
   }
   object.picked = false;
-  if (object.kind != kind) {
+  if (object.kind() != kind) {
     Redraw(editor);  // a parameter become the object it draws: its marker goes
   } else if (box) {
     DrawObject(editor, object);

@@ -54,7 +54,7 @@ bool IsVertical(char letter) { return letter == 't' || letter == 'b'; }
 
 // The new slope pair of a LaTeX line, and whether its length must be measured anew
 // (the transforms that turn a flat line steep and back).
-void TransformSlope(PictureObject& line, Transform transform) {
+void TransformSlope(Line& line, Transform transform) {
   const std::int16_t sx = line.slopeX, sy = line.slopeY;
   const auto negate = [](std::int16_t v) { return static_cast<std::int16_t>(-v); };
   bool remeasure = true;
@@ -93,20 +93,11 @@ void TransformSlope(PictureObject& line, Transform transform) {
 }
 
 // A box or an oval's bounding box, by its lower-left corner and its size.
-void TransformRectangle(Extended& x, Extended& y, Extended& width, Extended& height, Transform transform,
-                        WorldPoint fixed) {
+void TransformRectangle(Point& corner, Size& size, Transform transform, WorldPoint fixed) {
   const CornerRule rule = CornerOf(transform);
-  const WorldPoint corner{rule.right ? x + width : x, rule.top ? y + height : y};
-  const WorldPoint image = ImageOf(transform, corner, fixed);
-  x = image.x;
-  y = image.y;
-  if (rule.exchanged) std::swap(width, height);
-}
-
-void TransformPoint(Extended& x, Extended& y, Transform transform, WorldPoint fixed) {
-  const WorldPoint image = ImageOf(transform, {x, y}, fixed);
-  x = image.x;
-  y = image.y;
+  const WorldPoint taken{rule.right ? corner.x + size.width : corner.x, rule.top ? corner.y + size.height : corner.y};
+  corner = ImageOf(transform, taken, fixed);
+  if (rule.exchanged) std::swap(size.width, size.height);
 }
 
 }  // namespace
@@ -157,35 +148,30 @@ std::string TransformedPart(std::string_view part, Transform transform) {
 
 void TransformObject(PictureObject& object, Transform transform, WorldPoint fixed) {
   object.decimals = 0;  // changed: written as the editor writes numbers
-  switch (object.kind) {
-    case ObjectKind::Text:
-    case ObjectKind::Put:
-    case ObjectKind::Circle:
-      TransformPoint(object.x, object.y, transform, fixed);
-      break;
-    case ObjectKind::Line:
-    case ObjectKind::Vector:
-      TransformPoint(object.x, object.y, transform, fixed);
-      TransformPoint(object.x2, object.y2, transform, fixed);
-      if (!object.anySlope) TransformSlope(object, transform);
-      break;
-    case ObjectKind::Bezier:
-    case ObjectKind::BezierVector:
-      TransformPoint(object.x, object.y, transform, fixed);
-      TransformPoint(object.x2, object.y2, transform, fixed);
-      TransformPoint(object.x3, object.y3, transform, fixed);
-      break;
-    case ObjectKind::Box:
-      TransformRectangle(object.x, object.y, object.x2, object.y2, transform, fixed);
-      break;
-    case ObjectKind::Oval:
-      TransformPoint(object.x, object.y, transform, fixed);
-      TransformRectangle(object.cornerX, object.cornerY, object.x2, object.y2, transform, fixed);
-      object.part = TransformedPart(object.part, transform);
-      break;
-    case ObjectKind::Verbatim:
-      break;
-  }
+  const auto image = [&](Point& point) { point = ImageOf(transform, point, fixed); };
+  std::visit(Overloaded{
+                 [&](Text& text) { image(text.at); },
+                 [&](Box& box) { TransformRectangle(box.corner, box.size, transform, fixed); },
+                 [&](Line& line) {
+                   image(line.start);
+                   image(line.end);
+                   if (!line.anySlope) TransformSlope(line, transform);
+                 },
+                 [&](Circle& circle) { image(circle.centre); },
+                 [&](Oval& oval) {
+                   image(oval.centre);
+                   TransformRectangle(oval.corner, oval.size, transform, fixed);
+                   oval.part = TransformedPart(oval.part, transform);
+                 },
+                 [](Verbatim&) {},
+                 [&](Put& put) { image(put.at); },
+                 [&](Bezier& curve) {
+                   image(curve.start);
+                   image(curve.control);
+                   image(curve.end);
+                 },
+             },
+             object.shape);
 }
 
 }  // namespace pondra

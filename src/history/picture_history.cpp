@@ -204,8 +204,18 @@ std::size_t HistoryLimitOf(const char* mebibytes) {
 }
 
 std::size_t ObjectBytes(const PictureObject& object) {
-  return sizeof(PictureObject) + StringBytes(object.text) + StringBytes(object.justification) +
-         StringBytes(object.part);
+  const std::size_t texts = std::visit(Overloaded{
+                                           [](const Text& text) { return StringBytes(text.text) + StringBytes(text.justification); },
+                                           [](const Box& box) { return StringBytes(box.text) + StringBytes(box.justification); },
+                                           [](const Line&) { return std::size_t{0}; },
+                                           [](const Circle&) { return std::size_t{0}; },
+                                           [](const Oval& oval) { return StringBytes(oval.part); },
+                                           [](const Verbatim& kept) { return StringBytes(kept.text); },
+                                           [](const Put& put) { return StringBytes(put.text); },
+                                           [](const Bezier&) { return std::size_t{0}; },
+                                       },
+                                       object.shape);
+  return sizeof(PictureObject) + texts;
 }
 
 void BeginStep(Editor& editor, std::string_view label) {

@@ -24,11 +24,10 @@ Extended UsableQuality(const Document& document) {
   return quality > 0 && std::isfinite(quality) ? quality : kDefaultQuality;
 }
 
-void WriteCircle(SegmentWriter& writer, const PictureObject& circle, Extended originX, Extended originY) {
-  const Extended x = circle.x - originX;
-  const Extended y = circle.y - originY;
+void WriteCircle(SegmentWriter& writer, const Circle& circle, int decimals, Point origin) {
+  const Extended x = circle.centre.x - origin.x;
+  const Extended y = circle.centre.y - origin.y;
   const Extended r = circle.radius;
-  const int decimals = circle.decimals;
   const std::string centre = Join(FormatKept(x, decimals), ",", FormatKept(y, decimals));
   const std::string diameter = FormatKept(2 * r, decimals);
   // pict2e draws circles of any size.
@@ -50,14 +49,13 @@ void WriteCircle(SegmentWriter& writer, const PictureObject& circle, Extended or
   writer.out.WriteLine("%\\end");
 }
 
-void WriteBezierApproximation(SegmentWriter& writer, const PictureObject& curve, Extended originX,
-                              Extended originY) {
-  const Extended x0 = curve.x - originX;
-  const Extended y0 = curve.y - originY;
-  const Extended x1 = curve.x2 - originX;
-  const Extended y1 = curve.y2 - originY;
-  const Extended x2 = curve.x3 - originX;
-  const Extended y2 = curve.y3 - originY;
+void WriteBezierApproximation(SegmentWriter& writer, const Bezier& curve, Point origin) {
+  const Extended x0 = curve.start.x - origin.x;
+  const Extended y0 = curve.start.y - origin.y;
+  const Extended x1 = curve.control.x - origin.x;
+  const Extended y1 = curve.control.y - origin.y;
+  const Extended x2 = curve.end.x - origin.x;
+  const Extended y2 = curve.end.y - origin.y;
   // A point count that is no number counts as the fewest points, like any below 2.
   Extended n = curve.pointCount / 2;
   if (!(n >= 1)) n = 1;

@@ -8,11 +8,11 @@
 namespace pondra {
 
 // The whole object group of a circle: \circle or \circle* for filled circles and those
-// of radius below 7, else the comment line, the polygon and "%\end".
-void WriteCircle(SegmentWriter& writer, const PictureObject& circle, Extended originX, Extended originY);
+// of radius below 7, else the comment line, the polygon and "%\end"; its numbers in the
+// object's decimals, from the origin.
+void WriteCircle(SegmentWriter& writer, const Circle& circle, int decimals, Point origin = {});
 // The polygon approximating a Bezier curve (without the comment lines around it).
-void WriteBezierApproximation(SegmentWriter& writer, const PictureObject& curve, Extended originX,
-                              Extended originY);
+void WriteBezierApproximation(SegmentWriter& writer, const Bezier& curve, Point origin = {});
 // The Quality the approximations use: the setting, or 2.0 when it is not a positive
 // finite number (a zero step would never end the sampling).
 Extended UsableQuality(const Document& document);

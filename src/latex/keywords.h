@@ -6,7 +6,6 @@
 #include <array>
 #include <string_view>
 
-#include "model/picture_object.h"
 
 namespace pondra {
 
@@ -58,45 +57,44 @@ enum class KeywordRange { Objects, Options };
 struct Keyword {
   KeywordIndex index;
   std::string_view name;
-  ObjectKind kind;  // the object the keyword starts; Verbatim for a keyword that makes none
 };
 
 inline constexpr std::array<Keyword, kKeywordCount> kKeywords = {{
-    {kMakebox, "\\makebox", ObjectKind::Text},
-    {kFramebox, "\\framebox", ObjectKind::Box},
-    {kDashbox, "\\dashbox", ObjectKind::Box},
-    {kRule, "\\rule", ObjectKind::Box},
-    {kEmline, "\\emline", ObjectKind::Line},
-    {kEmlineComment, "%\\emline", ObjectKind::Line},
-    {kLine, "\\line", ObjectKind::Line},
-    {kVector, "\\vector", ObjectKind::Vector},
-    {kVectorComment, "%\\vector", ObjectKind::Vector},
-    {kBezier, "\\bezier", ObjectKind::Bezier},
-    {kBezierComment, "%\\bezier", ObjectKind::Bezier},
-    {kBezvecComment, "%\\bezvec", ObjectKind::BezierVector},
-    {kCircle, "\\circle", ObjectKind::Circle},
-    {kCircleComment, "%\\circle", ObjectKind::Circle},
-    {kOval, "\\oval", ObjectKind::Oval},
-    {kPut, "\\put", ObjectKind::Put},
-    {kBegin, "\\begin", ObjectKind::Verbatim},
-    {kEnd, "\\end", ObjectKind::Verbatim},
-    {kEndComment, "%\\end", ObjectKind::Verbatim},
-    {kUnknownObject, "", ObjectKind::Verbatim},
-    {kUnitlength, "\\unitlength", ObjectKind::Verbatim},
-    {kSpecial, "\\special", ObjectKind::Verbatim},
-    {kOn, "\\on", ObjectKind::Verbatim},
-    {kOff, "\\off", ObjectKind::Verbatim},
-    {kGrade, "%\\grade", ObjectKind::Verbatim},
-    {kEmlines, "%\\emlines", ObjectKind::Verbatim},
-    {kBeziermacro, "%\\beziermacro", ObjectKind::Verbatim},
-    {kReduce, "%\\reduce", ObjectKind::Verbatim},
-    {kSnapping, "%\\snapping", ObjectKind::Verbatim},
-    {kQuality, "%\\quality", ObjectKind::Verbatim},
-    {kGraddiff, "%\\graddiff", ObjectKind::Verbatim},
-    {kSnapasp, "%\\snapasp", ObjectKind::Verbatim},
-    {kZoom, "%\\zoom", ObjectKind::Verbatim},
-    {kLinethickness, "\\linethickness", ObjectKind::Verbatim},
-    {kUnknownOption, "", ObjectKind::Verbatim},
+    {kMakebox, "\\makebox"},
+    {kFramebox, "\\framebox"},
+    {kDashbox, "\\dashbox"},
+    {kRule, "\\rule"},
+    {kEmline, "\\emline"},
+    {kEmlineComment, "%\\emline"},
+    {kLine, "\\line"},
+    {kVector, "\\vector"},
+    {kVectorComment, "%\\vector"},
+    {kBezier, "\\bezier"},
+    {kBezierComment, "%\\bezier"},
+    {kBezvecComment, "%\\bezvec"},
+    {kCircle, "\\circle"},
+    {kCircleComment, "%\\circle"},
+    {kOval, "\\oval"},
+    {kPut, "\\put"},
+    {kBegin, "\\begin"},
+    {kEnd, "\\end"},
+    {kEndComment, "%\\end"},
+    {kUnknownObject, ""},
+    {kUnitlength, "\\unitlength"},
+    {kSpecial, "\\special"},
+    {kOn, "\\on"},
+    {kOff, "\\off"},
+    {kGrade, "%\\grade"},
+    {kEmlines, "%\\emlines"},
+    {kBeziermacro, "%\\beziermacro"},
+    {kReduce, "%\\reduce"},
+    {kSnapping, "%\\snapping"},
+    {kQuality, "%\\quality"},
+    {kGraddiff, "%\\graddiff"},
+    {kSnapasp, "%\\snapasp"},
+    {kZoom, "%\\zoom"},
+    {kLinethickness, "\\linethickness"},
+    {kUnknownOption, ""},
 }};
 
 // Each row stands at its own index, so that a name looked up by index is its own.

@@ -9,8 +9,8 @@
 namespace pondra {
 namespace {
 
-Box FileBox(const PictureFrame& frame) {
-  Box box;
+Extent FileBox(const PictureFrame& frame) {
+  Extent box;
   box.Take(std::min(frame.x, frame.x + frame.width), std::min(frame.y, frame.y + frame.height),
            std::max(frame.x, frame.x + frame.width), std::max(frame.y, frame.y + frame.height));
   return box;
@@ -30,11 +30,11 @@ std::optional<Extended> PlainNumber(std::string_view text) {
 
 // The box that holds every object, from the origin as far as they reach; the file's own
 // is the least one where it is the author's or kept lines may draw beyond the objects.
-Box PictureBox(const Picture& picture) {
-  const Box reached = BoundingBox(picture.objects, false);
+Extent PictureBox(const Picture& picture) {
+  const Extent reached = BoundingBox(picture.objects, false);
   const bool empty = reached.minX > reached.maxX;
   const PictureFrame& frame = picture.frame;
-  Box box;
+  Extent box;
   if (frame.hasBox && (frame.authorsBox || reached.keptLines)) {
     box = FileBox(frame);
     if (!empty) box.Take(reached.minX, reached.minY, reached.maxX, reached.maxY);
@@ -55,41 +55,44 @@ std::string Pair(Extended a, Extended b, int decimals) {
 }
 
 bool IsWritten(const PictureObject& object, bool macro) {
-  return !macro || object.picked || object.kind == ObjectKind::Verbatim;
+  return !macro || object.picked || object.Is<Verbatim>();
 }
 
-Box BoundingBox(const ObjectList& objects, bool macro) {
-  Box box;
-  for (const PictureObject& o : objects) {
-    if (!IsWritten(o, macro)) continue;
-    switch (o.kind) {
-      case ObjectKind::Text:
-      case ObjectKind::Put:
-        box.Take(o.x, o.y, o.x, o.y);
-        break;
-      case ObjectKind::Box:
-        // Of negative size a box reaches from its corner to the left or downwards.
-        box.Take(std::min(o.x, o.x + o.x2), std::min(o.y, o.y + o.y2), std::max(o.x, o.x + o.x2),
-                 std::max(o.y, o.y + o.y2));
-        break;
-      case ObjectKind::Line:
-      case ObjectKind::Vector:
-        box.Take(std::min(o.x, o.x2), std::min(o.y, o.y2), std::max(o.x, o.x2), std::max(o.y, o.y2));
-        break;
-      case ObjectKind::Circle:
-        box.Take(o.x - o.radius, o.y - o.radius, o.x + o.radius, o.y + o.radius);
-        break;
-      case ObjectKind::Oval:
-        box.Take(o.x - o.x2 / 2, o.y - o.y2 / 2, o.x + o.x2 / 2, o.y + o.y2 / 2);
-        break;
-      case ObjectKind::Bezier:
-      case ObjectKind::BezierVector:
-        box.Take(std::min({o.x, o.x2, o.x3}), std::min({o.y, o.y2, o.y3}), std::max({o.x, o.x2, o.x3}),
-                 std::max({o.y, o.y2, o.y3}));
-        break;
-      case ObjectKind::Verbatim:
-        box.keptLines = true;
-        break;
+std::optional<Rectangle> Bounds(const PictureObject& object) {
+  return std::visit(
+      Overloaded{
+          [](const Text& text) -> std::optional<Rectangle> { return Rectangle{text.at, text.at}; },
+          [](const Box& box) -> std::optional<Rectangle> { return Rectangle::Spanned(box.corner, box.size); },
+          [](const Line& line) -> std::optional<Rectangle> { return Rectangle::Between(line.start, line.end); },
+          [](const Circle& circle) -> std::optional<Rectangle> {
+            const Point c = circle.centre;
+            const Extended r = circle.radius;
+            return Rectangle{{c.x - r, c.y - r}, {c.x + r, c.y + r}};
+          },
+          [](const Oval& oval) -> std::optional<Rectangle> {
+            const Point c = oval.centre;
+            const Size half{oval.size.width / 2, oval.size.height / 2};
+            return Rectangle{{c.x - half.width, c.y - half.height}, {c.x + half.width, c.y + half.height}};
+          },
+          [](const Verbatim&) -> std::optional<Rectangle> { return std::nullopt; },
+          [](const Put& put) -> std::optional<Rectangle> { return Rectangle{put.at, put.at}; },
+          [](const Bezier& curve) -> std::optional<Rectangle> {
+            const Point a = curve.start, b = curve.control, c = curve.end;
+            return Rectangle{{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y})},
+                             {std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})}};
+          },
+      },
+      object.shape);
+}
+
+Extent BoundingBox(const ObjectList& objects, bool macro) {
+  Extent box;
+  for (const PictureObject& object : objects) {
+    if (!IsWritten(object, macro)) continue;
+    if (const std::optional<Rectangle> bounds = Bounds(object)) {
+      box.Take(*bounds);
+    } else {
+      box.keptLines = true;
     }
   }
   return box;
@@ -104,7 +107,7 @@ std::string PictureBoxPairs(const Picture& picture, bool unchanged) {
   const PictureFrame& frame = picture.frame;
   if (!frame.boxAsWritten.empty()) return frame.boxAsWritten;
   if (unchanged && !frame.savedBox.empty()) return frame.savedBox;
-  const Box box = PictureBox(picture);
+  const Extent box = PictureBox(picture);
   return BoxPairs(box.maxX - box.minX, box.maxY - box.minY, box.minX, box.minY);
 }
 

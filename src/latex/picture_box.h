@@ -3,6 +3,7 @@
 // gave where that is the author's own choice.
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,7 +13,8 @@
 
 namespace pondra {
 
-struct Box {
+// What objects reach, from the least to the greatest coordinates.
+struct Extent {
   Extended minX = kLargestWrittenCoordinate;
   Extended minY = kLargestWrittenCoordinate;
   Extended maxX = -kLargestWrittenCoordinate;
@@ -25,13 +27,17 @@ struct Box {
     maxX = std::max(maxX, highX);
     maxY = std::max(maxY, highY);
   }
+  void Take(const Rectangle& rectangle) { Take(rectangle.low.x, rectangle.low.y, rectangle.high.x, rectangle.high.y); }
 };
 
 // Whether the object is written: all of them, or for a macro the picked ones and the
 // kept lines.
 bool IsWritten(const PictureObject& object, bool macro);
+// The least rectangle that holds the object; nothing for a kept line, whose extent is
+// unknown.
+std::optional<Rectangle> Bounds(const PictureObject& object);
 // What the written objects reach.
-Box BoundingBox(const ObjectList& objects, bool macro);
+Extent BoundingBox(const ObjectList& objects, bool macro);
 
 // "(a,b)" in two decimals, as the file writes every pair of numbers; in more where they
 // were read so (see FormatKept).

@@ -325,35 +325,41 @@ class PictureReader {
       scan_.GetToken();
       if (scan_.Failed()) return;
       PictureObject object;
-      const KeywordIndex keyword = LookupKeyword(scan_.Token(), KeywordRange::Objects);
-      object.kind = KeywordOf(keyword).kind;
       object.picked = request_.macro;
+      const KeywordIndex keyword = LookupKeyword(scan_.Token(), KeywordRange::Objects);
       switch (keyword) {
         case kEmline:
           emtexSeen_ = true;
-          Emline(object);
+          object.shape = Emline();
+          Draw(object);
           break;
         case kEmlineComment:
         case kVectorComment:
-          ReadStraight(object);
+          object.shape = ReadStraight(keyword == kVectorComment);
+          Draw(object);
           scan_.SkipToEnd("%\\end");
           break;
         case kBezier:
         case kBezierComment:
-        case kBezvecComment:
-          object.pointCount = scan_.ReadBracedNumber();
-          ReadCurvePoints(object);
+        case kBezvecComment: {
+          Bezier curve{.arrow = keyword == kBezvecComment};
+          curve.pointCount = scan_.ReadBracedNumber();
+          ReadCurvePoints(curve);
+          object.shape = curve;
           Draw(object);
           scan_.SkipToEnd("%\\end");
           break;
-        case kCircleComment:
-          object.filled = false;
-          scan_.ReadPair(object.x, object.y);
-          object.radius = scan_.ReadBracedNumber() / 2;
-          Shift(object.x, object.y);
+        }
+        case kCircleComment: {
+          Circle circle;
+          scan_.ReadPair(circle.centre.x, circle.centre.y);
+          circle.radius = scan_.ReadBracedNumber() / 2;
+          Shift(circle.centre);
+          object.shape = circle;
           Draw(object);
           scan_.SkipToEnd("%\\end");
           break;
+        }
         case kPut: {
           // A place of TeX's expressions or lengths: the line is kept as it stands.
           const std::string_view place = PairsAhead(scan_.RestOfLine(), 1);
@@ -365,9 +371,11 @@ class PictureReader {
             KeepPutOverLines(object);
             break;
           }
-          scan_.ReadPair(object.x, object.y);
-          Shift(object.x, object.y);
-          PutArgument(object);
+          Point at;
+          scan_.ReadPair(at.x, at.y);
+          Shift(at);
+          object.shape = PutArgument(at);
+          Draw(object);
           break;
         }
         case kEnd: {
@@ -390,15 +398,18 @@ class PictureReader {
         default:
           // pict2e's commands, else a line the reader does not understand, or a command
           // that has no reading outside a \put: the line is kept as it stands.
-          if (!Pict2eCommand(object)) {
+          if (std::optional<Shape> shape = Pict2eCommand()) {
+            object.shape = std::move(*shape);
+            Draw(object);
+          } else {
             if (scan_.Token() == "\\polygon") pict2eSeen_ = true;
             KeepAsVerbatim(object, KeptCommand());
-            NoteEmtexSpecial(object.text);
+            NoteEmtexSpecial(object.As<Verbatim>().text);
           }
           break;
       }
       const int decimals = scan_.TakeMostDecimals();
-      if (decimals > 2 && object.kind != ObjectKind::Verbatim) {
+      if (decimals > 2 && !object.Is<Verbatim>()) {
         object.decimals = static_cast<std::uint8_t>(std::min(decimals, kMostDecimals));
       }
       if (!finished && !scan_.Failed()) picture_.objects.push_back(std::move(object));
@@ -440,134 +451,142 @@ class PictureReader {
   // pict2e's \Line and \Vector, of any slope, and its \qbezier, which gets the count
   // the editor gives a curve it draws. A \qbezier with a count in brackets stays as it
   // is: pict2e draws it in dots, where the editor's curves of pict2e mode are solid.
-  bool Pict2eCommand(PictureObject& object) {
+  std::optional<Shape> Pict2eCommand() {
     const std::string& token = scan_.Token();
     if (token == kPict2eLine || token == kPict2eVector) {
       pict2eSeen_ = true;
-      object.kind = token == kPict2eLine ? ObjectKind::Line : ObjectKind::Vector;
-      ReadStraight(object);
-      return true;
+      return ReadStraight(token == kPict2eVector);
     }
-    if (token != "\\qbezier") return false;
+    if (token != "\\qbezier") return std::nullopt;
     scan_.SkipBlanks();
-    if (scan_.Current() != '(') return false;
+    if (scan_.Current() != '(') return std::nullopt;
     pict2eSeen_ = true;
-    object.kind = ObjectKind::Bezier;
-    ReadCurvePoints(object);
-    object.pointCount = BezierPointCount(object);
-    Draw(object);
-    return true;
+    Bezier curve;
+    ReadCurvePoints(curve);
+    curve.pointCount = BezierPointCount(curve);
+    return curve;
   }
 
   // The two points of an any-slope line or vector.
-  void ReadStraight(PictureObject& object) {
-    object.anySlope = true;
-    scan_.ReadPair(object.x, object.y);
-    scan_.ReadPair(object.x2, object.y2);
-    Shift(object.x, object.y);
-    Shift(object.x2, object.y2);
-    Draw(object);
+  Line ReadStraight(bool arrow) {
+    Line line{.arrow = arrow, .anySlope = true};
+    scan_.ReadPair(line.start.x, line.start.y);
+    scan_.ReadPair(line.end.x, line.end.y);
+    Shift(line.start);
+    Shift(line.end);
+    return line;
   }
 
-  void ReadCurvePoints(PictureObject& curve) {
-    scan_.ReadPair(curve.x, curve.y);
-    scan_.ReadPair(curve.x2, curve.y2);
-    scan_.ReadPair(curve.x3, curve.y3);
-    Shift(curve.x, curve.y);
-    Shift(curve.x2, curve.y2);
-    Shift(curve.x3, curve.y3);
+  void ReadCurvePoints(Bezier& curve) {
+    scan_.ReadPair(curve.start.x, curve.start.y);
+    scan_.ReadPair(curve.control.x, curve.control.y);
+    scan_.ReadPair(curve.end.x, curve.end.y);
+    Shift(curve.start);
+    Shift(curve.control);
+    Shift(curve.end);
   }
 
-  void Emline(PictureObject& object) {
-    object.anySlope = true;
-    object.x = scan_.ReadBracedNumber();
-    object.y = scan_.ReadBracedNumber();
+  Line Emline() {
+    Line line{.anySlope = true};
+    line.start.x = scan_.ReadBracedNumber();
+    line.start.y = scan_.ReadBracedNumber();
     scan_.ReadGroup('{', '}', kGroupLength);  // the point number, given anew on writing
-    object.x2 = scan_.ReadBracedNumber();
-    object.y2 = scan_.ReadBracedNumber();
+    line.end.x = scan_.ReadBracedNumber();
+    line.end.y = scan_.ReadBracedNumber();
     scan_.ReadGroup('{', '}', kGroupLength);
-    Shift(object.x, object.y);
-    Shift(object.x2, object.y2);
-    Draw(object);
+    Shift(line.start);
+    Shift(line.end);
+    return line;
   }
 
-  // The argument of a \put. A command the editor writes becomes its object when the
-  // argument holds it exactly as the editor would write it back; anything else, and
-  // whatever would not come back the same (a \makebox of a size, a \rule in other units,
-  // a text too long to edit, more after the command), is a free \put parameter, kept
-  // as it stands.
-  void PutArgument(PictureObject& object) {
+  // The argument of a \put at the point. A command the editor writes becomes its object
+  // when the argument holds it exactly as the editor would write it back; anything else,
+  // and whatever would not come back the same (a \makebox of a size, a \rule in other
+  // units, a text too long to edit, more after the command), is a free \put parameter,
+  // kept as it stands.
+  Shape PutArgument(Point at) {
     const std::string group = scan_.ReadGroup('{', '}', kPutArgumentLength);
     NoteEmtexSpecial(group);
     scan_.BeginString(group);
     scan_.GetToken();
     NoteModeCommand();
     const KeywordIndex keyword = LookupKeyword(scan_.Token(), KeywordRange::Objects);
-    object.kind = KeywordOf(keyword).kind;
+    std::optional<Shape> shape;
     bool same = true;
     switch (keyword) {
       case kMakebox: {
+        Text text{.at = at};
         Extended width = 0, height = 0;
         scan_.ReadPair(width, height);
-        same = Justification(object) && width == 0 && height == 0;
+        same = Justification(text.justification) && width == 0 && height == 0;
         // Without its text (LaTeX takes what \put sets after it) it is kept as written.
         if (TextMissing()) {
           same = false;
           break;
         }
-        const std::string text = scan_.ReadGroup('{', '}', kPutArgumentLength);
-        same = same && text.size() <= kTextLength;
-        object.SetText(text);
+        const std::string content = scan_.ReadGroup('{', '}', kPutArgumentLength);
+        same = same && content.size() <= kTextLength;
+        text.text = EditableText(content);
+        shape = std::move(text);
         break;
       }
       case kFramebox:
       case kDashbox: {
-        object.filled = false;
-        object.dashed = keyword == kDashbox;
-        if (object.dashed) object.dashLength = scan_.ReadBracedNumber();
-        scan_.ReadPair(object.x2, object.y2);
+        Box box{.corner = at, .dashed = keyword == kDashbox};
+        if (box.dashed) box.dashLength = scan_.ReadBracedNumber();
+        scan_.ReadPair(box.size.width, box.size.height);
         scan_.SkipBlanks();
         const bool placed = scan_.Current() == '[';
-        same = Justification(object);
+        same = Justification(box.justification);
         // Without its text LaTeX takes what \put sets after the box, which shows nothing:
         // a box with an empty text, wherever it would have stood.
         if (TextMissing()) {
           if (!placed) {
-            object.justification = "cc";
+            box.justification = "cc";
             same = true;
           }
+          shape = std::move(box);
           break;
         }
-        const std::string text = scan_.ReadGroup('{', '}', kPutArgumentLength);
-        same = same && text.size() <= kTextLength;
-        if (!text.empty()) object.SetText(text);
+        const std::string content = scan_.ReadGroup('{', '}', kPutArgumentLength);
+        same = same && content.size() <= kTextLength;
+        box.text = EditableText(content);
+        shape = std::move(box);
         break;
       }
-      case kRule:
-        object.filled = true;
-        object.dashed = false;
+      case kRule: {
+        Box rule{.corner = at, .filled = true};
         // A rule raised or lowered ([-0.2pt]) is not the editor's.
         scan_.SkipBlanks();
         if (scan_.Current() == '[') {
           same = false;
           scan_.ReadGroup('[', ']', kGroupLength);
         }
-        object.x2 = RuleLength(same);
-        object.y2 = RuleLength(same);
+        rule.size.width = RuleLength(same);
+        rule.size.height = RuleLength(same);
+        shape = rule;
         break;
+      }
       case kLine:
-      case kVector:
-        LineOfSlope(object, keyword == kVector);
+      case kVector: {
+        Line line{.start = at, .arrow = keyword == kVector};
+        LineOfSlope(line);
+        shape = line;
         break;
-      case kCircle:
+      }
+      case kCircle: {
+        Circle circle{.centre = at};
         // TeX takes blanks before the star as well as after it.
         scan_.SkipBlanks();
-        object.filled = scan_.Current() == '*';
-        if (object.filled) scan_.NextChar();
-        object.radius = scan_.ReadBracedNumber() / 2;
-        NoteCircle(2 * object.radius, object.filled);
+        circle.filled = scan_.Current() == '*';
+        if (circle.filled) scan_.NextChar();
+        circle.radius = scan_.ReadBracedNumber() / 2;
+        NoteCircle(2 * circle.radius, circle.filled);
+        shape = circle;
         break;
-      case kOval:
+      }
+      case kOval: {
+        Oval oval{.centre = at};
         // pict2e's radius of the corners, \oval[R](W,H): kept as it stands.
         scan_.SkipBlanks();
         if (scan_.Current() == '[') {
@@ -575,24 +594,23 @@ class PictureReader {
           scan_.ReadGroup('[', ']', kGroupLength);
           pict2eSeen_ = true;
         }
-        scan_.ReadPair(object.x2, object.y2);
-        object.cornerX = object.x - object.x2 / 2;
-        object.cornerY = object.y - object.y2 / 2;
+        scan_.ReadPair(oval.size.width, oval.size.height);
+        oval.corner = {at.x - oval.size.width / 2, at.y - oval.size.height / 2};
         // Without its parts an oval is whole, as the editor's "[]" says.
         scan_.SkipBlanks();
-        if (scan_.Current() == '[' && !Letters(object.part)) same = false;
+        if (scan_.Current() == '[' && !Letters(oval.part)) same = false;
+        shape = std::move(oval);
         break;
+      }
       default:
-        object.kind = ObjectKind::Put;
         break;
     }
     // A macro, an expression or a unit where a number stands is TeX's, not malformed.
     if (scan_.ForgiveTexInString()) same = false;
     scan_.SkipBlanks();
-    if (!same || scan_.Current() != kEndMarker) object.kind = ObjectKind::Put;
-    if (object.kind == ObjectKind::Put) object.text = group;
+    if (!shape || !same || scan_.Current() != kEndMarker) shape = Put{.at = at, .text = group};
     scan_.EndString();
-    Draw(object);
+    return std::move(*shape);
   }
 
   // Whether the argument ends where a box's text should follow.
@@ -602,9 +620,9 @@ class PictureReader {
   }
 
   // [POSITION] of a box; a box without one (centred by LaTeX) is not the editor's.
-  bool Justification(PictureObject& box) {
+  bool Justification(std::string& justification) {
     scan_.SkipBlanks();
-    return scan_.Current() == '[' && Letters(box.justification);
+    return scan_.Current() == '[' && Letters(justification);
   }
 
   // [LETTERS] as the editor writes them back: at most two lower-case letters; anything
@@ -630,14 +648,14 @@ class PictureReader {
   // \line(A,B){L} or \vector(A,B){L}. A slope LaTeX draws (coprime, up to 6 for a line
   // and 4 for a vector) makes a LaTeX line; any other only pict2e draws, as the line to
   // (x + L·sign(A), y + L·B/|A|), or (x, y + L·sign(B)) when upright: a free-slope one.
-  void LineOfSlope(PictureObject& line, bool vector) {
+  void LineOfSlope(Line& line) {
     scan_.Expect('(');
     const Extended a = scan_.ReadNumber();
     scan_.Expect(',');
     const Extended b = scan_.ReadNumber();
     scan_.Expect(')');
     line.length = scan_.ReadBracedNumber();
-    if (LatexSlope(a, b, vector ? 4 : 6)) {
+    if (LatexSlope(a, b, line.arrow ? 4 : 6)) {
       line.anySlope = false;
       line.slopeX = static_cast<std::int16_t>(a);
       line.slopeY = static_cast<std::int16_t>(b);
@@ -648,11 +666,11 @@ class PictureReader {
     line.anySlope = true;
     const auto sign = [](Extended v) { return v > 0 ? Extended{1} : v < 0 ? Extended{-1} : Extended{0}; };
     if (a != 0) {
-      line.x2 = line.x + line.length * sign(a);
-      line.y2 = line.y + line.length * b / std::fabs(a);
+      line.end.x = line.start.x + line.length * sign(a);
+      line.end.y = line.start.y + line.length * b / std::fabs(a);
     } else {
-      line.x2 = line.x;
-      line.y2 = line.y + line.length * sign(b);
+      line.end.x = line.start.x;
+      line.end.y = line.start.y + line.length * sign(b);
     }
     line.length = 0;
   }
@@ -664,21 +682,21 @@ class PictureReader {
     return std::gcd(static_cast<int>(a), static_cast<int>(b)) <= 1;
   }
 
-  static void EndPoint(PictureObject& line) {
+  static void EndPoint(Line& line) {
     const Extended length = line.length;
+    const Point start = line.start;
     if (line.slopeX != 0) {
-      line.x2 = line.slopeX > 0 ? line.x + length : line.x - length;
-      line.y2 = line.y + length / std::abs(line.slopeX) * line.slopeY;
+      line.end.x = line.slopeX > 0 ? start.x + length : start.x - length;
+      line.end.y = start.y + length / std::abs(line.slopeX) * line.slopeY;
     } else {
-      line.x2 = line.x;
-      line.y2 = line.y + line.slopeY * length;
+      line.end.x = start.x;
+      line.end.y = start.y + line.slopeY * length;
     }
   }
 
   void KeepAsVerbatim(PictureObject& object, std::string text) {
-    object.kind = ObjectKind::Verbatim;
+    object.shape = Verbatim{std::move(text)};
     object.picked = false;
-    object.text = std::move(text);
   }
 
   // A \put's argument that starts with a command of pict2e or emTeX.
@@ -707,10 +725,10 @@ class PictureReader {
     return emtexSeen_ ? OutputMode::EmTex : OutputMode::Latex;
   }
 
-  void Shift(Extended& x, Extended& y) const {
+  void Shift(Point& point) const {
     if (!request_.macro) return;
-    x += request_.offsetX;
-    y += request_.offsetY;
+    point.x += request_.offsetX;
+    point.y += request_.offsetY;
   }
 
   void Draw(const PictureObject& object) {
@@ -746,19 +764,18 @@ std::optional<ScanError> ReadPictureText(std::string content, const ReadRequest&
   return ReadPictureText(ScanInput(std::move(content)), request, settings, picture, draw);
 }
 
-std::optional<PictureObject> ObjectOfPutText(const PictureObject& put) {
+std::optional<PictureObject> ObjectOfPutText(const Put& put) {
   Settings settings;
   Picture picture;
   const ReadRequest request{.macro = false};
   if (ReadPictureText("\\begin{picture}(0,0)\n\\put(0,0){" + put.text + "}\n\\end{picture}\n", request, settings,
                       picture, nullptr) ||
-      picture.objects.size() != 1 || picture.objects.front().kind == ObjectKind::Put) {
+      picture.objects.size() != 1 || picture.objects.front().Is<Put>()) {
     return std::nullopt;
   }
   PictureObject object = picture.objects.front();
   // Read at the origin, it goes to the put's place.
-  MoveObject(object, put.x, put.y);
-  object.picked = put.picked;
+  MoveObject(object, put.at);
   return object;
 }
 

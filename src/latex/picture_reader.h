@@ -48,7 +48,7 @@ std::optional<ScanError> ReadPictureText(std::string content, const ReadRequest&
 // What the text of a free \put parameter at the put's place reads back as, where that is
 // an object of another kind (\circle{4} is a circle): so that what is written as a
 // parameter is held as what it will be read as.
-std::optional<PictureObject> ObjectOfPutText(const PictureObject& put);
+std::optional<PictureObject> ObjectOfPutText(const Put& put);
 
 // The report of an error as the user sees it: the "Line" line with the offending line,
 // the caret under the current character, and the message with the file's name.

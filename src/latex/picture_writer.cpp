@@ -37,8 +37,7 @@ std::string Arrowhead(Extended x, Extended y, LatexSlope slope, int decimals) {
 }
 
 // A text read from more than one line keeps its line ends, written as the file's own.
-std::string TextOf(const PictureObject& object) {
-  const std::string& text = object.text;
+std::string WrittenText(const std::string& text) {
   if (text.find('\n') == std::string::npos) return text;
   std::string lines;
   for (const char c : text) {
@@ -107,62 +106,28 @@ class FileWriter {
 
   void Object(const PictureObject& object) {
     decimals_ = object.decimals;
-    const PictureObject o = AsWritten(object);
-    const std::string at = Join("\\put", Pair(o.x, o.y, decimals_), "{");
-    const std::string text = TextOf(o);
-    switch (o.kind) {
-      case ObjectKind::Verbatim:
-        out_.WriteLine(text);
-        break;
-      case ObjectKind::Text:
-        out_.Write(Join(at, "\\makebox(0,0)[", o.justification, "]"));
-        if (text.size() >= kLongText) out_.EndLine();
-        out_.WriteLine(Join("{", text, "}}"));
-        break;
-      case ObjectKind::Box:
-        WriteBox(o, at, text);
-        break;
-      case ObjectKind::Line:
-      case ObjectKind::Vector:
-        WriteStraight(o, at);
-        break;
-      case ObjectKind::Circle: {
-        SegmentWriter segments = Segments();
-        WriteCircle(segments, o, 0, 0);
-        break;
-      }
-      case ObjectKind::Oval:
-        out_.WriteLine(Join(at, "\\oval", Pair(o.x2, o.y2, decimals_), "[", o.part, "]}"));
-        break;
-      case ObjectKind::Put:
-        out_.WriteLine(Join(at, text, "}"));
-        break;
-      case ObjectKind::Bezier:
-        if (Pict2e()) {
-          // The count is kept in the comment: given one, pict2e would fall back to
-          // LaTeX's dotted curves, which fill TeX's memory.
-          out_.WriteLine(Join("%", BezierLine(o)));
-          out_.WriteLine(Join("\\qbezier", Points(o)));
-          out_.WriteLine("%\\end");
-        } else if (document_.UseBezierSty) {
-          out_.WriteLine(BezierLine(o));
-        } else {
-          out_.WriteLine(Join("%", BezierLine(o)));
-          Approximate(o);
-        }
-        break;
-      case ObjectKind::BezierVector: {
-        out_.WriteLine(Join("%\\bezvec{", FormatN(o.pointCount), "}", Points(o)));
-        out_.WriteLine(Arrowhead(o.x3, o.y3, ArrowheadSlope(o, grid_), decimals_));
-        if (Pict2e() || document_.UseBezierSty) {
-          out_.WriteLine(Pict2e() ? Join("\\qbezier", Points(o)) : BezierLine(o));
-          out_.WriteLine("%\\end");
-        } else {
-          Approximate(o);
-        }
-        break;
-      }
-    }
+    std::visit(Overloaded{
+                   [this](const Text& text) {
+                     out_.Write(Join(At(text.at), "\\makebox(0,0)[", text.justification, "]"));
+                     const std::string written = WrittenText(text.text);
+                     if (written.size() >= kLongText) out_.EndLine();
+                     out_.WriteLine(Join("{", written, "}}"));
+                   },
+                   [this](const Box& box) { WriteBox(box); },
+                   [this](const Line& line) { WriteStraight(line); },
+                   [this](const Circle& circle) {
+                     SegmentWriter segments = Segments();
+                     WriteCircle(segments, circle, decimals_);
+                   },
+                   [this](const Oval& oval) {
+                     out_.WriteLine(Join(At(oval.centre), "\\oval", Pair(oval.size.width, oval.size.height, decimals_),
+                                         "[", oval.part, "]}"));
+                   },
+                   [this](const Verbatim& kept) { out_.WriteLine(WrittenText(kept.text)); },
+                   [this](const Put& put) { out_.WriteLine(Join(At(put.at), WrittenText(put.text), "}")); },
+                   [this](const Bezier& curve) { WriteCurve(curve); },
+               },
+               AsWritten(object));
   }
 
   void Close(std::string_view rest) { out_.WriteLine(Join("\\end{picture}", rest)); }
@@ -172,35 +137,40 @@ class FileWriter {
   bool Emtex() const { return document_.Mode == OutputMode::EmTex; }
   bool Pict2e() const { return document_.Mode == OutputMode::Pict2e; }
 
-  void WriteBox(const PictureObject& o, const std::string& at, const std::string& text) {
-    if (o.filled) {
-      out_.WriteLine(Join(at, "\\rule{", Number(o.x2), "\\unitlength}{", Number(o.y2), "\\unitlength}}"));
+  // "\\put(x,y){", the opening of a command placed at the point.
+  std::string At(Point point) const { return Join("\\put", Pair(point.x, point.y, decimals_), "{"); }
+
+  void WriteBox(const Box& box) {
+    const std::string at = At(box.corner);
+    if (box.filled) {
+      out_.WriteLine(
+          Join(at, "\\rule{", Number(box.size.width), "\\unitlength}{", Number(box.size.height), "\\unitlength}}"));
       return;
     }
-    const std::string size = Pair(o.x2, o.y2, decimals_);
-    if (o.dashed) {
-      out_.Write(Join(at, "\\dashbox{", Number(o.dashLength), "}", size, "[", o.justification, "]"));
+    const std::string size = Pair(box.size.width, box.size.height, decimals_);
+    if (box.dashed) {
+      out_.Write(Join(at, "\\dashbox{", Number(box.dashLength), "}", size, "[", box.justification, "]"));
     } else {
-      out_.Write(Join(at, "\\framebox", size, "[", o.justification, "]"));
+      out_.Write(Join(at, "\\framebox", size, "[", box.justification, "]"));
     }
-    if (o.text.size() >= kLongText) out_.EndLine();
-    out_.WriteLine(Join("{", text, "}}"));
+    if (box.text.size() >= kLongText) out_.EndLine();
+    out_.WriteLine(Join("{", WrittenText(box.text), "}}"));
   }
 
-  void WriteStraight(const PictureObject& o, const std::string& at) {
-    const bool vector = o.kind == ObjectKind::Vector;
-    const char* command = vector ? "\\vector(" : "\\line(";
-    if (!o.anySlope) {
-      out_.WriteLine(Join(at, command, FormatI(o.slopeX), ",", FormatI(o.slopeY), "){", Number(o.length), "}}"));
+  void WriteStraight(const Line& line) {
+    const char* command = line.arrow ? "\\vector(" : "\\line(";
+    if (!line.anySlope) {
+      out_.WriteLine(Join(At(line.start), command, FormatI(line.slopeX), ",", FormatI(line.slopeY), "){",
+                          Number(line.length), "}}"));
       return;
     }
-    const Extended x = o.x, y = o.y, x2 = o.x2, y2 = o.y2;
+    const Extended x = line.start.x, y = line.start.y, x2 = line.end.x, y2 = line.end.y;
     if (Pict2e()) {
       // pict2e draws any slope, arrowhead and all: no comment line, no approximation.
-      out_.WriteLine(Join(vector ? kPict2eVector : kPict2eLine, Pair(x, y, decimals_), Pair(x2, y2, decimals_)));
+      out_.WriteLine(Join(line.arrow ? kPict2eVector : kPict2eLine, Pair(x, y, decimals_), Pair(x2, y2, decimals_)));
       return;
     }
-    if (vector) {
+    if (line.arrow) {
       out_.WriteLine(Join("%\\vector", Pair(x, y, decimals_), Pair(x2, y2, decimals_)));
       out_.WriteLine(Arrowhead(x2, y2, NearestLatexSlope(x2 - x, y2 - y, true), decimals_));
     } else if (!Emtex()) {
@@ -212,65 +182,90 @@ class FileWriter {
     // The one \emline of emTeX mode is the line itself; LaTeX's staircase only draws it.
     if (Emtex()) segments.decimals = decimals_;
     WriteSegment(segments, x2, y2);
-    if (vector || !Emtex()) out_.WriteLine("%\\end");
+    if (line.arrow || !Emtex()) out_.WriteLine("%\\end");
   }
 
-  std::string Points(const PictureObject& o) const {
-    return Join(Pair(o.x, o.y, decimals_), Pair(o.x2, o.y2, decimals_), Pair(o.x3, o.y3, decimals_));
+  void WriteCurve(const Bezier& curve) {
+    if (curve.arrow) {
+      out_.WriteLine(Join("%\\bezvec{", FormatN(curve.pointCount), "}", Points(curve)));
+      out_.WriteLine(Arrowhead(curve.end.x, curve.end.y, ArrowheadSlope(curve, grid_), decimals_));
+      if (Pict2e() || document_.UseBezierSty) {
+        out_.WriteLine(Pict2e() ? Join("\\qbezier", Points(curve)) : BezierLine(curve));
+        out_.WriteLine("%\\end");
+      } else {
+        Approximate(curve);
+      }
+    } else if (Pict2e()) {
+      // The count is kept in the comment: given one, pict2e would fall back to LaTeX's
+      // dotted curves, which fill TeX's memory.
+      out_.WriteLine(Join("%", BezierLine(curve)));
+      out_.WriteLine(Join("\\qbezier", Points(curve)));
+      out_.WriteLine("%\\end");
+    } else if (document_.UseBezierSty) {
+      out_.WriteLine(BezierLine(curve));
+    } else {
+      out_.WriteLine(Join("%", BezierLine(curve)));
+      Approximate(curve);
+    }
   }
 
-  std::string BezierLine(const PictureObject& o) const {
-    return Join("\\bezier{", FormatN(o.pointCount), "}", Points(o));
+  std::string Points(const Bezier& curve) const {
+    return Join(Pair(curve.start.x, curve.start.y, decimals_), Pair(curve.control.x, curve.control.y, decimals_),
+                Pair(curve.end.x, curve.end.y, decimals_));
   }
 
-  void Approximate(const PictureObject& o) {
+  std::string BezierLine(const Bezier& curve) const {
+    return Join("\\bezier{", FormatN(curve.pointCount), "}", Points(curve));
+  }
+
+  void Approximate(const Bezier& curve) {
     SegmentWriter segments = Segments();
-    WriteBezierApproximation(segments, o, 0, 0);
+    WriteBezierApproximation(segments, curve);
     out_.WriteLine("%\\end");
   }
 
   // The object as its file gives it back: its points relative to the file's origin, every
   // number as it is written. Approximations, arrowheads and slopes are worked out from
   // these, so that the file read back writes the same lines again.
-  PictureObject AsWritten(const PictureObject& object) const {
-    PictureObject o = object;
+  Shape AsWritten(const PictureObject& object) const {
     const auto number = [this](Extended value) { return WrittenValue(value, decimals_); };
-    const auto point = [&](Extended& x, Extended& y) {
-      x = number(x - originX_);
-      y = number(y - originY_);
-    };
-    point(o.x, o.y);
-    switch (o.kind) {
-      case ObjectKind::Box:
-        o.x2 = number(o.x2);
-        o.y2 = number(o.y2);
-        o.dashLength = number(o.dashLength);
-        break;
-      case ObjectKind::Line:
-      case ObjectKind::Vector:
-        if (o.anySlope) {
-          point(o.x2, o.y2);
-        } else {
-          o.length = number(o.length);
-        }
-        break;
-      case ObjectKind::Circle:
-        o.radius = number(2 * o.radius) / 2;  // the file gives the diameter
-        break;
-      case ObjectKind::Oval:
-        o.x2 = number(o.x2);
-        o.y2 = number(o.y2);
-        break;
-      case ObjectKind::Bezier:
-      case ObjectKind::BezierVector:
-        point(o.x2, o.y2);
-        point(o.x3, o.y3);
-        o.pointCount = WrittenWhole(o.pointCount);
-        break;
-      default:
-        break;
-    }
-    return o;
+    const auto point = [&](Point p) { return Point{number(p.x - originX_), number(p.y - originY_)}; };
+    const auto size = [&](Size s) { return Size{number(s.width), number(s.height)}; };
+    Shape shape = object.shape;
+    std::visit(Overloaded{
+                   [&](Text& text) { text.at = point(text.at); },
+                   [&](Box& box) {
+                     box.corner = point(box.corner);
+                     box.size = size(box.size);
+                     box.dashLength = number(box.dashLength);
+                   },
+                   [&](Line& line) {
+                     line.start = point(line.start);
+                     if (line.anySlope) {
+                       line.end = point(line.end);
+                     } else {
+                       line.length = number(line.length);
+                     }
+                   },
+                   [&](Circle& circle) {
+                     circle.centre = point(circle.centre);
+                     circle.radius = number(2 * circle.radius) / 2;  // the file gives the diameter
+                   },
+                   [&](Oval& oval) {
+                     oval.centre = point(oval.centre);
+                     oval.size = size(oval.size);
+                   },
+                   [](Verbatim&) {},
+                   [&](Put& put) { put.at = point(put.at); },
+                   [&](Bezier& curve) {
+                     curve.start = point(curve.start);
+                     curve.control = point(curve.control);
+                     curve.end = point(curve.end);
+                     curve.pointCount = WrittenWhole(curve.pointCount);
+                   },
+               },
+               shape);
+    return shape;
   }
 
   // A number of the object being written, in its decimals.
@@ -301,7 +296,7 @@ void WritePicture(PictureText& out, const Picture& picture, const Settings& sett
   const Document document = AsWritten(picture.document);
   const bool macro = request.macro;
   // A macro's objects are written from its lower-left corner.
-  const Box box = macro ? BoundingBox(picture.objects, true) : Box{.minX = 0, .minY = 0};
+  const Extent box = macro ? BoundingBox(picture.objects, true) : Extent{.minX = 0, .minY = 0};
   const PictureFrame noFrame;
   const PictureFrame& frame = macro ? noFrame : picture.frame;
   FileWriter writer(out, settings, document, box.minX, box.minY);
@@ -309,9 +304,9 @@ void WritePicture(PictureText& out, const Picture& picture, const Settings& sett
   writer.KeptLines(frame);
   const auto first = std::find_if(picture.objects.begin(), picture.objects.end(),
                                   [macro](const PictureObject& object) { return IsWritten(object, macro); });
-  const std::string_view next = first == picture.objects.end()         ? std::string_view()
-                                : first->kind == ObjectKind::Verbatim ? std::string_view(first->text)
-                                                                       : std::string_view("\\");
+  const std::string_view next = first == picture.objects.end() ? std::string_view()
+                                : first->Is<Verbatim>()         ? std::string_view(first->As<Verbatim>().text)
+                                                                : std::string_view("\\");
   writer.Preamble(frame, WithOffsetBefore(macro ? Pair(box.maxX - box.minX, box.maxY - box.minY)
                                                 : PictureBoxPairs(picture, request.unchanged),
                                           next));

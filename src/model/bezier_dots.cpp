@@ -2,22 +2,22 @@
 
 namespace pondra {
 
-LatexSlope ArrowheadSlope(const PictureObject& curve, const PixelGrid& grid) {
+LatexSlope ArrowheadSlope(const Bezier& curve, const PixelGrid& grid) {
   ScreenPoint from;
   ScreenPoint to;
-  if (curve.x2 == curve.x3 && curve.y2 == curve.y3) {
+  if (curve.control == curve.end) {
     // A curve whose control point lies on its end (confirmed without a drag) is straight,
     // and its dots crowd together at the end, too close to look back along.
-    from = WorldToScreen(grid, curve.x, curve.y);
-    to = WorldToScreen(grid, curve.x3, curve.y3);
+    from = WorldToScreen(grid, curve.start.x, curve.start.y);
+    to = WorldToScreen(grid, curve.end.x, curve.end.y);
   } else if (const BezierDotEnds ends = PlotBezierDots(curve, grid, [](ScreenPoint) {}); ends.referencePlotted) {
     from = ends.reference;
     to = ends.last;
   } else {
     // Too few dots to look back along: the curve ends in the direction from its control
     // point to its end point.
-    from = WorldToScreen(grid, curve.x2, curve.y2);
-    to = WorldToScreen(grid, curve.x3, curve.y3);
+    from = WorldToScreen(grid, curve.control.x, curve.control.y);
+    to = WorldToScreen(grid, curve.end.x, curve.end.y);
   }
   return NearestLatexSlope(static_cast<Extended>(to.x - from.x), static_cast<Extended>(from.y - to.y), true);
 }

@@ -24,23 +24,24 @@ struct BezierDotEnds {
 
 // Calls plot(ScreenPoint) for every dot from the start of the curve to its end.
 template <typename Plot>
-BezierDotEnds PlotBezierDots(const PictureObject& curve, const PixelGrid& grid, Plot&& plot) {
+BezierDotEnds PlotBezierDots(const Bezier& curve, const PixelGrid& grid, Plot&& plot) {
   // n is half the point count, so the dots lie about one picture unit of polygon apart.
   Extended n = curve.pointCount / 2;
   if (!std::isfinite(n) || n < 1) n = 1;
   if (n > kMostBezierHalves) n = kMostBezierHalves;
 
-  const Extended bx = 2 * (curve.x2 - curve.x);
-  const Extended ax = ((curve.x3 - curve.x) - bx) / n;
-  const Extended by = 2 * (curve.y2 - curve.y);
-  const Extended ay = ((curve.y3 - curve.y) - by) / n;
+  const Point start = curve.start;
+  const Extended bx = 2 * (curve.control.x - start.x);
+  const Extended ax = ((curve.end.x - start.x) - bx) / n;
+  const Extended by = 2 * (curve.control.y - start.y);
+  const Extended ay = ((curve.end.y - start.y) - by) / n;
 
   BezierDotEnds ends;
   for (long i = 0; i < n + 1; i += 2) {
     const Extended step = static_cast<Extended>(i);
     const Extended dx = (step * ax + bx) / n * step;
     const Extended dy = (step * ay + by) / n * step;
-    ends.last = WorldToScreen(grid, curve.x + dx, curve.y + dy);
+    ends.last = WorldToScreen(grid, start.x + dx, start.y + dy);
     plot(ends.last);
     // A dot a few steps back from the end gives the arrow its direction; the last two
     // dots alone are too close to tell one LaTeX slope from the next.
@@ -55,6 +56,6 @@ BezierDotEnds PlotBezierDots(const PictureObject& curve, const PixelGrid& grid, 
 // The LaTeX \vector slope nearest to the direction, in pixels with y upwards, in which
 // the curve's dots on the grid reach its end. Only the file needs it: the screen marks
 // the head with a ring.
-LatexSlope ArrowheadSlope(const PictureObject& curve, const PixelGrid& grid);
+LatexSlope ArrowheadSlope(const Bezier& curve, const PixelGrid& grid);
 
 }  // namespace pondra

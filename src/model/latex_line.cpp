@@ -5,18 +5,19 @@
 
 namespace pondra {
 
-Extended LatexLength(const PictureObject& line) {
-  const Extended length = std::fabs(line.x2 - line.x);
-  return length != 0 ? length : std::fabs(line.y2 - line.y);
+Extended LatexLength(const Line& line) {
+  const Extended length = std::fabs(line.end.x - line.start.x);
+  return length != 0 ? length : std::fabs(line.end.y - line.start.y);
 }
 
-void EndOnSlope(PictureObject& line, Extended towardX, Extended towardY) {
+void EndOnSlope(Line& line, Point toward) {
+  const Point start = line.start;
   if (std::abs(line.slopeX) >= std::abs(line.slopeY)) {
-    line.x2 = towardX;
-    line.y2 = line.slopeX == 0 ? line.y : line.y + (towardX - line.x) * line.slopeY / line.slopeX;
+    line.end.x = toward.x;
+    line.end.y = line.slopeX == 0 ? start.y : start.y + (toward.x - start.x) * line.slopeY / line.slopeX;
   } else {
-    line.y2 = towardY;
-    line.x2 = line.x + (towardY - line.y) * line.slopeX / line.slopeY;
+    line.end.y = toward.y;
+    line.end.x = start.x + (toward.y - start.y) * line.slopeX / line.slopeY;
   }
   line.length = LatexLength(line);
 }

@@ -8,11 +8,11 @@ namespace pondra {
 
 // LaTeX's length argument: the horizontal extent, or the vertical one for a vertical
 // line.
-Extended LatexLength(const PictureObject& line);
+Extended LatexLength(const Line& line);
 
 // Ends the line, going from (x, y) toward (towardX, towardY), on its slope pair: in that
 // point's column, or in its row for slopes steeper than 45 degrees; a line without a
 // slope pair stays level. Sets the length to match.
-void EndOnSlope(PictureObject& line, Extended towardX, Extended towardY);
+void EndOnSlope(Line& line, Point toward);
 
 }  // namespace pondra

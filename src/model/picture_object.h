@@ -7,14 +7,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "model/bounded_string.h"
 #include "model/document.h"
+#include "model/geometry.h"
 #include "model/numbers.h"
+#include "model/style.h"
 
 namespace pondra {
 
+// The kinds of object, by name: a shape and, for a line or a curve, whether it ends in
+// an arrowhead.
 enum class ObjectKind : std::uint8_t {
   Text = 0,
   Box = 1,
@@ -31,49 +36,120 @@ enum class ObjectKind : std::uint8_t {
 inline constexpr std::size_t kTextLength = 255;
 inline constexpr std::size_t kJustificationLength = 2;
 
-// One object, a plain value: copied, compared and stored like a number. The common part
-// comes first; of the members after it each kind uses only its own (see each group), and
-// nothing reads another kind's.
-struct PictureObject {
-  Extended x = 0;   // reference point, lower-left corner, start point or centre
-  Extended y = 0;
-  Extended x2 = 0;  // width and height, end point or control point
-  Extended y2 = 0;
-  bool picked = false;
-  ObjectKind kind = ObjectKind::Text;
+// A text typed or read for editing, cut to kTextLength.
+inline std::string EditableText(std::string_view content) { return Bounded(content, kTextLength); }
 
-  // Text, Put, Verbatim, Box: at most kTextLength characters, unless read as it stands.
+// The shapes, one plain struct each. A text, box or put holds at most kTextLength
+// characters, unless read as it stands; a justification is horizontal l/r/c, then
+// vertical t/b/c.
+struct Text {
+  Point at{};
   std::string text{};
-  std::string justification{};  // horizontal l/r/c, then vertical t/b/c
-  // Box (filled also for Circle: a disc).
+  std::string justification{};
+  bool operator==(const Text&) const = default;
+};
+
+// A frame with a text inside (dashed or not), or a filled rule, which has no text.
+struct Box {
+  Point corner{};  // lower left, where the size is positive
+  Size size{};
+  std::string text{};
+  std::string justification{};
   bool dashed = false;
   bool filled = false;
   Extended dashLength = 0;
-  // Line, Vector: a LaTeX line's slope and length; an any-slope line has only its ends.
+  bool operator==(const Box&) const = default;
+};
+
+// A line or a vector: of a LaTeX slope pair and length, which its end agrees with, or of
+// any slope, given by its ends alone.
+struct Line {
+  Point start{};
+  Point end{};
+  bool arrow = false;
   bool anySlope = false;
   std::int16_t slopeX = 0;
   std::int16_t slopeY = 0;
   Extended length = 0;
-  // Circle.
+  bool operator==(const Line&) const = default;
+};
+
+// A circle, or a disc where it is filled.
+struct Circle {
+  Point centre{};
   Extended radius = 0;
-  // Oval: the lower-left corner, always (x - x2/2, y - y2/2), and the part letters.
-  Extended cornerX = 0;
-  Extended cornerY = 0;
+  bool filled = false;
+  bool operator==(const Circle&) const = default;
+};
+
+// An oval about its centre, or the part of it its letters name; its lower-left corner is
+// kept as well, always (centre - size/2), as the file gave it.
+struct Oval {
+  Point centre{};
+  Size size{};
+  Point corner{};
   std::string part{};
-  // Bezier, BezierVector: the end point and the number of points.
-  Extended x3 = 0;
-  Extended y3 = 0;
+  bool operator==(const Oval&) const = default;
+};
+
+// A line of LaTeX the reader did not understand, written back unchanged.
+struct Verbatim {
+  std::string text{};
+  bool operator==(const Verbatim&) const = default;
+};
+
+// A \put of a parameter of the user's own, written as it stands.
+struct Put {
+  Point at{};
+  std::string text{};
+  bool operator==(const Put&) const = default;
+};
+
+// A quadratic Bezier curve, with an arrowhead at its end or without, and the number of
+// points LaTeX plots it with.
+struct Bezier {
+  Point start{};
+  Point control{};
+  Point end{};
   Extended pointCount = 0;
+  bool arrow = false;
+  bool operator==(const Bezier&) const = default;
+};
+
+using Shape = std::variant<Text, Box, Line, Circle, Oval, Verbatim, Put, Bezier>;
+
+// One object, a plain value: copied, compared and stored like a number. Whatever is done
+// to every kind of object is a visit of its shape, so that a new kind left out of one
+// fails to compile.
+struct PictureObject {
+  Shape shape{};
+  Style style{};
   // Read with numbers finer than the editor's two decimals: written with this many (at
   // most six), so that a picture from elsewhere comes back where it was; 0 for the
   // editor's own. A change to the object ends it.
   std::uint8_t decimals = 0;
+  bool picked = false;
 
-  // Stores a text typed or read for editing, cut to kTextLength.
-  void SetText(std::string_view content) { text = Bounded(content, kTextLength); }
+  ObjectKind kind() const;
+  template <typename Kind>
+  bool Is() const {
+    return std::holds_alternative<Kind>(shape);
+  }
+  template <typename Kind>
+  Kind& As() {
+    return std::get<Kind>(shape);
+  }
+  template <typename Kind>
+  const Kind& As() const {
+    return std::get<Kind>(shape);
+  }
 
   bool operator==(const PictureObject&) const = default;
 };
+
+// The text an object shows or writes as it stands: a text's, a box's, a put's parameter
+// or a kept line; empty for the other kinds.
+const std::string& TextOf(const PictureObject& object);
 
 // What a picture file held around its objects that the reader does not understand,
 // kept so that a picture from elsewhere is written back whole.
@@ -137,10 +213,18 @@ struct Picture {
 
 // Adds the vector to every point of the object; sizes, radii and a LaTeX line's slope
 // and length stay. A moved object is written as the editor writes numbers.
-void MoveObject(PictureObject& object, Extended dx, Extended dy);
+void MoveObject(PictureObject& object, Point by);
 
 // Four points for every picture unit of a Bezier curve's control polygon: the count a
 // curve gets when it is drawn, or read without one.
-Extended BezierPointCount(const PictureObject& curve);
+Extended BezierPointCount(const Bezier& curve);
+
+// Calls the one of the callables that takes the shape.
+template <typename... Callables>
+struct Overloaded : Callables... {
+  using Callables::operator()...;
+};
+template <typename... Callables>
+Overloaded(Callables...) -> Overloaded<Callables...>;
 
 }  // namespace pondra

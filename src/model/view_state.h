@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "model/geometry.h"
 #include "model/numbers.h"
 
 namespace pondra {
@@ -24,10 +25,7 @@ struct ScreenPoint {
   bool operator==(const ScreenPoint&) const = default;
 };
 
-struct WorldPoint {
-  Extended x = 0;
-  Extended y = 0;
-};
+using WorldPoint = Point;
 
 // What turns picture units into pixels of the drawing area: the view, and the area's
 // lowest row, where the view's originY lies.
@@ -41,6 +39,7 @@ ScreenPoint WorldToScreen(const ViewState& view, int areaBottom, Extended x, Ext
 inline ScreenPoint WorldToScreen(const PixelGrid& grid, Extended x, Extended y) {
   return WorldToScreen(grid.view, grid.areaBottom, x, y);
 }
+inline ScreenPoint WorldToScreen(const PixelGrid& grid, Point point) { return WorldToScreen(grid, point.x, point.y); }
 
 // The grid a picture file is written on, where the file depends on pixels (the
 // direction of a Bezier vector's head): the 640x480 screen of a start without a -g

@@ -22,14 +22,10 @@ void DrawCentredMarker(Editor& editor, Extended x, Extended y, const char* marke
   screen.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
 }
 
-void DrawTextMarker(Editor& editor, const PictureObject& text) { DrawCentredMarker(editor, text.x, text.y, "T"); }
-
-void DrawPutMarker(Editor& editor, const PictureObject& put) { DrawCentredMarker(editor, put.x, put.y, "U"); }
-
-void DrawBoxObject(Editor& editor, const PictureObject& box) {
+void DrawBoxObject(Editor& editor, const Box& box) {
   Raster& screen = editor.platform.Graphics();
-  const ScreenPoint lowerLeft = WorldToScreen(editor, box.x, box.y);
-  const ScreenPoint upperRight = WorldToScreen(editor, box.x + box.x2, box.y + box.y2);
+  const ScreenPoint lowerLeft = WorldToScreen(editor, box.corner);
+  const ScreenPoint upperRight = WorldToScreen(editor, box.corner.x + box.size.width, box.corner.y + box.size.height);
   if (box.filled) {
     // A rule has no text to show.
     screen.Bar(lowerLeft.x, lowerLeft.y, upperRight.x, upperRight.y);
@@ -42,18 +38,18 @@ void DrawBoxObject(Editor& editor, const PictureObject& box) {
   DrawBoxText(editor, box);
 }
 
-void DrawLineObject(Editor& editor, const PictureObject& line) {
+void DrawLineObject(Editor& editor, const Line& line) {
   Raster& screen = editor.platform.Graphics();
-  const ScreenPoint start = WorldToScreen(editor, line.x, line.y);
-  const ScreenPoint end = WorldToScreen(editor, line.x2, line.y2);
+  const ScreenPoint start = WorldToScreen(editor, line.start);
+  const ScreenPoint end = WorldToScreen(editor, line.end);
   screen.Line(start.x, start.y, end.x, end.y);
   // A small ring marks the head, so the preview need not know the arrow's slope.
-  if (line.kind == ObjectKind::Vector) screen.Circle(end.x, end.y, 3);
+  if (line.arrow) screen.Circle(end.x, end.y, 3);
 }
 
-void DrawCircleObject(Editor& editor, const PictureObject& circle) {
+void DrawCircleObject(Editor& editor, const Circle& circle) {
   Raster& screen = editor.platform.Graphics();
-  const ScreenPoint centre = WorldToScreen(editor, circle.x, circle.y);
+  const ScreenPoint centre = WorldToScreen(editor, circle.centre);
   const ViewState& view = editor.view;
   if (circle.filled) {
     screen.FillEllipse(centre.x, centre.y, NintInt16(view.scaleX * circle.radius),
@@ -167,12 +163,12 @@ void DrawSide(Raster& screen, Side side, Pixel start, Pixel middle, Pixel end) {
   }
 }
 
-void DrawOvalObject(Editor& editor, const PictureObject& oval) {
+void DrawOvalObject(Editor& editor, const Oval& oval) {
   Raster& screen = editor.platform.Graphics();
-  const Extended cornerX = oval.cornerX;
-  const Extended cornerY = oval.cornerY;
-  const Extended w = oval.x2;
-  const Extended h = oval.y2;
+  const Extended cornerX = oval.corner.x;
+  const Extended cornerY = oval.corner.y;
+  const Extended w = oval.size.width;
+  const Extended h = oval.size.height;
 
   Extended r = NintInt16(w / 2);
   if (r > h / 2) r = NintInt16(h / 2);
@@ -199,72 +195,58 @@ void DrawOvalObject(Editor& editor, const PictureObject& oval) {
   if (pieces.upperLeft) screen.Arc(xa, yb, 90, 180, rp);
 }
 
-void DrawBezierObject(Editor& editor, const PictureObject& curve) {
+void DrawBezierObject(Editor& editor, const Bezier& curve) {
   Raster& screen = editor.platform.Graphics();
   const int colour = screen.Colour();
   const BezierDotEnds ends =
       PlotBezierDots(curve, CurrentGrid(editor), [&](ScreenPoint dot) { screen.PutPixel(dot.x, dot.y, colour); });
-  if (curve.kind == ObjectKind::BezierVector) screen.Circle(ends.last.x, ends.last.y, 3);
+  if (curve.arrow) screen.Circle(ends.last.x, ends.last.y, 3);
 }
 
 }  // namespace
 
 void DrawObject(Editor& editor, const PictureObject& object) {
-  switch (object.kind) {
-    case ObjectKind::Text:
-      DrawTextMarker(editor, object);
-      break;
-    case ObjectKind::Box:
-      DrawBoxObject(editor, object);
-      break;
-    case ObjectKind::Line:
-    case ObjectKind::Vector:
-      DrawLineObject(editor, object);
-      break;
-    case ObjectKind::Circle:
-      DrawCircleObject(editor, object);
-      break;
-    case ObjectKind::Oval:
-      DrawOvalObject(editor, object);
-      break;
-    case ObjectKind::Verbatim:
-      // Raw LaTeX has no shape the editor could preview.
-      break;
-    case ObjectKind::Put:
-      DrawPutMarker(editor, object);
-      break;
-    case ObjectKind::Bezier:
-    case ObjectKind::BezierVector:
-      DrawBezierObject(editor, object);
-      break;
-  }
+  std::visit(Overloaded{
+                 [&](const Text& text) { DrawCentredMarker(editor, text.at.x, text.at.y, "T"); },
+                 [&](const Box& box) { DrawBoxObject(editor, box); },
+                 [&](const Line& line) { DrawLineObject(editor, line); },
+                 [&](const Circle& circle) { DrawCircleObject(editor, circle); },
+                 [&](const Oval& oval) { DrawOvalObject(editor, oval); },
+                 // Raw LaTeX has no shape the editor could preview.
+                 [](const Verbatim&) {},
+                 [&](const Put& put) { DrawCentredMarker(editor, put.at.x, put.at.y, "U"); },
+                 [&](const Bezier& curve) { DrawBezierObject(editor, curve); },
+             },
+             object.shape);
 }
 
-void DrawBoxText(Editor& editor, const PictureObject& box) {
+void DrawBoxText(Editor& editor, const Box& box) {
   if (box.text.empty()) return;
   // Each letter is read for what it means to LaTeX, l and r across, t and b up and
   // down, so a stray or missing letter leaves that direction centred as LaTeX would.
   HorizontalJustify horizontal = HorizontalJustify::Centre;
   VerticalJustify vertical = VerticalJustify::Centre;
-  Extended anchorX = box.x + box.x2 / 2;
-  Extended anchorY = box.y + box.y2 / 2;
+  const Point corner = box.corner;
+  const Size size = box.size;
+  Extended anchorX = corner.x + size.width / 2;
+  Extended anchorY = corner.y + size.height / 2;
   for (const char letter : box.justification) {
     switch (letter) {
       case 'l':
         horizontal = HorizontalJustify::Left;
-        anchorX = box.x;
+        anchorX = corner.x;
         break;
       case 'r':
         horizontal = HorizontalJustify::Right;
-        anchorX = box.x + box.x2;
+        anchorX = corner.x + size.width;
         break;
       case 't':
         vertical = VerticalJustify::Top;
-        anchorY = box.y + box.y2;
+        anchorY = corner.y + size.height;
         break;
       case 'b':
         vertical = VerticalJustify::Bottom;
-        anchorY = box.y;
+        anchorY = corner.y;
         break;
       default:
         break;

@@ -16,6 +16,8 @@ ScreenPoint WorldToScreen(const Editor& editor, Extended x, Extended y) {
   return WorldToScreen(editor.view, editor.layout.areaBottom, x, y);
 }
 
+ScreenPoint WorldToScreen(const Editor& editor, Point point) { return WorldToScreen(editor, point.x, point.y); }
+
 PixelGrid CurrentGrid(const Editor& editor) { return PixelGrid{editor.view, editor.layout.areaBottom}; }
 
 WorldPoint ScreenToWorld(const Editor& editor, int px, int py) {

@@ -14,6 +14,7 @@ enum class PanDirection { Up, Down, Left, Right };
 PixelGrid CurrentGrid(const Editor& editor);
 
 ScreenPoint WorldToScreen(const Editor& editor, Extended x, Extended y);
+ScreenPoint WorldToScreen(const Editor& editor, Point point);
 WorldPoint ScreenToWorld(const Editor& editor, int px, int py);
 
 // Whether the view can be scaled by the factor: it is positive and finite, and so is the

@@ -13,7 +13,6 @@ using testing::BoxObject;
 using testing::CircleObject;
 using testing::CurveObject;
 using testing::FreeObject;
-using testing::NewObject;
 using testing::OvalObject;
 using testing::SlopedObject;
 using testing::TextObject;
@@ -115,7 +114,7 @@ TEST(HitTestTest, SmallObjectsAreHitFromTheNearestPixelWhenZoomedOut) {
 }
 
 TEST(HitTestTest, InsideAnAreaEdgesIncluded) {
-  const PictureRectangle area{0, 0, 100, 50};
+  const Rectangle area{{0, 0}, {100, 50}};
   struct Case {
     const char* name;
     PictureObject object;

@@ -10,7 +10,8 @@ namespace {
 std::vector<std::string> Texts(const ObjectList& list) {
   std::vector<std::string> texts;
   for (const PictureObject& o : list) {
-    texts.push_back(o.text + "@" + std::to_string(static_cast<int>(o.x)) + (o.picked ? "*" : ""));
+    const Text& text = o.As<Text>();
+    texts.push_back(text.text + "@" + std::to_string(static_cast<int>(text.at.x)) + (o.picked ? "*" : ""));
   }
   return texts;
 }
@@ -28,7 +29,7 @@ void Fill(ObjectList& list, const std::vector<std::pair<const char*, bool>>& tex
 TEST(ListOperationsTest, CopiesOfEachSourceFollowOneAnotherBehindTheOldObjects) {
   ObjectList list;
   Fill(list, {{"A", true}, {"n", false}, {"B", true}});
-  CopyPicked(list, 5, 0, 3);
+  CopyPicked(list, {5, 0}, 3);
   EXPECT_EQ(Texts(list), (std::vector<std::string>{"A@0", "n@100", "B@200", "A@5*", "A@10*", "A@15*", "B@205*",
                                                     "B@210*", "B@215*"}));
 }
@@ -36,9 +37,9 @@ TEST(ListOperationsTest, CopiesOfEachSourceFollowOneAnotherBehindTheOldObjects) 
 TEST(ListOperationsTest, MoveKeepsPlacesAndPicksAndACountBelowOneCopiesNothing) {
   ObjectList list;
   Fill(list, {{"A", true}, {"n", false}});
-  ShiftPicked(list, 5, 0);
+  ShiftPicked(list, {5, 0});
   EXPECT_EQ(Texts(list), (std::vector<std::string>{"A@5*", "n@100"}));
-  CopyPicked(list, 5, 0, 0);
+  CopyPicked(list, {5, 0}, 0);
   EXPECT_EQ(Texts(list), (std::vector<std::string>{"A@5", "n@100"}));
 }
 
@@ -47,7 +48,7 @@ TEST(ListOperationsTest, MovingShiftsEveryPointButNoSize) {
   testing::AppendEveryKind(list);
   ObjectList expected;
   testing::AppendEveryKind(expected, 3, -2);
-  for (PictureObject& o : list) MoveObject(o, 3, -2);
+  for (PictureObject& o : list) MoveObject(o, {3, -2});
   testing::ExpectSameObjects(expected, list, 0);
 }
 

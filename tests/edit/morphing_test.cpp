@@ -18,32 +18,32 @@ PictureObject& Picked(ObjectList& list, PictureObject object) {
 
 TEST(MorphingTest, PlusFiveTimesThenMinusFiveTimesComesBack) {
   ObjectList list;
-  PictureObject& box = Picked(list, testing::BoxObject(0, 0, 10, 10));
+  Box& box = Picked(list, testing::BoxObject(0, 0, 10, 10)).As<Box>();
   MorphPoints points;
   points.Add({0, 0});
   for (int i = 0; i < 5; ++i) ScaleStep(list, points, kGrow, kGrow);
-  EXPECT_EQ(box.x, 0);
-  EXPECT_NEAR(static_cast<double>(box.x2), 10 * std::pow(1.05, 5), 1e-12);
+  EXPECT_EQ(box.corner.x, 0);
+  EXPECT_NEAR(static_cast<double>(box.size.width), 10 * std::pow(1.05, 5), 1e-12);
   for (int i = 0; i < 5; ++i) ScaleStep(list, points, 1 / kGrow, 1 / kGrow);
-  EXPECT_NEAR(static_cast<double>(box.x2), 10, 1e-12);
-  EXPECT_NEAR(static_cast<double>(box.y2), 10, 1e-12);
+  EXPECT_NEAR(static_cast<double>(box.size.width), 10, 1e-12);
+  EXPECT_NEAR(static_cast<double>(box.size.height), 10, 1e-12);
 }
 
 TEST(MorphingTest, ACircleTakesTheMeanFactorAndItsCentreMoves) {
   ObjectList list;
-  PictureObject& circle = Picked(list, testing::CircleObject(30, 40, 10));
+  Circle& circle = Picked(list, testing::CircleObject(30, 40, 10)).As<Circle>();
   MorphPoints points;
   points.Add({0, 0});
   ScaleStep(list, points, 1, kGrow);  // the Up key
   EXPECT_EQ(circle.radius, 10 * (1 + kGrow) / 2);
-  EXPECT_EQ(circle.x, 30);
-  EXPECT_EQ(circle.y, 40 * kGrow);
+  EXPECT_EQ(circle.centre.x, 30);
+  EXPECT_EQ(circle.centre.y, 40 * kGrow);
 }
 
 TEST(MorphingTest, LatexLinesKeepTheirSlopeOnlyWhenScaledEvenly) {
   ObjectList list;
-  PictureObject& diagonal = Picked(list, testing::SlopedObject(ObjectKind::Line, 0, 0, 1, 1, 10));
-  PictureObject& upright = Picked(list, testing::SlopedObject(ObjectKind::Vector, 20, 0, 0, 1, 10));
+  Line& diagonal = Picked(list, testing::SlopedObject(ObjectKind::Line, 0, 0, 1, 1, 10)).As<Line>();
+  Line& upright = Picked(list, testing::SlopedObject(ObjectKind::Vector, 20, 0, 0, 1, 10)).As<Line>();
   MorphPoints points;
   points.Add({0, 0});
   ScaleStep(list, points, kGrow, kGrow);
@@ -52,7 +52,7 @@ TEST(MorphingTest, LatexLinesKeepTheirSlopeOnlyWhenScaledEvenly) {
   ScaleStep(list, points, kGrow, 1);  // the Right key
   EXPECT_TRUE(diagonal.anySlope);
   EXPECT_FALSE(upright.anySlope);
-  EXPECT_EQ(upright.length, std::fabs(upright.y - upright.y2));
+  EXPECT_EQ(upright.length, std::fabs(upright.start.y - upright.end.y));
 }
 
 TEST(MorphingTest, OfEquallyNearPointsTheFirstWinsAndFarPointsReuseTheLastAnswer) {
@@ -67,13 +67,13 @@ TEST(MorphingTest, OfEquallyNearPointsTheFirstWinsAndFarPointsReuseTheLastAnswer
 
 TEST(MorphingTest, WithoutAUsableMorphingPointNothingIsScaled) {
   ObjectList list;
-  PictureObject& box = Picked(list, testing::BoxObject(0, 0, 10, 10));
+  Box& box = Picked(list, testing::BoxObject(0, 0, 10, 10)).As<Box>();
   MorphPoints none;
   MorphPoints far;
   far.Add({5000, 5000});
   for (MorphPoints* points : {&none, &far}) {
     ScaleStep(list, *points, kGrow, kGrow);
-    EXPECT_EQ(box.x2, 10);
+    EXPECT_EQ(box.size.width, 10);
   }
 }
 
@@ -81,14 +81,14 @@ TEST(MorphingTest, WithoutAUsableMorphingPointNothingIsScaled) {
 // corner stays the centre less half the size.
 TEST(MorphingTest, AnOvalKeepsItsCornerWithItsCentre) {
   ObjectList list;
-  PictureObject& oval = Picked(list, testing::OvalObject(10, 10, 20, 10));
+  Oval& oval = Picked(list, testing::OvalObject(10, 10, 20, 10)).As<Oval>();
   MorphPoints points;
   points.Add({10, 10});
   points.Add({0, 5});  // nearest to the corner
   ScaleStep(list, points, kGrow, kGrow);
-  EXPECT_EQ(oval.x, 10);
-  EXPECT_EQ(oval.cornerX, oval.x - oval.x2 / 2);
-  EXPECT_EQ(oval.cornerY, oval.y - oval.y2 / 2);
+  EXPECT_EQ(oval.centre.x, 10);
+  EXPECT_EQ(oval.corner.x, oval.centre.x - oval.size.width / 2);
+  EXPECT_EQ(oval.corner.y, oval.centre.y - oval.size.height / 2);
 }
 
 }  // namespace

@@ -41,12 +41,11 @@ TEST(TransformsTest, OvalPartsKeepTheHorizontalLetterFirst) {
 }
 
 TEST(TransformsTest, ABoxTurnedLeftTakesItsUpperLeftCornerAndTurnsItsSides) {
-  auto box = testing::BoxObject(0, 0, 4, 2);
-  TransformObject(box, Transform::TurnLeft, {0, 0});
-  EXPECT_EQ(box.x, -2);
-  EXPECT_EQ(box.y, 0);
-  EXPECT_EQ(box.x2, 2);
-  EXPECT_EQ(box.y2, 4);
+  auto object = testing::BoxObject(0, 0, 4, 2);
+  TransformObject(object, Transform::TurnLeft, {0, 0});
+  const Box& box = object.As<Box>();
+  EXPECT_EQ(box.corner, (Point{-2, 0}));
+  EXPECT_EQ(box.size, (Size{2, 4}));
 }
 
 TEST(TransformsTest, LatexLinesTakeTheirNewSlopeAndLength) {
@@ -59,19 +58,21 @@ TEST(TransformsTest, LatexLinesTakeTheirNewSlopeAndLength) {
   const Case vertical[] = {{Transform::TurnLeft, -1, 0, 10}, {Transform::TurnRight, 1, 0, 10},
                            {Transform::MirrorLevel, 0, -1, 10}, {Transform::MirrorRising, 1, 0, 10}};
   for (const Case& c : vertical) {
-    auto line = testing::SlopedObject(ObjectKind::Line, 3, 4, 0, 1, 10);
-    TransformObject(line, c.transform, {1, 1});
+    auto object = testing::SlopedObject(ObjectKind::Line, 3, 4, 0, 1, 10);
+    TransformObject(object, c.transform, {1, 1});
+    const Line& line = object.As<Line>();
     EXPECT_EQ(line.slopeX, c.slopeX);
     EXPECT_EQ(line.slopeY, c.slopeY);
     EXPECT_EQ(line.length, c.length);
   }
-  const Case flat[] = {{Transform::TurnLeft, -1, 2, 5},      // steep now: its new |x2 - x|
+  const Case flat[] = {{Transform::TurnLeft, -1, 2, 5},      // steep now: its new |end.x - start.x|
                        {Transform::MirrorFalling, -1, -2, 5},
                        {Transform::TurnHalf, -2, -1, 10},    // the length stays
                        {Transform::MirrorUpright, -2, 1, 10}};
   for (const Case& c : flat) {
-    auto line = testing::SlopedObject(ObjectKind::Vector, 0, 0, 2, 1, 10);
-    TransformObject(line, c.transform, {0, 0});
+    auto object = testing::SlopedObject(ObjectKind::Vector, 0, 0, 2, 1, 10);
+    TransformObject(object, c.transform, {0, 0});
+    const Line& line = object.As<Line>();
     EXPECT_EQ(line.slopeX, c.slopeX);
     EXPECT_EQ(line.slopeY, c.slopeY);
     EXPECT_EQ(line.length, c.length);
@@ -79,13 +80,13 @@ TEST(TransformsTest, LatexLinesTakeTheirNewSlopeAndLength) {
 }
 
 TEST(TransformsTest, AnOvalKeepsItsCentreInItsNewBox) {
-  auto oval = testing::OvalObject(10, 5, 8, 4, "lt");
-  TransformObject(oval, Transform::MirrorRising, {0, 0});
-  EXPECT_EQ(oval.x, 5);
-  EXPECT_EQ(oval.y, 10);
-  EXPECT_EQ(oval.cornerX, oval.x - oval.x2 / 2);
-  EXPECT_EQ(oval.cornerY, oval.y - oval.y2 / 2);
-  EXPECT_EQ(oval.x2, 4);
+  auto object = testing::OvalObject(10, 5, 8, 4, "lt");
+  TransformObject(object, Transform::MirrorRising, {0, 0});
+  const Oval& oval = object.As<Oval>();
+  EXPECT_EQ(oval.centre, (Point{5, 10}));
+  EXPECT_EQ(oval.corner.x, oval.centre.x - oval.size.width / 2);
+  EXPECT_EQ(oval.corner.y, oval.centre.y - oval.size.height / 2);
+  EXPECT_EQ(oval.size.width, 4);
   EXPECT_EQ(oval.part, "rb");
 }
 

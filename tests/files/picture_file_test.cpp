@@ -59,7 +59,7 @@ void AppendFixtureObjects(const Fixture& fixture, ObjectList& list) {
   list.push_back(testing::TextObject(0, 0, "left out"));
   AppendEveryKind(list, 100, 200);
   list.push_back(testing::CircleObject(-30, 500, 4));
-  for (PictureObject& o : list) o.picked = o.kind != ObjectKind::Verbatim;
+  for (PictureObject& o : list) o.picked = !o.Is<Verbatim>();
   list.front().picked = false;
   list.back().picked = false;
 }
@@ -106,7 +106,7 @@ TEST(PictureFileTest, CheckedInFilesReadBackToTheirObjectsAndBytes) {
       // (105, 205), the texts' left edge and the curves' start.
       expected.clear();
       AppendEveryKind(expected, 100 - 105, 200 - 205);
-      for (PictureObject& o : expected) o.picked = o.kind != ObjectKind::Verbatim;
+      for (PictureObject& o : expected) o.picked = !o.Is<Verbatim>();
     }
     ExpectSameObjects(expected, picture.objects, 0);
     EXPECT_EQ(PictureFileText(picture, settings, testing::FileRequest(fixture.macro)), text);
@@ -153,12 +153,13 @@ class RandomPicture {
       case 2:
       case 3: {
         const int text = Pick(static_cast<int>(std::size(texts)) + 1);
-        auto box = testing::BoxObject(x, y, Hundredths(1, 10000), Hundredths(1, 10000),
-                                      text == 0 ? nullptr : texts[text - 1], Justification());
+        auto object = testing::BoxObject(x, y, Hundredths(1, 10000), Hundredths(1, 10000),
+                                         text == 0 ? nullptr : texts[text - 1], Justification());
+        Box& box = object.As<Box>();
         box.dashed = Pick(3) == 1;
         box.filled = !box.dashed && Coin();
         if (box.dashed) box.dashLength = Hundredths(1, 500);
-        return box;
+        return object;
       }
       case 4:
       case 5: {
@@ -219,7 +220,7 @@ TEST(PictureFileTest, FromTheSecondSaveOnNothingChanges) {
           settings.NewPicture.Reduce = reduce;
           ObjectList original;
           RandomPicture(20240611u + 12 * macro + 4 * mode + 2 * bezierSty + reduce).Append(original, 60);
-          for (PictureObject& o : original) o.picked = macro && o.kind != ObjectKind::Verbatim;
+          for (PictureObject& o : original) o.picked = macro && !o.Is<Verbatim>();
 
           const std::string first = testing::FileText(original, settings, macro);
           Loaded once;

@@ -61,7 +61,7 @@ TEST_F(LoadQuestionsTest, LoadWithUnsavedChangesAnsweredNoChangesNothing) {
   EXPECT_TRUE(Shown("Load anyway [y/n]?"));
   EXPECT_FALSE(Shown("Filename:"));
   ASSERT_EQ(stage.editor->picture.objects.size(), 1u);
-  EXPECT_EQ(stage.editor->picture.objects[0].text, "unsaved");
+  EXPECT_EQ(stage.editor->picture.objects[0].As<Text>().text, "unsaved");
   EXPECT_FALSE(stage.editor->pictureSaved);
 }
 
@@ -70,7 +70,7 @@ TEST_F(LoadQuestionsTest, LoadWithUnsavedChangesAnsweredYesReplacesThePicture) {
   Start(stage);
   EXPECT_TRUE(LoadCommand(*stage.editor, FileKind::Picture));
   ASSERT_EQ(stage.editor->picture.objects.size(), 1u);
-  EXPECT_EQ(stage.editor->picture.objects[0].text, "one");
+  EXPECT_EQ(stage.editor->picture.objects[0].As<Text>().text, "one");
   EXPECT_TRUE(stage.editor->pictureSaved);
   EXPECT_EQ(stage.editor->pictureFileName, folder_ + "/one.pic");
   EXPECT_EQ(stage.editor->optionsFileName, folder_ + "/one.opt");  // Save Options proposes it
@@ -82,7 +82,7 @@ TEST_F(LoadQuestionsTest, RecompileWithUnsavedChangesAnsweredNoChangesNothing) {
   Recompile(*stage.editor);
   EXPECT_TRUE(Shown("Recompile anyway [y/n]?"));
   EXPECT_FALSE(Shown("Filename:"));
-  EXPECT_EQ(stage.editor->picture.objects[0].text, "unsaved");
+  EXPECT_EQ(stage.editor->picture.objects[0].As<Text>().text, "unsaved");
   EXPECT_FALSE(stage.editor->pictureSaved);
 }
 
@@ -98,11 +98,11 @@ TEST_F(LoadQuestionsTest, MacroJoinsThePictureAtTheViewOrigin) {
   const Settings before = stage.editor->settings;
   EXPECT_TRUE(LoadCommand(*stage.editor, FileKind::Macro));
   ASSERT_EQ(stage.editor->picture.objects.size(), 2u);
-  EXPECT_EQ(stage.editor->picture.objects[0].text, "unsaved");
+  EXPECT_EQ(stage.editor->picture.objects[0].As<Text>().text, "unsaved");
   const PictureObject& joined = stage.editor->picture.objects[1];
-  EXPECT_EQ(joined.text, "one");
-  EXPECT_EQ(joined.x, 11);
-  EXPECT_EQ(joined.y, 22);
+  EXPECT_EQ(joined.As<Text>().text, "one");
+  EXPECT_EQ(joined.As<Text>().at.x, 11);
+  EXPECT_EQ(joined.As<Text>().at.y, 22);
   EXPECT_TRUE(joined.picked);
   EXPECT_FALSE(stage.editor->pictureSaved);
   EXPECT_EQ(stage.editor->macroFileName, folder_ + "/one.pic");

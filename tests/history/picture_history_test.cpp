@@ -14,7 +14,7 @@ namespace {
 
 std::vector<std::string> Texts(const ObjectList& list) {
   std::vector<std::string> texts;
-  for (const PictureObject& o : list) texts.push_back(o.text + (o.picked ? "*" : ""));
+  for (const PictureObject& o : list) texts.push_back(o.As<Text>().text + (o.picked ? "*" : ""));
   return texts;
 }
 
@@ -79,7 +79,7 @@ TEST(PictureHistoryTest, UndoAndRedoPassThroughEveryStateOfRandomSteps) {
         case 3:
           // A command moves what it picked.
           for (std::size_t i = 0; i < objects.size(); ++i) {
-            if (objects[i].picked) objects[i].text += "'";
+            if (objects[i].picked) objects[i].As<Text>().text += "'";
           }
           break;
         case 4:

@@ -23,7 +23,6 @@ using testing::ExpectSameObjects;
 using testing::FileSettings;
 using testing::FreeObject;
 using testing::LinesOf;
-using testing::NewObject;
 using testing::OvalObject;
 using testing::PutObject;
 using testing::SlopedObject;
@@ -149,14 +148,14 @@ TEST(PictureReaderTest, PutArguments) {
       {"\\put(1,2){\\dashbox{0.5}(3,4)[rb]{d}}",
        [] {
          auto box = BoxObject(1, 2, 3, 4, "d", "rb");
-         box.dashed = true;
-         box.dashLength = 0.5L;
+         box.As<Box>().dashed = true;
+         box.As<Box>().dashLength = 0.5L;
          return box;
        }},
       {"\\put(1,2){\\rule{3\\unitlength}{4.5\\unitlength}}",
        [] {
          auto box = BoxObject(1, 2, 3, 4.5L);
-         box.filled = true;
+         box.As<Box>().filled = true;
          return box;
        }},
       {"\\put(5,6){\\oval(4,2)[]}", [] { return OvalObject(5, 6, 4, 2); }},
@@ -297,7 +296,7 @@ TEST(PictureReaderTest, PlainTextHeaderLinesAreKept) {
     ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));
     EXPECT_EQ(reading.picture.frame.headerLines, kept);
     ASSERT_EQ(reading.objects.size(), 1u);
-    EXPECT_EQ(reading.objects[0].kind, ObjectKind::Circle);
+    EXPECT_EQ(reading.objects[0].kind(), ObjectKind::Circle);
     // Recompile keeps the editor's own settings; the others read them.
     EXPECT_EQ(reading.settings.AnyLines, request.recompile);
   }
@@ -328,7 +327,7 @@ TEST(PictureReaderTest, MacroLoadShiftsEveryPointAndPicks) {
     ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));
     ObjectList expected;
     AppendEveryKind(expected, 100 - 5, -50 - 5);  // the macro's origin is (5, 5)
-    for (PictureObject& o : expected) o.picked = o.kind != ObjectKind::Verbatim;
+    for (PictureObject& o : expected) o.picked = o.kind() != ObjectKind::Verbatim;
     ExpectSameObjects(expected, reading.objects, 0);
   }
 }
@@ -450,18 +449,18 @@ TEST(PictureReaderTest, SlopesOfAnySize) {
     const Reading reading(PictureFile(std::string(c.object) + "\r\n"));
     ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));
     ASSERT_EQ(reading.objects.size(), 1u);
-    const PictureObject& line = reading.objects[0];
+    const Line& line = reading.objects[0].As<Line>();
     EXPECT_EQ(line.anySlope, c.anySlope);
-    EXPECT_NEAR(static_cast<double>(line.x2), static_cast<double>(c.end.x), 1e-12);
-    EXPECT_NEAR(static_cast<double>(line.y2), static_cast<double>(c.end.y), 1e-12);
+    EXPECT_NEAR(static_cast<double>(line.end.x), static_cast<double>(c.end.x), 1e-12);
+    EXPECT_NEAR(static_cast<double>(line.end.y), static_cast<double>(c.end.y), 1e-12);
     EXPECT_EQ(reading.picture.document.Mode, c.mode);
   }
   // pict2e's rounded oval is kept as it stands.
   const Reading oval(PictureFile("\\put(10,10){\\oval[5] (180,60)}\r\n"));
   ASSERT_NO_FATAL_FAILURE(ExpectRead(oval));
   ASSERT_EQ(oval.objects.size(), 1u);
-  EXPECT_EQ(oval.objects[0].kind, ObjectKind::Put);
-  EXPECT_EQ(oval.objects[0].text, "\\oval[5] (180,60)");
+  EXPECT_EQ(oval.objects[0].kind(), ObjectKind::Put);
+  EXPECT_EQ(TextOf(oval.objects[0]), "\\oval[5] (180,60)");
   EXPECT_EQ(oval.picture.document.Mode, OutputMode::Pict2e);
 }
 
@@ -489,8 +488,8 @@ TEST(PictureReaderTest, TeXsExpressionsAndLengthsAreKept) {
     const Reading reading(PictureFile(std::string(c.line) + "\r\n"));
     ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));
     ASSERT_EQ(reading.objects.size(), 1u);
-    EXPECT_EQ(reading.objects[0].kind, c.kind);
-    EXPECT_EQ(reading.objects[0].text, c.kept);
+    EXPECT_EQ(reading.objects[0].kind(), c.kind);
+    EXPECT_EQ(TextOf(reading.objects[0]), c.kept);
   }
   // A box of lengths is written back as it was written.
   const Reading box("\\unitlength 1mm\r\n\\begin{picture}(\\textwidth,30mm)(0,-10mm)\r\n"
@@ -541,7 +540,7 @@ TEST(PictureReaderTest, NumbersAndUnitLengthsInTeXsForms) {
     ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));
     ASSERT_EQ(reading.objects.size(), 1u);
     const PictureObject& object = reading.objects[0];
-    EXPECT_EQ(object.kind == ObjectKind::Circle ? object.radius : object.length, c.length);
+    EXPECT_EQ(object.kind() == ObjectKind::Circle ? object.As<Circle>().radius : object.As<Line>().length, c.length);
     if (std::string_view(c.unit) != "1mm") {
       EXPECT_EQ(reading.picture.document.UnitLength, c.unit);
     }

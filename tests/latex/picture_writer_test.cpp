@@ -26,7 +26,6 @@ using testing::CurveObject;
 using testing::FileSettings;
 using testing::FreeObject;
 using testing::LinesOf;
-using testing::NewObject;
 using testing::OvalObject;
 using testing::PutObject;
 using testing::SlopedObject;
@@ -125,7 +124,7 @@ TEST(PictureWriterTest, PictureIsSizedFromTheOrigin) {
       {"box of negative size alone",
        [](ObjectList& list) {
          PictureObject bar = BoxObject(-2, -3, -4, -5);
-         bar.filled = true;
+         bar.As<Box>().filled = true;
          list.push_back(bar);
        },
        "\\begin{picture}(4.00,5.00)(-6.00,-8.00)",
@@ -168,7 +167,7 @@ TEST(PictureWriterTest, MacroCircleIsWrittenRelativeToItsLowerLeftCorner) {
 
     testing::SegmentStage stage(emTex);
     stage.document = settings.NewPicture;
-    WriteCircle(stage.writer, CircleObject(10, 10, 10), 0, 0);
+    WriteCircle(stage.writer, Circle{.centre = {10, 10}, .radius = 10}, 0);
     EXPECT_EQ(BeginLine(text), "\\begin{picture}(20.00,20.00)");
     const Lines body = Body(text);
     EXPECT_EQ(body, stage.Lines());
@@ -215,16 +214,16 @@ TEST(PictureWriterTest, ObjectGroups) {
       {"dashed box without text",
        [] {
          auto box = BoxObject(1, 2, 3, 4, nullptr, "rb");
-         box.dashed = true;
-         box.dashLength = 0.5L;
+         box.As<Box>().dashed = true;
+         box.As<Box>().dashLength = 0.5L;
          return box;
        },
        {"\\put(1.00,2.00){\\dashbox{0.50}(3.00,4.00)[rb]{}}"}},
       {"dashed box with 50",
        [] {
          auto box = BoxObject(1, 2, 3, 4, k50.c_str(), "ct");
-         box.dashed = true;
-         box.dashLength = 2;
+         box.As<Box>().dashed = true;
+         box.As<Box>().dashLength = 2;
          return box;
        },
        {"\\put(1.00,2.00){\\dashbox{2.00}(3.00,4.00)[ct]", "{" + k50 + "}}"}},
@@ -232,7 +231,7 @@ TEST(PictureWriterTest, ObjectGroups) {
       {"filled box",
        [] {
          auto box = BoxObject(1, 2, 3, 4.5L, "ignored");
-         box.filled = true;
+         box.As<Box>().filled = true;
          return box;
        },
        {"\\put(1.00,2.00){\\rule{3.00\\unitlength}{4.50\\unitlength}}"}},
@@ -264,7 +263,7 @@ TEST(PictureWriterTest, ObjectGroups) {
       {"small circle", [] { return CircleObject(1, 2, 3.5L); }, {"\\put(1.00,2.00){\\circle{7.00}}"}},
       {"disc", [] { return CircleObject(1, 2, 20, true); }, {"\\put(1.00,2.00){\\circle*{40.00}}"}},
       {"put", [] { return PutObject(1, 2, "\\thicklines"); }, {"\\put(1.00,2.00){\\thicklines}"}},
-      {"put without text block", [] { return NewObject(ObjectKind::Put, 1, 2); }, {"\\put(1.00,2.00){}"}},
+      {"put without text block", [] { return PutObject(1, 2, ""); }, {"\\put(1.00,2.00){}"}},
       {"verbatim", [] { return VerbatimObject("  {as it was read"); }, {"  {as it was read"}},
   };
   for (const Case& c : cases) {
@@ -308,7 +307,7 @@ TEST(PictureWriterTest, BezierCurvesWithAndWithoutBezierSty) {
         const Settings settings = WriterSettings(emTex, bezierSty);
         testing::SegmentStage stage(emTex);
         stage.document = settings.NewPicture;
-        WriteBezierApproximation(stage.writer, CurveObject(kind, 0, 0, 10, 20, 20, 0, 20), 0, 0);
+        WriteBezierApproximation(stage.writer, CurveObject(kind, 0, 0, 10, 20, 20, 0, 20).As<Bezier>());
         const Lines approximation = stage.Lines();
         ASSERT_GT(approximation.size(), 1u);
 

@@ -36,8 +36,8 @@ std::vector<PictureObject> HoldersOf(const std::string& text) {
   PictureObject put = testing::PutObject(10, 20, text);
   PictureObject framed = testing::BoxObject(30, 20, 10, 5, text.c_str(), "lb");
   PictureObject dashed = framed;
-  dashed.dashed = true;
-  dashed.dashLength = 1;
+  dashed.As<Box>().dashed = true;
+  dashed.As<Box>().dashLength = 1;
   return {testing::TextObject(10, 10, text, "rt"), put, framed, dashed};
 }
 
@@ -84,8 +84,8 @@ TEST(TextRoundTripTest, TheCharactersThatMatterToTeX) {
       ASSERT_FALSE(ReadPictureText(written, ReadRequest{}, readSettings, read, nullptr).has_value());
       ASSERT_EQ(read.objects.size(), picture.objects.size());
       for (std::size_t i = 0; i < read.objects.size(); ++i) {
-        EXPECT_EQ(read.objects[i].kind, picture.objects[i].kind) << "object " << i;
-        EXPECT_EQ(read.objects[i].text, c.text) << "object " << i;
+        EXPECT_EQ(read.objects[i].kind(), picture.objects[i].kind()) << "object " << i;
+        EXPECT_EQ(TextOf(read.objects[i]), c.text) << "object " << i;
       }
     }
   }
@@ -94,19 +94,24 @@ TEST(TextRoundTripTest, TheCharactersThatMatterToTeX) {
 // A free parameter that draws an object the editor knows is held as that object, as its
 // file will give it back; one that draws nothing the editor knows stays a parameter.
 TEST(TextRoundTripTest, APutThatDrawsAnObjectIsThatObject) {
-  const std::optional<PictureObject> circle = ObjectOfPutText(testing::PutObject(10, 20, "\\circle{4}"));
+  const std::optional<PictureObject> circle = ObjectOfPutText(Put{.at = {10, 20}, .text = "\\circle{4}"});
   ASSERT_TRUE(circle.has_value());
-  EXPECT_EQ(circle->kind, ObjectKind::Circle);
-  EXPECT_EQ(circle->x, 10);
-  EXPECT_EQ(circle->y, 20);
-  EXPECT_EQ(circle->radius, 2);
-  const std::optional<PictureObject> line = ObjectOfPutText(testing::PutObject(10, 20, "\\line(1,-1){5}"));
+  EXPECT_EQ(circle->kind(), ObjectKind::Circle);
+  EXPECT_EQ(circle->As<Circle>().centre.x, 10);
+  EXPECT_EQ(circle->As<Circle>().centre.y, 20);
+  EXPECT_EQ(circle->As<Circle>().radius, 2);
+  const std::optional<PictureObject> line = ObjectOfPutText(Put{.at = {10, 20}, .text = "\\line(1,-1){5}"});
   ASSERT_TRUE(line.has_value());
-  EXPECT_EQ(line->x2, 15);
-  EXPECT_EQ(line->y2, 15);
-  EXPECT_FALSE(ObjectOfPutText(testing::PutObject(10, 20, "\\thicklines")).has_value());
-  EXPECT_FALSE(ObjectOfPutText(testing::PutObject(10, 20, "\\circle{4} and more")).has_value());
+  EXPECT_EQ(line->As<Line>().end.x, 15);
+  EXPECT_EQ(line->As<Line>().end.y, 15);
+  EXPECT_FALSE(ObjectOfPutText(Put{.at = {10, 20}, .text = "\\thicklines"}).has_value());
+  EXPECT_FALSE(ObjectOfPutText(Put{.at = {10, 20}, .text = "\\circle{4} and more"}).has_value());
 }
+
+// A point whose coordinates are drawn as a call's arguments, in the order the compiler
+// takes them: a braced pair draws them the other way round under GCC, and every round
+// would then make other pictures than the ones it has always made.
+Point At(Extended x, Extended y) { return {x, y}; }
 
 // Pictures as a user makes them: points wherever the pointer put them, not on the file's
 // two decimals, every kind, texts of TeX's characters; in every mode, with and without
@@ -131,38 +136,39 @@ TEST(RoundTripTest, AnyPictureTheEditorHoldsComesBack) {
     Picture picture;
     testing::AppendEveryKind(picture.objects);
     for (int i = 0; i < 30; ++i) {
-      PictureObject o = testing::NewObject(ObjectKind::Text, place(random), place(random));
+      const Point at = At(place(random), place(random));
+      PictureObject o;
       switch (kindOf(random)) {
         case 0:
-          o = testing::TextObject(o.x, o.y, text(), "lt");
+          o = testing::TextObject(at.x, at.y, text(), "lt");
           break;
         case 1:
-          o = testing::BoxObject(o.x, o.y, size(random), size(random), text().c_str(), "rb");
-          o.dashed = size(random) > 20;
-          o.dashLength = 1 + size(random) / 10;
+          o = testing::BoxObject(at.x, at.y, size(random), size(random), text().c_str(), "rb");
+          o.As<Box>().dashed = size(random) > 20;
+          o.As<Box>().dashLength = 1 + size(random) / 10;
           break;
         case 2:
-          o = testing::FreeObject(ObjectKind::Line, o.x, o.y, place(random), place(random));
+          o = testing::FreeObject(ObjectKind::Line, at.x, at.y, place(random), place(random));
           break;
         case 3:
-          o = testing::FreeObject(ObjectKind::Vector, o.x, o.y, place(random), place(random));
+          o = testing::FreeObject(ObjectKind::Vector, at.x, at.y, place(random), place(random));
           break;
         case 4:
-          o = testing::CircleObject(o.x, o.y, std::abs(size(random)), size(random) < 0);
+          o = testing::CircleObject(at.x, at.y, std::abs(size(random)), size(random) < 0);
           break;
         case 5:
-          o = testing::OvalObject(o.x, o.y, std::abs(size(random)), std::abs(size(random)), "lb");
+          o = testing::OvalObject(at.x, at.y, std::abs(size(random)), std::abs(size(random)), "lb");
           break;
         case 6:
-          o = testing::PutObject(o.x, o.y, text());
+          o = testing::PutObject(at.x, at.y, text());
           break;
         case 7:
-          o = testing::SlopedObject(ObjectKind::Line, o.x, o.y, 3, -2, std::abs(size(random)));
+          o = testing::SlopedObject(ObjectKind::Line, at.x, at.y, 3, -2, std::abs(size(random)));
           break;
         default:
-          o = testing::CurveObject(kindOf(random) < 5 ? ObjectKind::Bezier : ObjectKind::BezierVector, o.x, o.y,
+          o = testing::CurveObject(kindOf(random) < 5 ? ObjectKind::Bezier : ObjectKind::BezierVector, at.x, at.y,
                                    place(random), place(random), place(random), place(random), 0);
-          o.pointCount = BezierPointCount(o);
+          o.As<Bezier>().pointCount = BezierPointCount(o.As<Bezier>());
           break;
       }
       o.picked = i % 2 == 0;
@@ -241,7 +247,7 @@ TEST(DecimalsTest, FinerNumbersStayUntilTheObjectChanges) {
     const std::string written = PictureFileText(picture, settings, WriteRequest{.unchanged = true});
     EXPECT_EQ(ObjectLines(written), std::vector<std::string>{c.written});
     EXPECT_EQ(RewriteFault(written), std::nullopt);
-    MoveObject(picture.objects.front(), 1, 1);
+    MoveObject(picture.objects.front(), {1, 1});
     EXPECT_EQ(ObjectLines(PictureFileText(picture, settings, WriteRequest{})), std::vector<std::string>{c.moved});
   }
   // The box of \begin{picture} keeps its digits too while nothing has changed.

@@ -5,15 +5,8 @@
 namespace pondra {
 namespace {
 
-PictureObject Vector(WorldPoint start, WorldPoint control, WorldPoint end, Extended pointCount) {
-  return PictureObject{.x = start.x,
-                       .y = start.y,
-                       .x2 = control.x,
-                       .y2 = control.y,
-                       .kind = ObjectKind::BezierVector,
-                       .x3 = end.x,
-                       .y3 = end.y,
-                       .pointCount = pointCount};
+Bezier Vector(Point start, Point control, Point end, Extended pointCount) {
+  return Bezier{.start = start, .control = control, .end = end, .pointCount = pointCount, .arrow = true};
 }
 
 // The start-up view of the 640x480 screen: 3 pixels a unit, the origin at row 477.
@@ -24,10 +17,10 @@ const PixelGrid kGrid = FileGrid();
 TEST(BezierDotsTest, AnArrowheadFollowsTheDotsAFewStepsBeforeTheEnd) {
   // From the dot (181, 329) to the end (180, 327); the dots at t = 0.9 and 0.95 would
   // give (-2, 1) and (-1, 0), the control point (-1, 0).
-  PictureObject curve = Vector({20, 20}, {65, 50}, {60, 50}, 80);
+  Bezier curve = Vector({20, 20}, {65, 50}, {60, 50}, 80);
   EXPECT_EQ(ArrowheadSlope(curve, kGrid), (LatexSlope{-1, 2}));
   // The end moved down: from (181, 340) to (180, 342).
-  curve.y3 = 45;
+  curve.end.y = 45;
   EXPECT_EQ(ArrowheadSlope(curve, kGrid), (LatexSlope{-1, -2}));
 }
 
@@ -49,7 +42,7 @@ TEST(BezierDotsTest, AStraightCurvePointsFromItsStartToItsEnd) {
 
 // The dots land on other pixels at another zoom, and with them the direction.
 TEST(BezierDotsTest, TheDotsFallOnTheGridsPixels) {
-  const PictureObject curve = Vector({0, 0}, {10, 0}, {10, 10}, 20);
+  const Bezier curve = Vector({0, 0}, {10, 0}, {10, 10}, 20);
   std::vector<ScreenPoint> dots;
   PlotBezierDots(curve, kGrid, [&](ScreenPoint dot) { dots.push_back(dot); });
   // B(t) = (20t - 10t², 10t²) at t = 0, 0.2, ..., 1, three pixels a unit up from row 477.

@@ -6,16 +6,17 @@ namespace pondra {
 namespace {
 
 TEST(PictureObjectTest, TextsTypedOrReadForEditingAreCutOnAssignment) {
-  PictureObject object;
-  object.SetText(std::string(300, 'x'));
-  EXPECT_EQ(object.text.size(), kTextLength);
-  object.SetText("short");
-  EXPECT_EQ(object.text, "short");
+  PictureObject object{.shape = Text{}};
+  std::string& text = object.As<Text>().text;
+  text = EditableText(std::string(300, 'x'));
+  EXPECT_EQ(text.size(), kTextLength);
+  text = EditableText("short");
+  EXPECT_EQ(text, "short");
 }
 
 // Four points a unit of the control polygon: 5 + 5 units here.
 TEST(PictureObjectTest, ABezierCurveGetsFourPointsAUnitOfItsPolygon) {
-  const PictureObject curve{.x = 0, .y = 0, .x2 = 3, .y2 = 4, .kind = ObjectKind::Bezier, .x3 = 6, .y3 = 0};
+  const Bezier curve{.start = {0, 0}, .control = {3, 4}, .end = {6, 0}};
   EXPECT_EQ(BezierPointCount(curve), 40);
 }
 

@@ -119,11 +119,7 @@ TEST_F(PointerInputTest, ARestingDragIsRedrawnOncePerPause) {
     // The top scale's label 15: the drawing area was repainted.
     if (text == "15" && y < 10) ++redraws;
   });
-  PictureObject circle;
-  circle.kind = ObjectKind::Circle;
-  circle.x = 50;
-  circle.y = 50;
-  circle.radius = 10;
+  PictureObject circle{.shape = Circle{.centre = {50, 50}, .radius = 10}};
   editor().cursor.rubberObject = &circle;
   // The crosshair follows the pointer, as in every drawing loop; the repaint puts the
   // mouse back on it.

@@ -24,45 +24,48 @@
 namespace pondra {
 namespace {
 
-using testing::NewObject;
-
-PictureObject Box(Extended x, Extended y, Extended w, Extended h, std::string_view text,
-                                   std::string_view justification = "cc") {
-  auto box = NewObject(ObjectKind::Box, x, y, w, h);
-  if (!text.empty()) box.SetText(text);
-  box.justification = justification;
-  return box;
+PictureObject TextBox(Extended x, Extended y, Extended w, Extended h, std::string_view text,
+                      std::string_view justification = "cc") {
+  return {.shape = Box{.corner = {x, y},
+                       .size = {w, h},
+                       .text = EditableText(text),
+                       .justification = std::string(justification)}};
 }
 
+// A text or a put, which the preview shows as one letter, or a kept line of LaTeX, which
+// it does not show.
 PictureObject Marker(ObjectKind kind, Extended x, Extended y, std::string_view text) {
-  auto marker = NewObject(kind, x, y);
-  marker.SetText(text);
-  marker.justification = "cc";
-  return marker;
+  switch (kind) {
+    case ObjectKind::Text:
+      return {.shape = Text{.at = {x, y}, .text = EditableText(text), .justification = "cc"}};
+    case ObjectKind::Put:
+      return {.shape = Put{.at = {x, y}, .text = EditableText(text)}};
+    default:
+      return {.shape = Verbatim{.text = EditableText(text)}};
+  }
 }
 
 PictureObject Round(Extended x, Extended y, Extended radius, bool filled) {
-  auto circle = NewObject(ObjectKind::Circle, x, y);
-  circle.radius = radius;
-  circle.filled = filled;
-  return circle;
+  return {.shape = Circle{.centre = {x, y}, .radius = radius, .filled = filled}};
 }
 
-PictureObject Oval(Extended centreX, Extended centreY, Extended w, Extended h, std::string_view part) {
-  auto oval = NewObject(ObjectKind::Oval, centreX, centreY, w, h);
-  oval.cornerX = centreX - w / 2;
-  oval.cornerY = centreY - h / 2;
-  oval.part = part;
-  return oval;
+PictureObject OvalAt(Extended centreX, Extended centreY, Extended w, Extended h, std::string_view part) {
+  return {.shape = Oval{.centre = {centreX, centreY},
+                        .size = {w, h},
+                        .corner = {centreX - w / 2, centreY - h / 2},
+                        .part = std::string(part)}};
 }
 
-PictureObject Curve(ObjectKind kind, WorldPoint start, WorldPoint control, WorldPoint end,
-                                     Extended pointCount) {
-  auto curve = NewObject(kind, start.x, start.y, control.x, control.y);
-  curve.x3 = end.x;
-  curve.y3 = end.y;
-  curve.pointCount = pointCount;
-  return curve;
+PictureObject Straight(ObjectKind kind, Point start, Point end) {
+  return {.shape = Line{.start = start, .end = end, .arrow = kind == ObjectKind::Vector}};
+}
+
+PictureObject Curve(ObjectKind kind, Point start, Point control, Point end, Extended pointCount) {
+  return {.shape = Bezier{.start = start,
+                          .control = control,
+                          .end = end,
+                          .pointCount = pointCount,
+                          .arrow = kind == ObjectKind::BezierVector}};
 }
 
 // One of every kind and every variant the preview tells apart, spread over the drawing
@@ -73,28 +76,28 @@ void AppendEveryKind(ObjectList& list) {
   for (int column = 0; column < 3; ++column) {
     for (int row = 0; row < 3; ++row) {
       const std::string justification{across[column], upDown[row]};
-      list.push_back(Box(4 + 18 * column, 120 - 14 * row, 14, 10, "text", justification));
+      list.push_back(TextBox(4 + 18 * column, 120 - 14 * row, 14, 10, "text", justification));
     }
   }
-  auto dashed = Box(60, 120, 20, 10, "dashes", "cc");
-  dashed.dashed = true;
-  dashed.dashLength = 5;
+  auto dashed = TextBox(60, 120, 20, 10, "dashes", "cc");
+  dashed.As<Box>().dashed = true;
+  dashed.As<Box>().dashLength = 5;
   list.push_back(std::move(dashed));
-  auto filled = Box(60, 106, 20, 10, "");
-  filled.filled = true;
+  auto filled = TextBox(60, 106, 20, 10, "");
+  filled.As<Box>().filled = true;
   list.push_back(std::move(filled));
-  list.push_back(Box(60, 92, 20, 10, ""));
+  list.push_back(TextBox(60, 92, 20, 10, ""));
 
-  list.push_back(NewObject(ObjectKind::Line, 90, 92, 110, 130));
-  list.push_back(NewObject(ObjectKind::Line, 115, 92, 115, 130));
-  list.push_back(NewObject(ObjectKind::Vector, 120, 100, 135, 125));
+  list.push_back(Straight(ObjectKind::Line, {90, 92}, {110, 130}));
+  list.push_back(Straight(ObjectKind::Line, {115, 92}, {115, 130}));
+  list.push_back(Straight(ObjectKind::Vector, {120, 100}, {135, 125}));
   list.push_back(Round(15, 72, 8, false));
   list.push_back(Round(40, 72, 6, true));
 
   const char* const upperParts[] = {"", "l", "r", "t"};
-  for (int i = 0; i < 4; ++i) list.push_back(Oval(65 + 20 * i, 72, 16, 10, upperParts[i]));
+  for (int i = 0; i < 4; ++i) list.push_back(OvalAt(65 + 20 * i, 72, 16, 10, upperParts[i]));
   const char* const lowerParts[] = {"b", "lt", "lb", "rt", "rb"};
-  for (int i = 0; i < 5; ++i) list.push_back(Oval(10 + 20 * i, 52, 16, 10, lowerParts[i]));
+  for (int i = 0; i < 5; ++i) list.push_back(OvalAt(10 + 20 * i, 52, 16, 10, lowerParts[i]));
 
   list.push_back(Marker(ObjectKind::Text, 110, 52, "hello"));
   list.push_back(Marker(ObjectKind::Put, 125, 52, "(1,2){x}"));
@@ -173,13 +176,13 @@ TEST_F(RendererTest, RedrawShowsEveryKindAsTheCheckedInPicture) {
 TEST_F(RendererTest, DrawingAgainInColourZeroErasesEveryKind) {
   AppendEveryKind(editor().picture.objects);
   for (const PictureObject& object : editor().picture.objects) {
-    SCOPED_TRACE(static_cast<int>(object.kind));
+    SCOPED_TRACE(static_cast<int>(object.kind()));
     DrawScales(editor());
     const std::vector<std::uint8_t> before = screen().Pixels();
     screen().SetColour(15);
     screen().SetFillStyle(FillPattern::Solid, 15);
     DrawObject(editor(), object);
-    if (object.kind == ObjectKind::Verbatim) {
+    if (object.kind() == ObjectKind::Verbatim) {
       EXPECT_EQ(screen().Pixels(), before);  // raw LaTeX has no preview
       continue;
     }
@@ -198,7 +201,7 @@ TEST_F(RendererTest, ColourJustificationAndLineStyleAreLeftAsFound) {
   std::vector<Written> written;
   ObserveTexts(written);
   for (const PictureObject& object : editor().picture.objects) {
-    SCOPED_TRACE(static_cast<int>(object.kind));
+    SCOPED_TRACE(static_cast<int>(object.kind()));
     screen().SetColour(12);
     DrawObject(editor(), object);
     EXPECT_EQ(screen().Colour(), 12);
@@ -240,14 +243,14 @@ TEST_F(RendererTest, BoxTextMarkerSitsWhereLatexPutsTheText) {
   ObserveTexts(written);
   for (const Case& c : cases) {
     written.clear();
-    DrawObject(editor(), Box(30, 40, 20, 10, "some text", c.justification));
+    DrawObject(editor(), TextBox(30, 40, 20, 10, "some text", c.justification));
     EXPECT_EQ(written, (std::vector<Written>{{c.left, c.top, "BT"}})) << c.justification;
   }
 
   written.clear();
-  DrawObject(editor(), Box(30, 40, 20, 10, ""));
-  auto rule = Box(30, 40, 20, 10, "a text a rule cannot show", "lt");
-  rule.filled = true;
+  DrawObject(editor(), TextBox(30, 40, 20, 10, ""));
+  auto rule = TextBox(30, 40, 20, 10, "a text a rule cannot show", "lt");
+  rule.As<Box>().filled = true;
   DrawObject(editor(), rule);
   EXPECT_TRUE(written.empty());
 }
@@ -255,9 +258,9 @@ TEST_F(RendererTest, BoxTextMarkerSitsWhereLatexPutsTheText) {
 TEST_F(RendererTest, DashBoxIsDashedWhateverItsDashLength) {
   for (const Extended dashLength : {0.5L, 7.0L}) {
     DrawScales(editor());
-    auto box = Box(30, 40, 20, 10, "");
-    box.dashed = true;
-    box.dashLength = dashLength;
+    auto box = TextBox(30, 40, 20, 10, "");
+    box.As<Box>().dashed = true;
+    box.As<Box>().dashLength = dashLength;
     DrawObject(editor(), box);
     // The top edge runs from (90, 327) to (150, 327), five pixels on and three off.
     for (int x = 90; x <= 150; ++x) {
@@ -285,7 +288,7 @@ TEST_F(RendererTest, OvalCornerRadiusIsHalfTheShorterSideAtMostSeven) {
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<double>(c.w));
     DrawScales(editor());
-    DrawObject(editor(), Oval(left + c.w / 2, bottom + c.h / 2, c.w, c.h, ""));
+    DrawObject(editor(), OvalAt(left + c.w / 2, bottom + c.h / 2, c.w, c.h, ""));
     const std::vector<std::uint8_t> drawn = screen().Pixels();
 
     DrawScales(editor());

@@ -21,40 +21,31 @@ inline void AppendMixedDrawing(ObjectList& objects, int count, unsigned seed) {
   const auto coordinate = [&] { return hundredths(random) / 100.0L; };
   const auto twoDecimals = [](long double value) { return std::nearbyint(value * 100) / 100; };
   for (int i = 0; i < count; ++i) {
-    PictureObject object;
     const int kind = percent(random);
-    object.x = coordinate();
-    object.y = coordinate();
-    if (kind < 40) {
-      const long double length = 5 + 95 * unit(random);
-      const long double angle = 2 * 3.14159265358979323846L * unit(random);
-      object.kind = ObjectKind::Line;
-      object.anySlope = true;
-      object.x2 = twoDecimals(object.x + length * std::cos(angle));
-      object.y2 = twoDecimals(object.y + length * std::sin(angle));
-    } else if (kind < 55) {
-      object.kind = ObjectKind::Box;
-      object.x2 = twoDecimals(5 + 25 * unit(random));
-      object.y2 = twoDecimals(5 + 10 * unit(random));
-      object.SetText("box");
-      object.justification = "cc";
-    } else if (kind < 70) {
-      object.kind = ObjectKind::Text;
-      object.SetText("label");
-      object.justification = "lb";
-    } else if (kind < 85) {
-      object.kind = ObjectKind::Circle;
-      object.radius = twoDecimals((4 + 56 * unit(random)) / 2);
-    } else {
+    const Point at{coordinate(), coordinate()};
+    const auto shape = [&]() -> Shape {
+      if (kind < 40) {
+        const long double length = 5 + 95 * unit(random);
+        const long double angle = 2 * 3.14159265358979323846L * unit(random);
+        const Point end{twoDecimals(at.x + length * std::cos(angle)), twoDecimals(at.y + length * std::sin(angle))};
+        return Line{.start = at, .end = end, .anySlope = true};
+      }
+      if (kind < 55) {
+        const Size size{twoDecimals(5 + 25 * unit(random)), twoDecimals(5 + 10 * unit(random))};
+        return Box{.corner = at, .size = size, .text = "box", .justification = "cc"};
+      }
+      if (kind < 70) return Text{.at = at, .text = "label", .justification = "lb"};
+      if (kind < 85) return Circle{.centre = at, .radius = twoDecimals((4 + 56 * unit(random)) / 2)};
       const auto near = [&](long double from) { return twoDecimals(from - 10 + 20 * unit(random)); };
-      object.kind = ObjectKind::Bezier;
-      object.x2 = near(object.x);
-      object.y2 = near(object.y);
-      object.x3 = near(object.x);
-      object.y3 = near(object.y);
-      object.pointCount = BezierPointCount(object);
-    }
-    objects.push_back(std::move(object));
+      Bezier curve{.start = at};
+      curve.control.x = near(at.x);
+      curve.control.y = near(at.y);
+      curve.end.x = near(at.x);
+      curve.end.y = near(at.y);
+      curve.pointCount = BezierPointCount(curve);
+      return curve;
+    };
+    objects.push_back(PictureObject{.shape = shape()});
   }
 }
 

@@ -18,93 +18,67 @@
 
 namespace pondra::testing {
 
-inline PictureObject NewObject(ObjectKind kind, Extended x = 0, Extended y = 0, Extended x2 = 0,
-                                                Extended y2 = 0) {
-  PictureObject object;
-  object.kind = kind;
-  object.x = x;
-  object.y = y;
-  object.x2 = x2;
-  object.y2 = y2;
-  return object;
-}
-
 inline PictureObject TextObject(Extended x, Extended y, const std::string& text,
-                                                 const std::string& justification = "cc") {
-  auto object = NewObject(ObjectKind::Text, x, y);
-  object.SetText(text);
-  object.justification = justification;
-  return object;
+                                const std::string& justification = "cc") {
+  return {.shape = Text{.at = {x, y}, .text = EditableText(text), .justification = justification}};
 }
 
 // A frame box; nullptr for no text block. Callers set dashed or filled themselves.
-inline PictureObject BoxObject(Extended x, Extended y, Extended width, Extended height,
-                                                const char* text = nullptr, const std::string& justification = "cc") {
-  auto object = NewObject(ObjectKind::Box, x, y, width, height);
-  if (text != nullptr) object.SetText(text);
-  object.justification = justification;
-  return object;
+inline PictureObject BoxObject(Extended x, Extended y, Extended width, Extended height, const char* text = nullptr,
+                               const std::string& justification = "cc") {
+  return {.shape = Box{.corner = {x, y},
+                       .size = {width, height},
+                       .text = text != nullptr ? EditableText(text) : std::string(),
+                       .justification = justification}};
 }
 
-// A \line or \vector of a LaTeX slope, its end point where LaTeX puts it.
+// A \line (kind Line) or \vector (kind Vector) of a LaTeX slope, its end point where
+// LaTeX puts it.
 inline PictureObject SlopedObject(ObjectKind kind, Extended x, Extended y, int slopeX, int slopeY,
-                                                   Extended length) {
-  auto object = NewObject(kind, x, y);
-  object.slopeX = static_cast<std::int16_t>(slopeX);
-  object.slopeY = static_cast<std::int16_t>(slopeY);
-  object.length = length;
+                                  Extended length) {
+  Line line{.start = {x, y},
+            .arrow = kind == ObjectKind::Vector,
+            .slopeX = static_cast<std::int16_t>(slopeX),
+            .slopeY = static_cast<std::int16_t>(slopeY),
+            .length = length};
   if (slopeX != 0) {
-    object.x2 = slopeX > 0 ? x + length : x - length;
-    object.y2 = y + length / std::abs(slopeX) * slopeY;
+    line.end = {slopeX > 0 ? x + length : x - length, y + length / std::abs(slopeX) * slopeY};
   } else {
-    object.x2 = x;
-    object.y2 = y + slopeY * length;
+    line.end = {x, y + slopeY * length};
   }
-  return object;
+  return {.shape = line};
 }
 
 inline PictureObject FreeObject(ObjectKind kind, Extended x, Extended y, Extended x2, Extended y2) {
-  auto object = NewObject(kind, x, y, x2, y2);
-  object.anySlope = true;
-  return object;
+  return {.shape = Line{.start = {x, y}, .end = {x2, y2}, .arrow = kind == ObjectKind::Vector, .anySlope = true}};
 }
 
 inline PictureObject CircleObject(Extended x, Extended y, Extended radius, bool filled = false) {
-  auto object = NewObject(ObjectKind::Circle, x, y);
-  object.radius = radius;
-  object.filled = filled;
-  return object;
+  return {.shape = Circle{.centre = {x, y}, .radius = radius, .filled = filled}};
 }
 
 inline PictureObject OvalObject(Extended x, Extended y, Extended width, Extended height,
-                                                 const std::string& part = "") {
-  auto object = NewObject(ObjectKind::Oval, x, y, width, height);
-  object.cornerX = x - width / 2;
-  object.cornerY = y - height / 2;
-  object.part = part;
-  return object;
+                                const std::string& part = "") {
+  return {.shape = Oval{
+              .centre = {x, y}, .size = {width, height}, .corner = {x - width / 2, y - height / 2}, .part = part}};
 }
 
 inline PictureObject PutObject(Extended x, Extended y, const std::string& text) {
-  auto object = NewObject(ObjectKind::Put, x, y);
-  object.SetText(text);
-  object.justification = "cc";
-  return object;
+  return {.shape = Put{.at = {x, y}, .text = EditableText(text)}};
 }
 
 inline PictureObject VerbatimObject(const std::string& text) {
-  auto object = NewObject(ObjectKind::Verbatim);
-  object.SetText(text);
-  return object;
+  return {.shape = Verbatim{EditableText(text)}};
 }
 
-inline PictureObject CurveObject(ObjectKind kind, Extended x, Extended y, Extended x2, Extended y2,
-                                                  Extended x3, Extended y3, Extended pointCount) {
-  auto object = NewObject(kind, x, y, x2, y2);
-  object.x3 = x3;
-  object.y3 = y3;
-  object.pointCount = pointCount;
-  return object;
+// A Bezier curve (kind Bezier) or Bezier vector (kind BezierVector).
+inline PictureObject CurveObject(ObjectKind kind, Extended x, Extended y, Extended x2, Extended y2, Extended x3,
+                                 Extended y3, Extended pointCount) {
+  return {.shape = Bezier{.start = {x, y},
+                          .control = {x2, y2},
+                          .end = {x3, y3},
+                          .pointCount = pointCount,
+                          .arrow = kind == ObjectKind::BezierVector}};
 }
 
 // A few objects of every kind and variant, around (dx, dy), small enough for a page. The
@@ -116,11 +90,11 @@ inline void AppendEveryKind(ObjectList& list, Extended dx = 0, Extended dy = 0) 
   list.push_back(BoxObject(dx + 5, dy + 50, 20, 10.5, nullptr));
   list.push_back(BoxObject(dx + 30, dy + 50, 20, 10, "framed", "rt"));
   auto dashed = BoxObject(dx + 55, dy + 50, 20, 10, "dashed", "cb");
-  dashed.dashed = true;
-  dashed.dashLength = 1.5;
+  dashed.As<Box>().dashed = true;
+  dashed.As<Box>().dashLength = 1.5;
   list.push_back(std::move(dashed));
   auto filled = BoxObject(dx + 80, dy + 50, 4, 2.5, nullptr);
-  filled.filled = true;
+  filled.As<Box>().filled = true;
   list.push_back(std::move(filled));
   list.push_back(SlopedObject(ObjectKind::Line, dx + 5, dy + 40, 2, -1, 10));
   list.push_back(SlopedObject(ObjectKind::Vector, dx + 20, dy + 30, 0, 1, 7.5));
@@ -171,70 +145,78 @@ inline void ExpectSameObjects(const ObjectList& want, const ObjectList& got, lon
   const auto near = [tolerance](Extended a, Extended b) {
     return tolerance == 0 ? a == b : std::fabs(a - b) <= tolerance;
   };
-  for (std::size_t i = 0; i < want.size(); ++i) {
-    const PictureObject& e = want[i];
-    const PictureObject& a = got[i];
-    SCOPED_TRACE("object " + std::to_string(i) + " of kind " + std::to_string(static_cast<int>(e.kind)));
-    ASSERT_EQ(a.kind, e.kind);
-    EXPECT_EQ(a.picked, e.picked);
-    if (e.kind == ObjectKind::Verbatim) {
-      EXPECT_EQ(a.text, e.text);
-      continue;
-    }
+  const auto nearPoint = [&](Point a, Point e) {
     EXPECT_PRED2(near, a.x, e.x);
     EXPECT_PRED2(near, a.y, e.y);
-    switch (e.kind) {
-      case ObjectKind::Text:
-        EXPECT_EQ(a.text, e.text);
-        EXPECT_EQ(a.justification, e.justification);
-        break;
-      case ObjectKind::Put:
-        EXPECT_EQ(a.text, e.text);
-        break;
-      case ObjectKind::Box:
-        EXPECT_PRED2(near, a.x2, e.x2);
-        EXPECT_PRED2(near, a.y2, e.y2);
-        EXPECT_EQ(a.filled, e.filled);
-        if (e.filled) break;  // a rule has no dashes, text or justification
-        EXPECT_EQ(a.dashed, e.dashed);
-        if (e.dashed) {
-          EXPECT_PRED2(near, a.dashLength, e.dashLength);
-        }
-        EXPECT_EQ(a.text, e.text);
-        EXPECT_EQ(a.justification, e.justification);
-        break;
-      case ObjectKind::Line:
-      case ObjectKind::Vector:
-        EXPECT_EQ(a.anySlope, e.anySlope);
-        EXPECT_PRED2(near, a.x2, e.x2);
-        EXPECT_PRED2(near, a.y2, e.y2);
-        if (e.anySlope) break;
-        EXPECT_EQ(a.slopeX, e.slopeX);
-        EXPECT_EQ(a.slopeY, e.slopeY);
-        EXPECT_PRED2(near, a.length, e.length);
-        break;
-      case ObjectKind::Circle:
-        EXPECT_PRED2(near, a.radius, e.radius);
-        EXPECT_EQ(a.filled, e.filled);
-        break;
-      case ObjectKind::Oval:
-        EXPECT_PRED2(near, a.x2, e.x2);
-        EXPECT_PRED2(near, a.y2, e.y2);
-        EXPECT_PRED2(near, a.cornerX, e.cornerX);
-        EXPECT_PRED2(near, a.cornerY, e.cornerY);
-        EXPECT_EQ(a.part, e.part);
-        break;
-      case ObjectKind::Bezier:
-      case ObjectKind::BezierVector:
-        EXPECT_PRED2(near, a.x2, e.x2);
-        EXPECT_PRED2(near, a.y2, e.y2);
-        EXPECT_PRED2(near, a.x3, e.x3);
-        EXPECT_PRED2(near, a.y3, e.y3);
-        EXPECT_PRED2(near, a.pointCount, e.pointCount);
-        break;
-      case ObjectKind::Verbatim:
-        break;
-    }
+  };
+  const auto nearSize = [&](Size a, Size e) {
+    EXPECT_PRED2(near, a.width, e.width);
+    EXPECT_PRED2(near, a.height, e.height);
+  };
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    const PictureObject& expected = want[i];
+    const PictureObject& actual = got[i];
+    SCOPED_TRACE("object " + std::to_string(i) + " of kind " + std::to_string(static_cast<int>(expected.kind())));
+    ASSERT_EQ(actual.kind(), expected.kind());
+    EXPECT_EQ(actual.picked, expected.picked);
+    std::visit(Overloaded{
+                   [&](const Text& e) {
+                     const Text& a = actual.As<Text>();
+                     nearPoint(a.at, e.at);
+                     EXPECT_EQ(a.text, e.text);
+                     EXPECT_EQ(a.justification, e.justification);
+                   },
+                   [&](const Put& e) {
+                     const Put& a = actual.As<Put>();
+                     nearPoint(a.at, e.at);
+                     EXPECT_EQ(a.text, e.text);
+                   },
+                   [&](const Box& e) {
+                     const Box& a = actual.As<Box>();
+                     nearPoint(a.corner, e.corner);
+                     nearSize(a.size, e.size);
+                     EXPECT_EQ(a.filled, e.filled);
+                     if (e.filled) return;  // a rule has no dashes, text or justification
+                     EXPECT_EQ(a.dashed, e.dashed);
+                     if (e.dashed) {
+                       EXPECT_PRED2(near, a.dashLength, e.dashLength);
+                     }
+                     EXPECT_EQ(a.text, e.text);
+                     EXPECT_EQ(a.justification, e.justification);
+                   },
+                   [&](const Line& e) {
+                     const Line& a = actual.As<Line>();
+                     nearPoint(a.start, e.start);
+                     EXPECT_EQ(a.anySlope, e.anySlope);
+                     nearPoint(a.end, e.end);
+                     if (e.anySlope) return;
+                     EXPECT_EQ(a.slopeX, e.slopeX);
+                     EXPECT_EQ(a.slopeY, e.slopeY);
+                     EXPECT_PRED2(near, a.length, e.length);
+                   },
+                   [&](const Circle& e) {
+                     const Circle& a = actual.As<Circle>();
+                     nearPoint(a.centre, e.centre);
+                     EXPECT_PRED2(near, a.radius, e.radius);
+                     EXPECT_EQ(a.filled, e.filled);
+                   },
+                   [&](const Oval& e) {
+                     const Oval& a = actual.As<Oval>();
+                     nearPoint(a.centre, e.centre);
+                     nearSize(a.size, e.size);
+                     nearPoint(a.corner, e.corner);
+                     EXPECT_EQ(a.part, e.part);
+                   },
+                   [&](const Bezier& e) {
+                     const Bezier& a = actual.As<Bezier>();
+                     nearPoint(a.start, e.start);
+                     nearPoint(a.control, e.control);
+                     nearPoint(a.end, e.end);
+                     EXPECT_PRED2(near, a.pointCount, e.pointCount);
+                   },
+                   [&](const Verbatim& e) { EXPECT_EQ(actual.As<Verbatim>().text, e.text); },
+               },
+               expected.shape);
   }
 }
 
