@@ -21,7 +21,9 @@ void RecoveryWrite(benchmark::State& state) {
   const fs::path folder = fs::temp_directory_path() / ("pondra-recovery-bench-" + std::to_string(getpid()));
   testing::EditorStage stage;
   Editor& editor = *stage.editor;
-  testing::AppendMixedDrawing(editor.picture.objects, static_cast<int>(state.range(0)), 20261213u);
+  Picture drawing;
+  testing::AppendMixedDrawing(drawing.objects, static_cast<int>(state.range(0)), 20261213u);
+  testing::PlacePicture(editor, std::move(drawing));
   editor.pictureFileName = "/home/ann/drawing.pic";
   editor.recoveryFolder = folder.string();
   StartRecovery(editor);

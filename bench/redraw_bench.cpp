@@ -6,6 +6,7 @@
 
 #include "app/start_up.h"
 #include "editor/editor.h"
+#include "history/picture_history.h"
 #include "platform/headless/headless_platform.h"
 #include "screen/renderer.h"
 
@@ -44,12 +45,19 @@ void FillPicture(ObjectList& objects, int count, Extended offset = 0, double gro
   }
 }
 
+// The drawing as the editor's picture.
+void PlaceFilledPicture(Editor& editor, int count, Extended offset = 0, double grown = 1) {
+  Picture picture;
+  FillPicture(picture.objects, count, offset, grown);
+  ReplacePicture(editor, std::move(picture));
+}
+
 void RedrawPicture(benchmark::State& state) {
   SilentMachine machine;
   HeadlessPlatform& platform = machine.Headless();
   Editor editor(platform, {}, "/nonexistent/pondra");
   StartUp(editor);
-  FillPicture(editor.picture.objects, static_cast<int>(state.range(0)));
+  PlaceFilledPicture(editor, static_cast<int>(state.range(0)));
   for (auto _ : state) {
     Redraw(editor);
     benchmark::DoNotOptimize(platform.Graphics().Pixels().data());
@@ -66,7 +74,7 @@ void RedrawPictureOutOfView(benchmark::State& state) {
   HeadlessPlatform& platform = machine.Headless();
   Editor editor(platform, {}, "/nonexistent/pondra");
   StartUp(editor);
-  FillPicture(editor.picture.objects, static_cast<int>(state.range(0)), 10000, 50);
+  PlaceFilledPicture(editor, static_cast<int>(state.range(0)), 10000, 50);
   for (auto _ : state) {
     Redraw(editor);
     benchmark::DoNotOptimize(platform.Graphics().Pixels().data());

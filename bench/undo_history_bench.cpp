@@ -22,11 +22,10 @@ enum class Command { Move, DeleteAll, Load };
 void RecordStep(Editor& editor, Command command, Picture& loaded) {
   switch (command) {
     case Command::Move: {
-      const std::size_t middle = editor.picture.objects.size() / 2;
-      PictureObject& object = ChangeObject(editor, middle);
-      object.picked = true;
-      MoveObject(object, {5, 5});
-      object.picked = false;
+      const std::size_t middle = editor.picture->objects.size() / 2;
+      SetPicked(editor, middle, true);
+      MoveObject(ChangeObject(editor, middle), {5, 5});
+      SetPicked(editor, middle, false);
       break;
     }
     case Command::DeleteAll:
@@ -43,7 +42,9 @@ void UndoHistoryStep(benchmark::State& state, Command command) {
   testing::EditorStage stage;
   Editor& editor = *stage.editor;
   const auto count = static_cast<int>(state.range(0));
-  testing::AppendMixedDrawing(editor.picture.objects, count, 20261213u);
+  Picture drawing;
+  testing::AppendMixedDrawing(drawing.objects, count, 20261213u);
+  testing::PlacePicture(editor, std::move(drawing));
   MarkSaved(editor);
   Picture next;
   testing::AppendMixedDrawing(next.objects, count, 1u);
@@ -54,7 +55,7 @@ void UndoHistoryStep(benchmark::State& state, Command command) {
     // Outside the measured time: what Load read, and a history without the last step,
     // whose redo would otherwise be dropped (and its picture freed) by the next one.
     Picture loaded = command == Command::Load ? next : Picture{};
-    editor.history = History{.objectCount = editor.picture.objects.size()};
+    editor.history = History{.objectCount = editor.picture->objects.size()};
     const Clock::time_point start = Clock::now();
     BeginStep(editor, "Step");
     RecordStep(editor, command, loaded);

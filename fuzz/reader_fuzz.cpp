@@ -23,7 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       (void)pondra::ScanErrorReport(*error, "fuzz.pic");
       continue;
     }
-    for (pondra::PictureObject& object : picture.objects) object.picked = true;
     const std::string written = pondra::PictureFileText(picture, settings, {.macro = macro});
     if (const auto fault = pondra::testing::RewriteFault(written)) {
       std::cerr << (macro ? "a macro" : "a picture") << " written from this input does not come back: " << *fault

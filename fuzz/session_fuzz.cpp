@@ -151,6 +151,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       pondra::MainLoop(editor);
     } catch (const RunEnded&) {
     }
+    if (editor.history.faults != 0) {
+      std::cerr << "a change went past the undo history\n";
+      std::abort();
+    }
   }
   fs::current_path(previous);
   CheckWrittenFiles();

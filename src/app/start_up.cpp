@@ -48,9 +48,7 @@ void StartUp(Editor& editor) {
   LoadStartSettings(editor);
   InitScreen(editor);
   editor.cursor = CursorState{};
-  editor.picture = Picture{.document = editor.settings.NewPicture};
-  editor.history = History{.limit = HistoryLimitOf(std::getenv(kHistoryLimitVariable))};
-  editor.pictureSaved = true;
+  StartHistory(editor, Picture{.document = editor.settings.NewPicture}, HistoryLimitOf(std::getenv(kHistoryLimitVariable)));
   InitView(editor);
   editor.pointer.crossX = 1;
   editor.pointer.crossY = SaturateInt16(editor.layout.maxY - 3);

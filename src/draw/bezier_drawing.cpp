@@ -2,6 +2,7 @@
 
 #include "draw/drag.h"
 #include "editor/editor.h"
+#include "history/picture_history.h"
 #include "screen/message_line.h"
 #include "screen/pointer.h"
 #include "screen/pointer_input.h"
@@ -77,7 +78,7 @@ void DrawBezier(Editor& editor, bool isVector) {
     screen.SetWriteMode(WriteMode::Xor);
     ScreenPoint start = first.pixel;
     while (DrawCurve(editor, curve, start)) {
-      editor.picture.objects.push_back(curve);
+      AddObject(editor, curve);
       if (isVector) break;
       editor.cursor.rubberObject = nullptr;
       curve = PictureObject{.shape = Bezier{.start = curve.As<Bezier>().end}};  // the next curve of the chain

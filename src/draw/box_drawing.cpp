@@ -5,6 +5,7 @@
 #include "draw/drag.h"
 #include "draw/text_parameters.h"
 #include "editor/editor.h"
+#include "history/picture_history.h"
 #include "screen/message_line.h"
 #include "screen/pointer.h"
 #include "screen/pointer_input.h"
@@ -77,7 +78,7 @@ void DrawBox(Editor& editor, bool dashed, bool filled) {
   if (done) {
     band.Show();  // a box confirmed where it started has not been drawn yet
     if (filled) screen.Bar(corner.x, corner.y, corner.x + width, corner.y - height);
-    editor.picture.objects.push_back(std::move(object));
+    AddObject(editor, std::move(object));
   } else {
     band.Hide();
   }

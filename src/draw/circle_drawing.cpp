@@ -2,6 +2,7 @@
 
 #include "draw/drag.h"
 #include "editor/editor.h"
+#include "history/picture_history.h"
 #include "screen/message_line.h"
 #include "screen/pointer.h"
 #include "screen/pointer_input.h"
@@ -46,7 +47,7 @@ void DrawCircle(Editor& editor, bool filled) {
       screen.FillEllipse(middle.x, middle.y, NintInt16(circle.radius * editor.view.scaleX),
                          NintInt16(circle.radius * editor.view.scaleY));
     }
-    editor.picture.objects.push_back(std::move(object));
+    AddObject(editor, std::move(object));
   } else {
     outline.Hide();
   }

@@ -4,6 +4,7 @@
 
 #include "draw/drag.h"
 #include "editor/editor.h"
+#include "history/picture_history.h"
 #include "model/latex_line.h"
 #include "model/latex_slopes.h"
 #include "screen/message_line.h"
@@ -84,7 +85,7 @@ void DrawLineChain(Editor& editor, bool isVector) {
     ScreenPoint start = first.pixel;
     ScreenPoint end = start;
     while (DrawSegment(editor, segment, start, end)) {
-      editor.picture.objects.push_back(PictureObject{.shape = segment});
+      AddObject(editor, PictureObject{.shape = segment});
       segment = NewSegment(editor, isVector, segment.end);
       start = end;
       ShowMessage(editor, "");

@@ -2,6 +2,7 @@
 
 #include "draw/drag.h"
 #include "editor/editor.h"
+#include "history/picture_history.h"
 #include "screen/menus.h"
 #include "screen/message_line.h"
 #include "screen/pointer.h"
@@ -61,7 +62,7 @@ void DrawOval(Editor& editor, bool wholeOnly) {
   if (!first.cancelled && DragSecondCorner(editor, object, outline, first.pixel)) {
     outline.Show();  // an oval confirmed at once has not been drawn yet
     oval.centre = {oval.corner.x + oval.size.width / 2, oval.corner.y + oval.size.height / 2};
-    editor.picture.objects.push_back(std::move(object));
+    AddObject(editor, std::move(object));
   } else {
     outline.Hide();
   }

@@ -2,6 +2,7 @@
 
 #include "draw/text_parameters.h"
 #include "editor/editor.h"
+#include "history/picture_history.h"
 #include "screen/message_line.h"
 #include "screen/pointer.h"
 #include "screen/pointer_input.h"
@@ -20,7 +21,7 @@ void PlaceTextObject(Editor& editor, bool isText) {
     EditTextParameters(editor, object, cancelled);
     if (!cancelled) {
       DrawObject(editor, object);
-      editor.picture.objects.push_back(std::move(object));
+      AddObject(editor, std::move(object));
     }
   }
   ShowMessage(editor, "");

@@ -101,10 +101,7 @@ void EditText(Editor& editor, const TopStrip& strip, PictureObject& object, bool
   if (const Put* put = std::get_if<Put>(&object.shape)) {
     // A parameter that draws an object the editor knows is that object, as it will be
     // when the file is read.
-    if (std::optional<PictureObject> drawn = ObjectOfPutText(*put)) {
-      drawn->picked = object.picked;
-      object = std::move(*drawn);
-    }
+    if (std::optional<PictureObject> drawn = ObjectOfPutText(*put)) object = std::move(*drawn);
     return;
   }
   std::string& justification = *JustificationField(object);

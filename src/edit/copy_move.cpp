@@ -6,6 +6,7 @@
 #include "edit/list_operations.h"
 #include "edit/picking.h"
 #include "editor/editor.h"
+#include "history/picture_history.h"
 #include "options/value_entry.h"
 #include "screen/line_editor.h"
 #include "screen/message_line.h"
@@ -23,7 +24,7 @@ int CopiesOf(Editor& editor, const std::string& text) {
   if (text.empty()) return 1;
   int count = ParseInteger(text).value_or(0);
   const bool tooMany =
-      count >= 1 && static_cast<long>(editor.picture.objects.size()) + CountPicked(editor.picture.objects) * count >
+      count >= 1 && static_cast<long>(editor.picture->objects.size()) + static_cast<long>(PickedCount(editor)) * count >
                            kMostObjects;
   if (tooMany) count = 0;
   if (count < 1) AcknowledgeError(editor);
@@ -50,9 +51,9 @@ void CopyMoveCommand(Editor& editor, bool copy) {
     return;
   }
   if (copy) {
-    CopyPicked(editor.picture.objects, *moving, count);
+    CopyPicked(editor, *moving, count);
   } else {
-    ShiftPicked(editor.picture.objects, *moving);
+    ShiftPicked(editor, *moving);
   }
   ForgetPicks(editor);
   Redraw(editor);

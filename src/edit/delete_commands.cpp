@@ -24,12 +24,12 @@ void DeleteCommand(Editor& editor) {
 }
 
 void DeleteAllCommand(Editor& editor) {
-  if (editor.picture.objects.empty()) return;
+  if (editor.picture->objects.empty()) return;
   ShowMessage(editor, "Delete all [y/n]?");
   if (AskYesNo(editor, 'y', 'n')) {
     // The objects and what their file held around them go; what the picture draws
     // besides them stays.
-    ReplacePicture(editor, Picture{.document = editor.picture.document});
+    ReplacePicture(editor, Picture{.document = editor.picture->document});
     DrawScales(editor);
   }
   ShowMessage(editor, "");

@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "edit/list_operations.h"
 #include "edit/picking.h"
 #include "editor/editor.h"
 #include "files/picture_load.h"
 #include "files/picture_save.h"
+#include "history/picture_history.h"
 #include "screen/message_line.h"
 #include "screen/pointer.h"
 #include "screen/renderer.h"
@@ -22,17 +22,15 @@ void SaveMacroCommand(Editor& editor) {
 }
 
 void LoadMacroCommand(Editor& editor) {
-  ObjectList& objects = editor.picture.objects;
-  const std::size_t before = objects.size();
+  const std::size_t before = editor.picture->objects.size();
   LoadCommand(editor, FileKind::Macro);
   SelectDrawingArea(editor);
-  const auto loaded = objects.begin() + static_cast<std::ptrdiff_t>(before);
-  for (auto object = loaded; object != objects.end(); ++object) DrawPickMark(editor, *object);
-  const std::optional<WorldPoint> moving =
-      loaded != objects.end() ? AskVector(editor, "Moving-vector,") : std::optional<WorldPoint>();
-  for (auto object = loaded; object != objects.end(); ++object) {
-    object->picked = false;
-    if (moving) MoveObject(*object, *moving);
+  const std::size_t after = editor.picture->objects.size();
+  for (std::size_t i = before; i < after; ++i) DrawPickMark(editor, editor.picture->objects[i], editor.picture.Picked(i));
+  const std::optional<WorldPoint> moving = after > before ? AskVector(editor, "Moving-vector,") : std::nullopt;
+  for (std::size_t i = before; i < after; ++i) {
+    SetPicked(editor, i, false);
+    if (moving) MoveObject(ChangeObject(editor, i), *moving);
   }
   Redraw(editor);
   ShowMessage(editor, "");

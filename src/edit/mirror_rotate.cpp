@@ -2,10 +2,10 @@
 
 #include <span>
 
-#include "edit/list_operations.h"
 #include "edit/picking.h"
 #include "edit/transforms.h"
 #include "editor/editor.h"
+#include "history/picture_history.h"
 #include "screen/menus.h"
 #include "screen/message_line.h"
 #include "screen/pointer.h"
@@ -48,13 +48,14 @@ void TransformCommand(Editor& editor, const char* title, const char* prompt, std
     return;
   }
   const Transform transform = choices[static_cast<std::size_t>(selection - 1)].transform;
-  // Only the objects there at the start are visited, not the copies appended on the way.
-  ObjectList& objects = editor.picture.objects;
-  const std::size_t sources = objects.size();
+  // Only the objects there at the start are visited, not the images appended on the way.
+  const std::size_t sources = editor.picture->objects.size();
   for (std::size_t i = 0; i < sources; ++i) {
-    if (!objects[i].picked) continue;
-    objects[i].picked = false;
-    TransformObject(AppendDuplicate(objects, objects[i]), transform, fixed);
+    if (!editor.picture.Picked(i)) continue;
+    SetPicked(editor, i, false);
+    PictureObject image = editor.picture->objects[i];
+    TransformObject(image, transform, fixed);
+    AddObject(editor, std::move(image));
   }
   Redraw(editor);
   ShowMessage(editor, "");

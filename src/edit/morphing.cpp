@@ -99,8 +99,8 @@ void ScaleObject(PictureObject& object, MorphPoints& points, Extended fx, Extend
 // Redraw without the picked objects.
 void RedrawUnpicked(Editor& editor) {
   DrawScales(editor);
-  for (const PictureObject& object : editor.picture.objects) {
-    if (!object.picked) DrawObject(editor, object);
+  for (std::size_t i = 0; i < editor.picture->objects.size(); ++i) {
+    if (!editor.picture.Picked(i)) DrawObject(editor, editor.picture->objects[i]);
   }
 }
 
@@ -145,7 +145,7 @@ void Interact(Editor& editor, MorphPoints& points, bool copy) {
       // The command reads keys itself: the pointer input would take the cursor keys.
       const std::uint8_t key = editor.platform.ReadKey();
       if (const auto factors = ScaleKey(editor, key)) {
-        ScaleStep(editor.picture.objects, points, factors->first, factors->second);
+        ScaleStep(editor, points, factors->first, factors->second);
         RedrawMarked(editor);
       }
       answer = AnswerOf(key);
@@ -157,7 +157,7 @@ void Interact(Editor& editor, MorphPoints& points, bool copy) {
         const Extended dx = pointer.pointerX - reference.x;
         const Extended dy = reference.y - pointer.pointerY;
         points.Shift(dx, dy);
-        ShiftPicked(editor.picture.objects, {dx, dy});
+        ShiftPicked(editor, {dx, dy});
         RedrawMarked(editor);  // which puts the pointer back on the reference position
       } else if (polled == 'P') {
         ToggleSnap(editor);
@@ -190,9 +190,9 @@ std::optional<WorldPoint> MorphPoints::Nearest(Extended x, Extended y) {
   return points_[*last_];
 }
 
-void ScaleStep(ObjectList& objects, MorphPoints& points, Extended fx, Extended fy) {
-  for (PictureObject& object : objects) {
-    if (object.picked) ScaleObject(object, points, fx, fy);
+void ScaleStep(Editor& editor, MorphPoints& points, Extended fx, Extended fy) {
+  for (std::size_t i = 0; i < editor.picture->objects.size(); ++i) {
+    if (editor.picture.Picked(i)) ScaleObject(ChangeObject(editor, i), points, fx, fy);
   }
 }
 
@@ -206,7 +206,7 @@ void MorphCommand(Editor& editor, bool copy) {
   EnterMorphPoints(editor, points);
   ShowMessage(editor, "");
   ShowMessage(editor, "Move and Morph !");
-  if (copy) CopyPicked(editor.picture.objects, {}, 1);
+  if (copy) CopyPicked(editor, {}, 1);
   Interact(editor, points, copy);
   RedrawUnpicked(editor);
   RemarkPicked(editor, false);

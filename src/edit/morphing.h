@@ -33,7 +33,7 @@ class MorphPoints {
 // Scales every picked object by (fx, fy), each point about its nearest morphing point,
 // keeping the members of each object in agreement. An object whose reference point has
 // no morphing point to be scaled about is left as it is.
-void ScaleStep(ObjectList& objects, MorphPoints& points, Extended fx, Extended fy);
+void ScaleStep(Editor& editor, MorphPoints& points, Extended fx, Extended fy);
 
 // "Morphing Copy" (copy, on duplicates that Esc removes again) or "Morphing Original".
 void MorphCommand(Editor& editor, bool copy);

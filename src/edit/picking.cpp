@@ -28,10 +28,10 @@ void CountPick(Editor& editor) {
 }
 
 // Two colours only: the marks are circles and gaps of the object's own kind.
-void DrawMonochromeMark(Editor& editor, const PictureObject& object) {
+void DrawMonochromeMark(Editor& editor, const PictureObject& object, bool picked) {
   Raster& screen = editor.platform.Graphics();
   const int drawColour = editor.layout.drawColor;
-  const int markColour = object.picked ? drawColour : 0;
+  const int markColour = picked ? drawColour : 0;
   const auto ring = [&](Extended x, Extended y, int radius, int lift) {
     const ScreenPoint centre = WorldToScreen(editor, x, y);
     screen.SetColour(markColour);
@@ -63,7 +63,7 @@ void DrawMonochromeMark(Editor& editor, const PictureObject& object) {
             return false;
           },
           [&](const Box& box) {
-            if (!object.picked) return true;
+            if (!picked) return true;
             const ScreenPoint low = WorldToScreen(editor, box.corner);
             const ScreenPoint high =
                 WorldToScreen(editor, box.corner.x + box.size.width, box.corner.y + box.size.height);
@@ -79,18 +79,18 @@ void DrawMonochromeMark(Editor& editor, const PictureObject& object) {
             return false;
           },
           [&](const Line&) {
-            if (object.picked) dotted();
+            if (picked) dotted();
             return true;
           },
           [&](const Oval&) {
-            if (object.picked) dotted();
+            if (picked) dotted();
             return true;
           },
           [](const Verbatim&) { return false; },
       },
       object.shape);
   if (!drawn) return;
-  if (!object.picked) screen.SetColour(drawColour);
+  if (!picked) screen.SetColour(drawColour);
   DrawObject(editor, object);
 }
 
@@ -104,12 +104,11 @@ void PickByPoint(Editor& editor) {
     editor.pickPoint = point.point;
     bool accepted = false;
     // Declining an offer offers the next object under the point, in list order.
-    for (std::size_t i = 0; i < editor.picture.objects.size(); ++i) {
-      const PictureObject& candidate = editor.picture.objects[i];
-      if (!HitTest(candidate, editor.pickPoint, PickTolerance(editor)) || candidate.picked) continue;
-      PictureObject& object = ChangeObject(editor, i);
-      object.picked = true;
-      DrawPickMark(editor, object);
+    for (std::size_t i = 0; i < editor.picture->objects.size(); ++i) {
+      const PictureObject& object = editor.picture->objects[i];
+      if (!HitTest(object, editor.pickPoint, PickTolerance(editor)) || editor.picture.Picked(i)) continue;
+      SetPicked(editor, i, true);
+      DrawPickMark(editor, object, true);
       ShowMessage(editor, "Pick [y/n]?");
       SelectDrawingArea(editor);
       if (AskYesNo(editor, 'y', 'n')) {
@@ -117,8 +116,8 @@ void PickByPoint(Editor& editor) {
         accepted = true;
         break;
       }
-      object.picked = false;
-      DrawPickMark(editor, object);
+      SetPicked(editor, i, false);
+      DrawPickMark(editor, object, false);
     }
     if (!accepted) {
       ShowMessage(editor, "Not found, ENTER!");
@@ -135,12 +134,12 @@ void PickByArea(Editor& editor) {
     const WorldPoint low = ScreenToWorld(editor, rectangle.lowerLeft.x, rectangle.lowerLeft.y);
     const WorldPoint high = ScreenToWorld(editor, rectangle.upperRight.x, rectangle.upperRight.y);
     const Rectangle area{low, high};
-    for (std::size_t i = 0; i < editor.picture.objects.size(); ++i) {
-      if (!InsideArea(editor.picture.objects[i], area)) continue;
+    for (std::size_t i = 0; i < editor.picture->objects.size(); ++i) {
+      const PictureObject& object = editor.picture->objects[i];
+      if (!InsideArea(object, area)) continue;
       CountPick(editor);
-      PictureObject& object = ChangeObject(editor, i);
-      object.picked = true;
-      DrawPickMark(editor, object);
+      SetPicked(editor, i, true);
+      DrawPickMark(editor, object, true);
     }
   }
   EraseBand(editor, rectangle);
@@ -159,16 +158,16 @@ HitTolerance PickTolerance(const Editor& editor) {
   return ToleranceAt(editor.pickTolerance, kPickPixels, editor.view);
 }
 
-void DrawPickMark(Editor& editor, const PictureObject& object) {
+void DrawPickMark(Editor& editor, const PictureObject& object, bool picked) {
   Raster& screen = editor.platform.Graphics();
   const int drawColour = editor.layout.drawColor;
   if (editor.layout.maxColor >= kLeastColourMaximum) {
-    const int colour = object.picked ? kPickColour : drawColour;
+    const int colour = picked ? kPickColour : drawColour;
     screen.SetColour(colour);
     screen.SetFillStyle(FillPattern::Solid, colour);
     DrawObject(editor, object);
   } else {
-    DrawMonochromeMark(editor, object);
+    DrawMonochromeMark(editor, object, picked);
   }
   screen.SetColour(drawColour);
   screen.SetFillStyle(FillPattern::Solid, drawColour);
@@ -176,10 +175,10 @@ void DrawPickMark(Editor& editor, const PictureObject& object) {
 }
 
 void RemarkPicked(Editor& editor, bool newState) {
-  for (PictureObject& object : editor.picture.objects) {
-    if (!object.picked) continue;
-    object.picked = newState;
-    DrawPickMark(editor, object);
+  for (std::size_t i = 0; i < editor.picture->objects.size(); ++i) {
+    if (!editor.picture.Picked(i)) continue;
+    SetPicked(editor, i, newState);
+    DrawPickMark(editor, editor.picture->objects[i], newState);
   }
 }
 
@@ -192,7 +191,7 @@ void UnpickAll(Editor& editor) {
 
 void ForgetPicks(Editor& editor) {
   editor.pickedCount = 0;
-  for (PictureObject& object : editor.picture.objects) object.picked = false;
+  for (std::size_t i = 0; i < editor.picture->objects.size(); ++i) SetPicked(editor, i, false);
 }
 
 std::span<const MenuEntry> PickMenuEntries() { return kPickEntries; }

@@ -17,9 +17,9 @@ struct PictureObject;
 // picking tolerance, or three pixels at the current zoom where they are more.
 HitTolerance PickTolerance(const Editor& editor);
 
-// Draws the object as picked or unpicked, by its picked member: in light red on a
-// colour display, with marks of its own kind on a monochrome one.
-void DrawPickMark(Editor& editor, const PictureObject& object);
+// Draws the object as picked or unpicked: in light red on a colour display, with marks
+// of its own kind on a monochrome one.
+void DrawPickMark(Editor& editor, const PictureObject& object, bool picked);
 // Gives every picked object the new state and draws its mark accordingly.
 void RemarkPicked(Editor& editor, bool newState);
 // Unpicks everything and removes the marks, when anything was picked since the picking

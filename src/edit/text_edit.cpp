@@ -17,16 +17,17 @@ bool Editable(const PictureObject& object) {
   return object.Is<Text>() || object.Is<Put>() || (object.Is<Box>() && !object.As<Box>().filled);
 }
 
-// Marks the object and asks; on yes edits it. Afterwards the object shows unmarked.
-bool OfferForEditing(Editor& editor, PictureObject& object) {
-  object.picked = true;
-  DrawPickMark(editor, object);
+// Marks the object at the index and asks; on yes edits it. Afterwards the object shows
+// unmarked.
+bool OfferForEditing(Editor& editor, std::size_t index) {
+  DrawPickMark(editor, editor.picture->objects[index], true);
   ShowMessage(editor, "Edit [y/n]?");
   SelectDrawingArea(editor);
   const bool edit = AskYesNo(editor, 'y', 'n');
-  const ObjectKind kind = object.kind();
+  const ObjectKind kind = editor.picture->objects[index].kind();
   const bool box = kind == ObjectKind::Box;
   if (edit) {
+    PictureObject& object = ChangeObject(editor, index);
     if (box) {
       // The old marker goes before the text it stood for changes.
       Raster& screen = editor.platform.Graphics();
@@ -38,13 +39,13 @@ bool OfferForEditing(Editor& editor, PictureObject& object) {
     object.decimals = 0;     // edited: written as the editor writes numbers
     EditTextParameters(editor, object, cancelled);
   }
-  object.picked = false;
+  const PictureObject& object = editor.picture->objects[index];
   if (object.kind() != kind) {
     Redraw(editor);  // a parameter become the object it draws: its marker goes
   } else if (box) {
     DrawObject(editor, object);
   } else {
-    DrawPickMark(editor, object);
+    DrawPickMark(editor, object, false);
   }
   return edit;
 }
@@ -56,10 +57,10 @@ void TextEditCommand(Editor& editor) {
   if (!point.cancelled) {
     editor.pickPoint = point.point;
     bool edited = false;
-    for (std::size_t i = 0; i < editor.picture.objects.size(); ++i) {
-      const PictureObject& object = editor.picture.objects[i];
+    for (std::size_t i = 0; i < editor.picture->objects.size(); ++i) {
+      const PictureObject& object = editor.picture->objects[i];
       if (Editable(object) && HitTest(object, editor.pickPoint, PickTolerance(editor))) {
-        edited = OfferForEditing(editor, ChangeObject(editor, i));
+        edited = OfferForEditing(editor, i);
         if (edited) break;
       }
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/edited_picture.h"
 #include "editor/graphics_request.h"
 #include "editor/history.h"
 #include "editor/pointer_state.h"
@@ -56,7 +57,7 @@ struct Editor {
   Extended lastOriginX = 0;
   Extended lastOriginY = 0;
 
-  Picture picture;
+  EditedPicture picture;  // changed only through the history's edit functions
   History history;
   RecoveryState recovery;
   bool pictureSaved = true;  // the history stands where the picture was last saved or loaded

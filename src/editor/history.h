@@ -8,20 +8,21 @@
 // last. A change keeps only what the command touched, so a step costs in proportion to
 // the command, not to the picture.
 //
-// Commands add objects at the end of the list, and change in place only the objects they
-// picked in the same command (or the one Text-Edit offers); picking keeps an object's
-// value before it. So objects appended, picks and the few removals and replacements are
-// all the history needs to be told of.
+// The history is told of every change by the edit functions, the only way to change the
+// picture (history/picture_history.h): objects appended, changed in place, picked or
+// unpicked, removed, the whole picture replaced, and its document set.
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_set>
 #include <variant>
 #include <vector>
 
+#include "editor/edited_picture.h"
 #include "model/document.h"
 #include "model/picture_object.h"
 #include "model/settings.h"
@@ -36,10 +37,19 @@ struct ObjectChange {
 };
 
 // Objects that come and go at the ascending positions `indices`: while `objects` is empty
-// they are in the picture, otherwise they are out of it and held here.
+// they are in the picture, otherwise they are out of it and held here with their ids
+// and picks.
 struct ObjectsInOut {
   std::vector<std::size_t> indices;
   std::vector<PictureObject> objects;
+  std::vector<ObjectId> ids;
+  std::vector<bool> picked;
+};
+
+// Objects picked or unpicked: the object at each index has the other mark. A pick holds
+// its objects' places alone, a few bytes each, whatever the objects.
+struct MarksChange {
+  std::vector<std::uint32_t> indices;
 };
 
 // The picture's document changed (an option set, options loaded): its other value, with
@@ -60,13 +70,18 @@ struct LoadContext {
   std::string optionsFileName;
 };
 
-// The whole picture, as Load and Delete all replace it, with what came with it.
-struct PictureSwap {
+// The whole picture, as Load and Delete all replace it, with its objects' ids and picks
+// and what came with it; held apart, so that every other change stays small.
+struct SwappedPicture {
   Picture picture;
+  ObjectMarks marks;
   std::optional<LoadContext> context;
 };
+struct PictureSwap {
+  std::unique_ptr<SwappedPicture> swapped;
+};
 
-using Change = std::variant<ObjectChange, ObjectsInOut, PictureSwap, DocumentChange>;
+using Change = std::variant<ObjectChange, ObjectsInOut, MarksChange, PictureSwap, DocumentChange>;
 
 // One command as the user chose it, under the name it has in its menu.
 struct Step {
@@ -94,6 +109,9 @@ inline constexpr std::size_t kDefaultHistoryBytes = std::size_t{64} << 20;
 struct History {
   std::deque<Step> steps{};
   std::size_t objectCount = 0;  // in the picture after the last step: a check that none went unseen
+  // Steps found not to fit the picture: faults of the program, each said on the standard
+  // error; the history started afresh after each.
+  int faults = 0;
   std::size_t done = 0;  // steps[0, done) are in the picture, the rest can be redone
   // The value of `done` when the picture was last saved or loaded; nothing when that
   // point is gone from the history.

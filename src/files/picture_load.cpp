@@ -63,7 +63,7 @@ bool Load(Editor& editor, const std::string& path, const LoadOptions& options, c
   Settings settings = editor.settings;
   // A picture starts from the document of a new one (its companion options file's, where
   // it has one); a macro from the picture's, which what the macro's header states changes.
-  Picture loaded{.document = macro ? editor.picture.document : editor.settings.NewPicture};
+  Picture loaded{.document = macro ? editor.picture->document : editor.settings.NewPicture};
   const ReadRequest request{.macro = macro, .offsetX = editor.view.originX, .offsetY = editor.view.originY};
   const auto error = ReadPictureText(std::move(input), request, settings, loaded,
                                      [&editor](const PictureObject& object) { DrawObject(editor, object); });
@@ -74,7 +74,11 @@ bool Load(Editor& editor, const std::string& path, const LoadOptions& options, c
   if (macro) {
     editor.settings = settings;
     ChangeDocument(editor) = loaded.document;
-    for (PictureObject& object : loaded.objects) editor.picture.objects.push_back(std::move(object));
+    // A macro's objects come picked, for the command to move them; its kept lines do not.
+    for (PictureObject& object : loaded.objects) {
+      const bool picked = !object.Is<Verbatim>();
+      AddObject(editor, std::move(object), picked);
+    }
   } else {
     if (companion) StateBothSettings(loaded.frame);
     TakeLoadedPicture(editor, std::move(loaded), settings, before);

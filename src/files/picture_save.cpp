@@ -9,7 +9,6 @@
 #include "editor/editor.h"
 #include "files/file_names.h"
 #include "history/picture_history.h"
-#include "latex/picture_box.h"
 #include "latex/picture_writer.h"
 #include "platform/file_system.h"
 #include "recovery/recovery.h"
@@ -72,13 +71,15 @@ bool Save(Editor& editor, const std::string& target, const SaveOptions& options)
   if (!backup) return false;
   const bool unchanged = !macro && !PictureChanged(editor);
   const WriteRequest request{.macro = macro, .unchanged = unchanged};
-  if (const Result written = WritePictureFile(target, editor.picture, editor.settings, request); !written) {
+  std::optional<Picture> macroPicture;
+  if (macro) macroPicture = MacroOf(editor);
+  const Picture& picture = macro ? *macroPicture : *editor.picture;
+  if (const Result written = WritePictureFile(target, picture, editor.settings, request); !written) {
     AcknowledgeError(editor, written.failure());
     return false;
   }
   if (!macro) {
-    NoteSavedBox(editor.picture, unchanged);
-    MarkSaved(editor);
+    NoteSaved(editor, unchanged);
     DropRecoveryFile(editor);
   }
   DropBackup(editor, *backup);
@@ -86,6 +87,15 @@ bool Save(Editor& editor, const std::string& target, const SaveOptions& options)
 }
 
 }  // namespace
+
+Picture MacroOf(const Editor& editor) {
+  Picture macro{.document = editor.picture->document};
+  for (std::size_t i = 0; i < editor.picture->objects.size(); ++i) {
+    const PictureObject& object = editor.picture->objects[i];
+    if (editor.picture.Picked(i) || object.Is<Verbatim>()) macro.objects.push_back(object);
+  }
+  return macro;
+}
 
 std::optional<SaveBackup> PrepareSave(Editor& editor, const std::string& target, const SaveOptions& options) {
   const PathParts parts = SplitPath(target);
@@ -119,7 +129,7 @@ void DropBackup(Editor& editor, const SaveBackup& backup) {
 
 bool SaveCommand(Editor& editor, FileKind kind) {
   bool saved = false;
-  if (editor.picture.objects.empty()) {
+  if (editor.picture->objects.empty()) {
     ShowMessage(editor, "No objects, ENTER !");
     WaitForEnter(editor);
   } else if (const std::optional<std::string> path = EnterFileName(editor, kind, false)) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "files/file_names.h"
+#include "model/picture_object.h"
 
 namespace pondra {
 
@@ -25,6 +26,9 @@ struct SaveOptions {
 bool SaveCommand(Editor& editor, FileKind kind);
 // Writes the file under the name given.
 bool SaveFile(Editor& editor, const std::string& path, const SaveOptions& options);
+// What Save Macro writes: the picked objects and the kept lines among them, in their
+// order, in the picture's document.
+Picture MacroOf(const Editor& editor);
 
 // The backup of a file a save replaces, FILE.pbk beside it, and whether it stays.
 struct SaveBackup {

@@ -9,7 +9,6 @@
 #include "files/picture_load.h"
 #include "files/picture_save.h"
 #include "history/picture_history.h"
-#include "latex/picture_box.h"
 #include "latex/picture_rewrite.h"
 #include "recovery/recovery.h"
 #include "screen/message_line.h"
@@ -34,7 +33,7 @@ void RecompileFile(Editor& editor, const std::string& path) {
         ShowMessage(editor, "");
         backup = PrepareSave(editor, path, SaveOptions{.confirmOverwrite = false});
         if (!backup) return std::nullopt;
-        return PictureToWrite{editor.picture, editor.settings};
+        return PictureToWrite{*editor.picture, editor.settings};
       }};
   const RewriteOutcome outcome = RewritePictureFile(path, editor.settings, ReadRequest{.recompile = true}, steps);
   if (!outcome.opened) {
@@ -44,8 +43,7 @@ void RecompileFile(Editor& editor, const std::string& path) {
   } else if (!outcome.write) {
     AcknowledgeError(editor, outcome.write.failure());
   } else if (outcome.written) {
-    NoteSavedBox(editor.picture, true);
-    MarkSaved(editor);
+    NoteSaved(editor, true);
     DropRecoveryFile(editor);
     DropBackup(editor, *backup);
   }

@@ -2,19 +2,33 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 #include <cstring>
+#include <iostream>
+#include <limits>
+#include <memory>
 #include <utility>
 
 #include "editor/editor.h"
+#include "latex/picture_box.h"
 
 namespace pondra {
+
+// The history's hold on the editor's picture, which nothing else has.
+class PictureEdit {
+ public:
+  static Picture& Of(Editor& editor) { return editor.picture.picture_; }
+  static ObjectMarks& MarksOf(Editor& editor) { return editor.picture.marks_; }
+  static ObjectId NewId(Editor& editor) { return editor.picture.nextId_++; }
+};
+
 namespace {
 
 std::size_t StringBytes(const std::string& text) {
   // A short text lives inside the string itself.
   return text.capacity() > std::string().capacity() ? text.capacity() + 1 : 0;
 }
+
+std::size_t BitsBytes(const std::vector<bool>& bits) { return bits.capacity() / 8; }
 
 std::size_t PictureBytes(const Picture& picture) {
   std::size_t bytes = sizeof(Picture);
@@ -25,17 +39,30 @@ std::size_t PictureBytes(const Picture& picture) {
 }
 
 std::size_t ChangeBytes(const Change& change) {
-  std::size_t bytes = sizeof(Change);
-  if (const auto* changed = std::get_if<ObjectChange>(&change)) {
-    bytes += ObjectBytes(changed->object) - sizeof(PictureObject);
-  } else if (const auto* inOut = std::get_if<ObjectsInOut>(&change)) {
-    bytes += inOut->indices.capacity() * sizeof(std::size_t) + inOut->objects.capacity() * sizeof(PictureObject);
-    for (const PictureObject& object : inOut->objects) bytes += ObjectBytes(object) - sizeof(PictureObject);
-  } else if (const auto* swap = std::get_if<PictureSwap>(&change)) {
-    bytes += PictureBytes(swap->picture);
-    if (swap->context) bytes += StringBytes(swap->context->pictureFileName) + StringBytes(swap->context->optionsFileName);
-  }
-  return bytes;
+  const std::size_t held = std::visit(
+      Overloaded{
+          [](const ObjectChange& changed) { return ObjectBytes(changed.object) - sizeof(PictureObject); },
+          [](const ObjectsInOut& inOut) {
+            std::size_t bytes = inOut.indices.capacity() * sizeof(std::size_t) +
+                                inOut.objects.capacity() * sizeof(PictureObject) +
+                                inOut.ids.capacity() * sizeof(ObjectId) + BitsBytes(inOut.picked);
+            for (const PictureObject& object : inOut.objects) bytes += ObjectBytes(object) - sizeof(PictureObject);
+            return bytes;
+          },
+          [](const MarksChange& marks) { return marks.indices.capacity() * sizeof(std::uint32_t); },
+          [](const PictureSwap& swap) {
+            const SwappedPicture& swapped = *swap.swapped;
+            std::size_t bytes = sizeof(SwappedPicture) - sizeof(Picture) + PictureBytes(swapped.picture) +
+                                swapped.marks.ids.size() * sizeof(ObjectId) + BitsBytes(swapped.marks.picked);
+            if (swapped.context) {
+              bytes += StringBytes(swapped.context->pictureFileName) + StringBytes(swapped.context->optionsFileName);
+            }
+            return bytes;
+          },
+          [](const DocumentChange&) { return std::size_t{0}; },
+      },
+      change);
+  return sizeof(Change) + held;
 }
 
 std::size_t StepBytes(const Step& step) {
@@ -44,62 +71,62 @@ std::size_t StepBytes(const Step& step) {
   return bytes;
 }
 
-// Moves the objects at the ascending `indices` out of the list into `held`, closing the
-// gaps; only the objects from the first index on move.
-void TakeOut(ObjectList& objects, const std::vector<std::size_t>& indices, std::vector<PictureObject>& held) {
+// Moves the elements at the ascending `indices` out of the list into `held`, closing the
+// gaps; only the elements from the first index on move. The objects, their ids and their
+// picks all move so.
+template <typename List, typename Held>
+void TakeOut(List& list, const std::vector<std::size_t>& indices, Held& held) {
   held.reserve(indices.size());
   std::size_t next = 0;
   std::size_t kept = indices.front();
-  for (std::size_t at = indices.front(); at < objects.size(); ++at) {
+  for (std::size_t at = indices.front(); at < list.size(); ++at) {
     if (next < indices.size() && indices[next] == at) {
-      held.push_back(std::move(objects[at]));
+      held.push_back(std::move(list[at]));
       ++next;
     } else {
-      objects[kept++] = std::move(objects[at]);
+      list[kept++] = std::move(list[at]);
     }
   }
-  objects.resize(kept);
+  list.resize(kept);
 }
 
-// The opposite: the objects `held` go back to the places `indices` name.
-void PutIn(ObjectList& objects, const std::vector<std::size_t>& indices, std::vector<PictureObject>& held) {
-  std::size_t from = objects.size();
+// The opposite: the elements `held` go back to the places `indices` name.
+template <typename List, typename Held>
+void PutIn(List& list, const std::vector<std::size_t>& indices, Held& held) {
+  std::size_t from = list.size();
   std::size_t next = held.size();
-  objects.resize(objects.size() + held.size());
-  for (std::size_t at = objects.size(); at-- > indices.front();) {
+  list.resize(list.size() + held.size());
+  for (std::size_t at = list.size(); at-- > indices.front();) {
     if (next > 0 && indices[next - 1] == at) {
-      objects[at] = std::move(held[--next]);
+      list[at] = std::move(held[--next]);
     } else {
-      objects[at] = std::move(objects[--from]);
+      list[at] = std::move(list[--from]);
     }
   }
   held.clear();
   held.shrink_to_fit();
 }
 
-void Apply(Editor& editor, Change& change) {
-  ObjectList& objects = editor.picture.objects;
-  if (auto* changed = std::get_if<ObjectChange>(&change)) {
-    std::swap(objects[changed->index], changed->object);
-  } else if (auto* inOut = std::get_if<ObjectsInOut>(&change)) {
-    if (inOut->objects.empty()) {
-      TakeOut(objects, inOut->indices, inOut->objects);
-    } else {
-      PutIn(objects, inOut->indices, inOut->objects);
-    }
-  } else if (auto* document = std::get_if<DocumentChange>(&change)) {
-    std::swap(editor.picture.document, document->document);
-    std::swap(editor.picture.frame.unitLengthOmitted, document->unitLengthOmitted);
-    std::swap(editor.picture.frame.lineThicknessOmitted, document->lineThicknessOmitted);
-  } else if (auto* swap = std::get_if<PictureSwap>(&change)) {
-    std::swap(editor.picture, swap->picture);
-    if (LoadContext* context = swap->context ? &*swap->context : nullptr) {
-      std::swap(editor.settings, context->settings);
-      std::swap(editor.view, context->view);
-      std::swap(editor.pictureFileName, context->pictureFileName);
-      std::swap(editor.optionsFileName, context->optionsFileName);
-    }
-  }
+void TakeOut(Editor& editor, ObjectsInOut& inOut) {
+  ObjectMarks& marks = PictureEdit::MarksOf(editor);
+  TakeOut(PictureEdit::Of(editor).objects, inOut.indices, inOut.objects);
+  TakeOut(marks.ids, inOut.indices, inOut.ids);
+  TakeOut(marks.picked, inOut.indices, inOut.picked);
+}
+
+void PutIn(Editor& editor, ObjectsInOut& inOut) {
+  ObjectMarks& marks = PictureEdit::MarksOf(editor);
+  PutIn(PictureEdit::Of(editor).objects, inOut.indices, inOut.objects);
+  PutIn(marks.ids, inOut.indices, inOut.ids);
+  PutIn(marks.picked, inOut.indices, inOut.picked);
+}
+
+// Ids for objects new to the editor, none picked.
+ObjectMarks NewMarks(Editor& editor, std::size_t count) {
+  ObjectMarks marks;
+  for (std::size_t i = 0; i < count; ++i) marks.ids.push_back(PictureEdit::NewId(editor));
+  marks.picked.assign(count, false);
+  return marks;
 }
 
 void UpdateSaved(Editor& editor) {
@@ -114,14 +141,102 @@ void Forget(Editor& editor) {
   history.done = 0;
   history.bytes = 0;
   history.savedAt.reset();
-  history.objectCount = editor.picture.objects.size();
+  history.objectCount = editor.picture->objects.size();
   ++history.revision;
   UpdateSaved(editor);
 }
 
+// A change the history cannot hold or apply: the program's fault, said and counted.
+void Fault(Editor& editor, std::string_view what) {
+  std::cerr << "pondra: undo history fault: " << what << "; the undo history starts afresh\n";
+  ++editor.history.faults;
+  editor.history.open.reset();
+  Forget(editor);
+}
+
+// Whether the change can be applied to the picture as it stands.
+bool Fits(const Editor& editor, const Change& change) {
+  const std::size_t count = editor.picture->objects.size();
+  return std::visit(Overloaded{
+                        [&](const ObjectChange& changed) { return changed.index < count; },
+                        [&](const ObjectsInOut& inOut) {
+                          const std::size_t held = inOut.objects.size();
+                          if (inOut.indices.empty()) return false;
+                          if (held == 0) return inOut.indices.back() < count;
+                          return held == inOut.indices.size() && inOut.ids.size() == held &&
+                                 inOut.picked.size() == held && inOut.indices.back() < count + held;
+                        },
+                        [&](const MarksChange& marks) {
+                          return std::all_of(marks.indices.begin(), marks.indices.end(),
+                                             [count](std::uint32_t index) { return index < count; });
+                        },
+                        [](const PictureSwap& swap) { return swap.swapped != nullptr; },
+                        [](const DocumentChange&) { return true; },
+                    },
+                    change);
+}
+
+void Apply(Editor& editor, Change& change) {
+  Picture& picture = PictureEdit::Of(editor);
+  std::visit(Overloaded{
+                 [&](ObjectChange& changed) { std::swap(picture.objects[changed.index], changed.object); },
+                 [&](ObjectsInOut& inOut) {
+                   if (inOut.objects.empty()) {
+                     TakeOut(editor, inOut);
+                   } else {
+                     PutIn(editor, inOut);
+                   }
+                 },
+                 [&](MarksChange& marks) {
+                   std::vector<bool>& picked = PictureEdit::MarksOf(editor).picked;
+                   for (const std::uint32_t index : marks.indices) picked[index] = !picked[index];
+                 },
+                 [&](PictureSwap& swap) {
+                   SwappedPicture& swapped = *swap.swapped;
+                   std::swap(picture, swapped.picture);
+                   std::swap(PictureEdit::MarksOf(editor), swapped.marks);
+                   if (LoadContext* context = swapped.context ? &*swapped.context : nullptr) {
+                     std::swap(editor.settings, context->settings);
+                     std::swap(editor.view, context->view);
+                     std::swap(editor.pictureFileName, context->pictureFileName);
+                     std::swap(editor.optionsFileName, context->optionsFileName);
+                   }
+                 },
+                 [&](DocumentChange& document) {
+                   std::swap(picture.document, document.document);
+                   std::swap(picture.frame.unitLengthOmitted, document.unitLengthOmitted);
+                   std::swap(picture.frame.lineThicknessOmitted, document.lineThicknessOmitted);
+                 },
+             },
+             change);
+}
+
+// Applies the step's changes in the order given; false, with the history started afresh,
+// where one does not fit.
+template <typename ChangeIterator>
+bool ApplyAll(Editor& editor, ChangeIterator first, ChangeIterator last) {
+  for (; first != last; ++first) {
+    Change& change = *first;
+    if (!Fits(editor, change)) {
+      Fault(editor, "a step does not fit the picture");
+      return false;
+    }
+    Apply(editor, change);
+  }
+  return true;
+}
+
+// The open step, for a change to the objects or the document; none outside every step,
+// which is a fault.
+OpenStep* OpenFor(Editor& editor, std::string_view change) {
+  if (editor.history.open) return &*editor.history.open;
+  Fault(editor, std::string(change) + " outside a step");
+  return nullptr;
+}
+
 // Keeps the objects appended since the last change of the list as one change.
 void KeepAppended(Editor& editor, OpenStep& open) {
-  const std::size_t count = editor.picture.objects.size();
+  const std::size_t count = editor.picture->objects.size();
   if (count <= open.appendedFrom) {
     open.appendedFrom = count;
     return;
@@ -137,26 +252,40 @@ void KeepAppended(Editor& editor, OpenStep& open) {
 // After a change that moves objects to other places, an index names another object.
 void ListChanged(Editor& editor, OpenStep& open) {
   open.kept.clear();
-  open.appendedFrom = editor.picture.objects.size();
+  open.appendedFrom = editor.picture->objects.size();
 }
 
-// Whether every change of the step leaves its object as it was (a pick taken back). Only
-// a step of such changes can: objects that came or went, or a picture replaced, moved
-// the others to other places, where an index of the step no longer names its object.
+// Whether the step leaves the picture as it was: only changes in place can (an object
+// changed and changed back, picked and unpicked), for objects that came or went, or a
+// picture replaced, moved the others to other places.
 bool ChangesNothing(const Editor& editor, const Step& step) {
-  // Only changes in place can have changed nothing; with any other, an object's index
-  // may no longer be the object's.
-  const auto inPlace = [](const Change& change) {
-    return std::holds_alternative<ObjectChange>(change) || std::holds_alternative<DocumentChange>(change);
-  };
-  if (!std::all_of(step.changes.begin(), step.changes.end(), inPlace)) return false;
-  const Picture& picture = editor.picture;
-  return std::all_of(step.changes.begin(), step.changes.end(), [&](const Change& change) {
-    if (const auto* changed = std::get_if<ObjectChange>(&change)) return changed->object == picture.objects[changed->index];
-    const DocumentChange& document = std::get<DocumentChange>(change);
-    return document.document == picture.document && document.unitLengthOmitted == picture.frame.unitLengthOmitted &&
-           document.lineThicknessOmitted == picture.frame.lineThicknessOmitted;
-  });
+  const Picture& picture = *editor.picture;
+  std::vector<std::uint32_t> flipped;
+  for (const Change& change : step.changes) {
+    const bool same = std::visit(
+        Overloaded{
+            [&](const ObjectChange& changed) { return changed.object == picture.objects[changed.index]; },
+            [](const ObjectsInOut&) { return false; },
+            [&](const MarksChange& marks) {
+              flipped.insert(flipped.end(), marks.indices.begin(), marks.indices.end());
+              return true;
+            },
+            [](const PictureSwap&) { return false; },
+            [&](const DocumentChange& document) {
+              return document.document == picture.document &&
+                     document.unitLengthOmitted == picture.frame.unitLengthOmitted &&
+                     document.lineThicknessOmitted == picture.frame.lineThicknessOmitted;
+            },
+        },
+        change);
+    if (!same) return false;
+  }
+  // Marks are back where every object was flipped an even number of times.
+  std::sort(flipped.begin(), flipped.end());
+  for (std::size_t i = 0; i < flipped.size(); i += 2) {
+    if (i + 1 == flipped.size() || flipped[i] != flipped[i + 1]) return false;
+  }
+  return true;
 }
 
 void DropFront(History& history) {
@@ -185,7 +314,7 @@ std::string Taken(Editor& editor, Step& step) {
   step.bytes = StepBytes(step);
   history.bytes += step.bytes;
   std::string label = step.label;  // the step may go with the trim
-  history.objectCount = editor.picture.objects.size();
+  history.objectCount = editor.picture->objects.size();
   Trim(history);
   UpdateSaved(editor);
   return label;
@@ -204,18 +333,25 @@ std::size_t HistoryLimitOf(const char* mebibytes) {
 }
 
 std::size_t ObjectBytes(const PictureObject& object) {
-  const std::size_t texts = std::visit(Overloaded{
-                                           [](const Text& text) { return StringBytes(text.text) + StringBytes(text.justification); },
-                                           [](const Box& box) { return StringBytes(box.text) + StringBytes(box.justification); },
-                                           [](const Line&) { return std::size_t{0}; },
-                                           [](const Circle&) { return std::size_t{0}; },
-                                           [](const Oval& oval) { return StringBytes(oval.part); },
-                                           [](const Verbatim& kept) { return StringBytes(kept.text); },
-                                           [](const Put& put) { return StringBytes(put.text); },
-                                           [](const Bezier&) { return std::size_t{0}; },
-                                       },
-                                       object.shape);
+  const std::size_t texts = std::visit(
+      Overloaded{
+          [](const Text& text) { return StringBytes(text.text) + StringBytes(text.justification); },
+          [](const Box& box) { return StringBytes(box.text) + StringBytes(box.justification); },
+          [](const Line&) { return std::size_t{0}; },
+          [](const Circle&) { return std::size_t{0}; },
+          [](const Oval& oval) { return StringBytes(oval.part); },
+          [](const Verbatim& kept) { return StringBytes(kept.text); },
+          [](const Put& put) { return StringBytes(put.text); },
+          [](const Bezier&) { return std::size_t{0}; },
+      },
+      object.shape);
   return sizeof(PictureObject) + texts;
+}
+
+std::size_t PickedCount(const Editor& editor) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < editor.picture->objects.size(); ++i) count += editor.picture.Picked(i) ? 1 : 0;
+  return count;
 }
 
 void BeginStep(Editor& editor, std::string_view label) {
@@ -224,10 +360,10 @@ void BeginStep(Editor& editor, std::string_view label) {
     ++history.open->depth;
     return;
   }
-  if (editor.picture.objects.size() != history.objectCount) Forget(editor);
+  if (editor.picture->objects.size() != history.objectCount) Fault(editor, "the picture changed between steps");
   OpenStep& open = history.open.emplace();
   open.step.label = label;
-  open.appendedFrom = editor.picture.objects.size();
+  open.appendedFrom = editor.picture->objects.size();
   open.depth = 1;
 }
 
@@ -237,7 +373,7 @@ void EndStep(Editor& editor) {
   OpenStep open = std::move(*history.open);
   history.open.reset();
   KeepAppended(editor, open);
-  history.objectCount = editor.picture.objects.size();
+  history.objectCount = editor.picture->objects.size();
   const bool savedInStep = open.savedAfter.has_value();
   if (ChangesNothing(editor, open.step)) {
     if (savedInStep) history.savedAt = history.done;
@@ -262,53 +398,69 @@ void EndStep(Editor& editor) {
   UpdateSaved(editor);
 }
 
+void StartHistory(Editor& editor, Picture picture, std::size_t limit) {
+  PictureEdit::MarksOf(editor) = NewMarks(editor, picture.objects.size());
+  PictureEdit::Of(editor) = std::move(picture);
+  editor.history = History{.objectCount = editor.picture->objects.size(), .limit = limit};
+  editor.pictureSaved = true;
+}
+
+void AddObject(Editor& editor, PictureObject object, bool picked) {
+  PictureEdit::Of(editor).objects.push_back(std::move(object));
+  ObjectMarks& marks = PictureEdit::MarksOf(editor);
+  marks.ids.push_back(PictureEdit::NewId(editor));
+  marks.picked.push_back(picked);
+  // Appended objects are kept as one change when the step ends or the list changes.
+  OpenFor(editor, "an object added");
+}
+
 PictureObject& ChangeObject(Editor& editor, std::size_t index) {
-  PictureObject& object = editor.picture.objects[index];
-  if (!editor.history.open) {
-    Forget(editor);
-  } else if (OpenStep& open = *editor.history.open; index < open.appendedFrom && open.kept.insert(index).second) {
-    open.step.changes.emplace_back(ObjectChange{index, object});
+  PictureObject& object = PictureEdit::Of(editor).objects[index];
+  if (OpenStep* open = OpenFor(editor, "an object changed");
+      open != nullptr && index < open->appendedFrom && open->kept.insert(index).second) {
+    open->step.changes.emplace_back(ObjectChange{index, object});
     ++editor.history.revision;
   }
   return object;
 }
 
-Document& ChangeDocument(Editor& editor) {
-  Picture& picture = editor.picture;
-  if (!editor.history.open) {
-    Forget(editor);
-  } else if (OpenStep& open = *editor.history.open; !open.documentKept) {
-    open.documentKept = true;
-    open.step.changes.emplace_back(
-        DocumentChange{picture.document, picture.frame.unitLengthOmitted, picture.frame.lineThicknessOmitted});
-    ++editor.history.revision;
-  }
-  return picture.document;
+void SetPicked(Editor& editor, std::size_t index, bool picked) {
+  std::vector<bool>& marks = PictureEdit::MarksOf(editor).picked;
+  if (marks[index] == picked) return;
+  marks[index] = picked;
+  OpenStep* open = OpenFor(editor, "an object picked");
+  // An object appended in the step goes with its mark.
+  if (open == nullptr || index >= open->appendedFrom) return;
+  std::vector<Change>& changes = open->step.changes;
+  if (changes.empty() || !std::holds_alternative<MarksChange>(changes.back())) changes.emplace_back(MarksChange{});
+  std::get<MarksChange>(changes.back()).indices.push_back(static_cast<std::uint32_t>(index));
 }
 
 void RemovePicked(Editor& editor) {
-  ObjectList& objects = editor.picture.objects;
+  const std::vector<bool>& picked = PictureEdit::MarksOf(editor).picked;
   ObjectsInOut removed;
-  for (std::size_t i = 0; i < objects.size(); ++i) {
-    if (objects[i].picked) removed.indices.push_back(i);
+  for (std::size_t i = 0; i < picked.size(); ++i) {
+    if (picked[i]) removed.indices.push_back(i);
   }
   if (removed.indices.empty()) return;
-  if (!editor.history.open) {
-    TakeOut(objects, removed.indices, removed.objects);
+  OpenStep* open = OpenFor(editor, "objects removed");
+  if (open != nullptr) KeepAppended(editor, *open);
+  TakeOut(editor, removed);
+  if (open == nullptr) {
     Forget(editor);
     return;
   }
-  OpenStep& open = *editor.history.open;
-  KeepAppended(editor, open);
-  TakeOut(objects, removed.indices, removed.objects);
-  open.step.changes.emplace_back(std::move(removed));
-  ListChanged(editor, open);
+  open->step.changes.emplace_back(std::move(removed));
+  ListChanged(editor, *open);
   ++editor.history.revision;
 }
 
 void ReplacePicture(Editor& editor, Picture next, std::optional<LoadContext> before) {
+  ObjectMarks marks = NewMarks(editor, next.objects.size());
+  Picture& picture = PictureEdit::Of(editor);
   if (!editor.history.open) {
-    editor.picture = std::move(next);
+    picture = std::move(next);
+    PictureEdit::MarksOf(editor) = std::move(marks);
     Forget(editor);
     return;
   }
@@ -317,17 +469,43 @@ void ReplacePicture(Editor& editor, Picture next, std::optional<LoadContext> bef
   // Of pictures replaced one after another in a step (Recompile) the first one alone is
   // needed again: the others were never seen outside it.
   const bool replacedAgain = !open.step.changes.empty() && std::holds_alternative<PictureSwap>(open.step.changes.back());
-  Picture replaced = std::exchange(editor.picture, std::move(next));
-  if (!replacedAgain) open.step.changes.emplace_back(PictureSwap{std::move(replaced), std::move(before)});
+  auto swapped = std::make_unique<SwappedPicture>(
+      SwappedPicture{std::exchange(picture, std::move(next)),
+                     std::exchange(PictureEdit::MarksOf(editor), std::move(marks)), std::move(before)});
+  if (!replacedAgain) open.step.changes.emplace_back(PictureSwap{std::move(swapped)});
   ListChanged(editor, open);
   ++editor.history.revision;
+}
+
+Document& ChangeDocument(Editor& editor) {
+  Picture& picture = PictureEdit::Of(editor);
+  if (OpenStep* open = OpenFor(editor, "the document changed"); open != nullptr && !open->documentKept) {
+    open->documentKept = true;
+    open->step.changes.emplace_back(
+        DocumentChange{picture.document, picture.frame.unitLengthOmitted, picture.frame.lineThicknessOmitted});
+    ++editor.history.revision;
+  }
+  return picture.document;
+}
+
+void StateDocumentLengths(Editor& editor, bool unitLength, bool lineThickness) {
+  ChangeDocument(editor);
+  PictureFrame& frame = PictureEdit::Of(editor).frame;
+  if (unitLength) frame.unitLengthOmitted = false;
+  if (lineThickness) frame.lineThicknessOmitted = false;
+}
+
+void NoteSaved(Editor& editor, bool unchanged) {
+  // What the file holds is no change of the picture's: no step keeps it.
+  NoteSavedBox(PictureEdit::Of(editor), unchanged);
+  MarkSaved(editor);
 }
 
 std::optional<std::string> UndoStep(Editor& editor) {
   History& history = editor.history;
   if (history.open || history.done == 0) return std::nullopt;
   Step& step = history.steps[history.done - 1];
-  for (auto change = step.changes.rbegin(); change != step.changes.rend(); ++change) Apply(editor, *change);
+  if (!ApplyAll(editor, step.changes.rbegin(), step.changes.rend())) return std::nullopt;
   --history.done;
   return Taken(editor, step);
 }
@@ -336,7 +514,7 @@ std::optional<std::string> RedoStep(Editor& editor) {
   History& history = editor.history;
   if (history.open || history.done == history.steps.size()) return std::nullopt;
   Step& step = history.steps[history.done];
-  for (Change& change : step.changes) Apply(editor, change);
+  if (!ApplyAll(editor, step.changes.begin(), step.changes.end())) return std::nullopt;
   ++history.done;
   return Taken(editor, step);
 }
@@ -348,7 +526,7 @@ void MarkSaved(Editor& editor) {
     history.open->savedAfter = history.open->step.changes.size();
   } else {
     history.savedAt = history.done;
-    history.objectCount = editor.picture.objects.size();
+    history.objectCount = editor.picture->objects.size();
   }
   UpdateSaved(editor);
 }
@@ -365,7 +543,7 @@ bool PictureChanged(const Editor& editor) {
   const OpenStep& open = *history.open;
   const bool savedInStep = open.savedAfter.has_value();
   const bool changedSince = open.step.changes.size() > open.savedAfter.value_or(0) ||
-                            editor.picture.objects.size() > open.appendedFrom;
+                            editor.picture->objects.size() > open.appendedFrom;
   return savedInStep ? changedSince : !editor.pictureSaved || changedSince;
 }
 

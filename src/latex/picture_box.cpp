@@ -31,7 +31,7 @@ std::optional<Extended> PlainNumber(std::string_view text) {
 // The box that holds every object, from the origin as far as they reach; the file's own
 // is the least one where it is the author's or kept lines may draw beyond the objects.
 Extent PictureBox(const Picture& picture) {
-  const Extent reached = BoundingBox(picture.objects, false);
+  const Extent reached = BoundingBox(picture.objects);
   const bool empty = reached.minX > reached.maxX;
   const PictureFrame& frame = picture.frame;
   Extent box;
@@ -52,10 +52,6 @@ std::string Pair(Extended a, Extended b, int decimals) {
   NumberText first;
   NumberText second;
   return Join("(", FormatKept(a, decimals, first), ",", FormatKept(b, decimals, second), ")");
-}
-
-bool IsWritten(const PictureObject& object, bool macro) {
-  return !macro || object.picked || object.Is<Verbatim>();
 }
 
 std::optional<Rectangle> Bounds(const PictureObject& object) {
@@ -85,10 +81,9 @@ std::optional<Rectangle> Bounds(const PictureObject& object) {
       object.shape);
 }
 
-Extent BoundingBox(const ObjectList& objects, bool macro) {
+Extent BoundingBox(const ObjectList& objects) {
   Extent box;
   for (const PictureObject& object : objects) {
-    if (!IsWritten(object, macro)) continue;
     if (const std::optional<Rectangle> bounds = Bounds(object)) {
       box.Take(*bounds);
     } else {

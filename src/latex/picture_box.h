@@ -30,14 +30,11 @@ struct Extent {
   void Take(const Rectangle& rectangle) { Take(rectangle.low.x, rectangle.low.y, rectangle.high.x, rectangle.high.y); }
 };
 
-// Whether the object is written: all of them, or for a macro the picked ones and the
-// kept lines.
-bool IsWritten(const PictureObject& object, bool macro);
 // The least rectangle that holds the object; nothing for a kept line, whose extent is
 // unknown.
 std::optional<Rectangle> Bounds(const PictureObject& object);
-// What the written objects reach.
-Extent BoundingBox(const ObjectList& objects, bool macro);
+// What the objects reach.
+Extent BoundingBox(const ObjectList& objects);
 
 // "(a,b)" in two decimals, as the file writes every pair of numbers; in more where they
 // were read so (see FormatKept).

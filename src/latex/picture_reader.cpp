@@ -325,7 +325,6 @@ class PictureReader {
       scan_.GetToken();
       if (scan_.Failed()) return;
       PictureObject object;
-      object.picked = request_.macro;
       const KeywordIndex keyword = LookupKeyword(scan_.Token(), KeywordRange::Objects);
       switch (keyword) {
         case kEmline:
@@ -696,7 +695,6 @@ class PictureReader {
 
   void KeepAsVerbatim(PictureObject& object, std::string text) {
     object.shape = Verbatim{std::move(text)};
-    object.picked = false;
   }
 
   // A \put's argument that starts with a command of pict2e or emTeX.

@@ -16,7 +16,7 @@
 namespace pondra {
 
 struct ReadRequest {
-  bool macro = false;      // objects picked and moved by the offset
+  bool macro = false;      // objects moved by the offset
   bool recompile = false;  // the header gives only \unitlength, \special, \linethickness
   Extended offsetX = 0;    // a macro's insertion point: the view origin
   Extended offsetY = 0;

@@ -296,23 +296,20 @@ void WritePicture(PictureText& out, const Picture& picture, const Settings& sett
   const Document document = AsWritten(picture.document);
   const bool macro = request.macro;
   // A macro's objects are written from its lower-left corner.
-  const Extent box = macro ? BoundingBox(picture.objects, true) : Extent{.minX = 0, .minY = 0};
+  const Extent box = macro ? BoundingBox(picture.objects) : Extent{.minX = 0, .minY = 0};
   const PictureFrame noFrame;
   const PictureFrame& frame = macro ? noFrame : picture.frame;
   FileWriter writer(out, settings, document, box.minX, box.minY);
   writer.Header();
   writer.KeptLines(frame);
-  const auto first = std::find_if(picture.objects.begin(), picture.objects.end(),
-                                  [macro](const PictureObject& object) { return IsWritten(object, macro); });
-  const std::string_view next = first == picture.objects.end() ? std::string_view()
-                                : first->Is<Verbatim>()         ? std::string_view(first->As<Verbatim>().text)
-                                                                : std::string_view("\\");
+  const ObjectList& objects = picture.objects;
+  const std::string_view next = objects.empty()                   ? std::string_view()
+                                : objects.front().Is<Verbatim>() ? std::string_view(objects.front().As<Verbatim>().text)
+                                                                  : std::string_view("\\");
   writer.Preamble(frame, WithOffsetBefore(macro ? Pair(box.maxX - box.minX, box.maxY - box.minY)
                                                 : PictureBoxPairs(picture, request.unchanged),
                                           next));
-  for (const PictureObject& object : picture.objects) {
-    if (IsWritten(object, macro)) writer.Object(object);
-  }
+  for (const PictureObject& object : objects) writer.Object(object);
   writer.Close(frame.endLineRest);
   writer.Lines(frame.trailerLines);
 }

@@ -12,8 +12,8 @@
 namespace pondra {
 
 struct WriteRequest {
-  // Only the picked objects (and the kept lines), relative to their lower-left corner,
-  // without the frame of the picture they came from.
+  // A macro: the objects relative to their lower-left corner, without the frame of the
+  // picture they came from.
   bool macro = false;
   // The picture is as its file has it (a recompile, a save with nothing changed): the
   // file's own box is written back as it stood.

@@ -128,7 +128,6 @@ struct PictureObject {
   // most six), so that a picture from elsewhere comes back where it was; 0 for the
   // editor's own. A change to the object ends it.
   std::uint8_t decimals = 0;
-  bool picked = false;
 
   ObjectKind kind() const;
   template <typename Kind>

@@ -29,7 +29,7 @@ void SaveOptions(Editor& editor) {
   if (saved && !editor.platform.MayWriteFile(name)) saved = SystemFailure("write", name, EACCES);
   // The picture's document is the one a new picture starts with from now on.
   Settings settings = editor.settings;
-  settings.NewPicture = editor.picture.document;
+  settings.NewPicture = editor.picture->document;
   if (saved) saved = WriteOptionsFile(name, settings);
   if (!saved) {
     AcknowledgeError(editor, saved.failure());
@@ -53,7 +53,7 @@ void LoadOptions(Editor& editor) {
   {
     const StepScope step(editor, "Load Options");
     ChangeDocument(editor) = loaded.NewPicture;
-    StateBothSettings(editor.picture.frame);
+    StateDocumentLengths(editor, true, true);
   }
   ApplyLoadedOptions(editor);
   Redraw(editor);
@@ -67,7 +67,7 @@ void SetDocument(Editor& editor, std::string_view label, Set set) {
 }
 
 void ShowLinesStatus(Editor& editor) {
-  const Document& document = editor.picture.document;
+  const Document& document = editor.picture->document;
   ShowMessage(editor, editor.settings.AnyLines ? "Lines     : Any" : "Lines     : LaTex");
   ShowMessage(editor, "Linewidth : " + document.LineThickness);
   ShowMessage(editor, document.Reduce ? "Reduce    : ON" : "Reduce    : OFF");
@@ -76,7 +76,7 @@ void ShowLinesStatus(Editor& editor) {
 }
 
 void ShowCompatibleStatus(Editor& editor) {
-  const Document& document = editor.picture.document;
+  const Document& document = editor.picture->document;
   ShowMessage(editor, document.Mode == OutputMode::Pict2e  ? "Compatible: pict2e"
                       : document.Mode == OutputMode::EmTex ? "Compatible: EmTex"
                                                            : "Compatible: LaTex");
@@ -115,9 +115,7 @@ constexpr MenuEntry kOptionsEntries[] = {
      [](Editor& editor) {
        SetDocument(editor, "Unitlength", [&editor](Document& document) {
          // Set here, the unit is written even for a picture that left it to its document.
-         if (EditLengthSetting(editor, "Unitlength:", document.UnitLength)) {
-           editor.picture.frame.unitLengthOmitted = false;
-         }
+         if (EditLengthSetting(editor, "Unitlength:", document.UnitLength)) StateDocumentLengths(editor, true, false);
        });
      }},
     {"Lines", LinesMenu},
@@ -150,7 +148,7 @@ constexpr MenuEntry kLinesEntries[] = {
     {"LaTex-Lines",
      [](Editor& editor) {
        // From emTeX's any slopes straight to plain LaTeX, with bezier.sty for curves.
-       if (editor.settings.AnyLines && editor.picture.document.Mode == OutputMode::EmTex) {
+       if (editor.settings.AnyLines && editor.picture->document.Mode == OutputMode::EmTex) {
          SetDocument(editor, "LaTex-Lines", [](Document& document) {
            document.Mode = OutputMode::Latex;
            document.UseBezierSty = true;
@@ -161,9 +159,7 @@ constexpr MenuEntry kLinesEntries[] = {
     {"Linewidth",
      [](Editor& editor) {
        SetDocument(editor, "Linewidth", [&editor](Document& document) {
-         if (EditLengthSetting(editor, "Linewidth:", document.LineThickness)) {
-           editor.picture.frame.lineThicknessOmitted = false;
-         }
+         if (EditLengthSetting(editor, "Linewidth:", document.LineThickness)) StateDocumentLengths(editor, false, true);
        });
      }},
     {"Reduce",

@@ -239,7 +239,7 @@ void ShowPreviewPage(Editor& editor, const GreyImage& page) {
 void TypesetPreview(Editor& editor) {
   KeptScreen kept(editor);
   const WriteRequest request{.unchanged = !PictureChanged(editor)};
-  PreviewSource source = MakePreviewSource(editor.picture, editor.settings, request, DrawingAreaWindow(editor));
+  PreviewSource source = MakePreviewSource(*editor.picture, editor.settings, request, DrawingAreaWindow(editor));
   std::string engine = PreviewEngine();
   PreviewCache& cache = editor.preview;
   const bool cached = cache.engine == engine && cache.source == source &&

@@ -35,7 +35,7 @@ RecoveryFiles FilesOf(const std::string& folder, const std::string& name) {
 bool Active(const Editor& editor) { return editor.recovery.lock.has_value(); }
 
 std::pair<std::uint64_t, std::size_t> Revision(const Editor& editor) {
-  return {editor.history.revision, editor.picture.objects.size()};
+  return {editor.history.revision, editor.picture->objects.size()};
 }
 
 Result WriteRecoveryFiles(Editor& editor) {
@@ -46,7 +46,7 @@ Result WriteRecoveryFiles(Editor& editor) {
   if (const Result created = name.Create(files.name, true); !created) return created;
   name.WriteLine(editor.pictureFileName);
   if (const Result committed = name.Commit(); !committed) return committed;
-  return WritePictureFile(files.picture, editor.picture, editor.settings, WriteRequest{.userOnly = true});
+  return WritePictureFile(files.picture, *editor.picture, editor.settings, WriteRequest{.userOnly = true});
 }
 
 // Writes the file now; a failure is said once, and no more writes are tried.

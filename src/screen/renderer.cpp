@@ -261,7 +261,7 @@ void DrawBoxText(Editor& editor, const Box& box) {
 
 void Redraw(Editor& editor) {
   DrawScales(editor);
-  for (const PictureObject& object : editor.picture.objects) DrawObject(editor, object);
+  for (const PictureObject& object : editor.picture->objects) DrawObject(editor, object);
 }
 
 }  // namespace pondra

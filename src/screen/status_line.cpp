@@ -28,7 +28,7 @@ std::string StatusText(const Editor& editor, bool pointAsked) {
   if (pointAsked) text = Join("x ", FormatR(editor.cursor.cursorX), " y ", FormatR(editor.cursor.cursorY), "  ");
   text += Join("zoom ", FormatR(settings.ZoomFactor), "  snap ",
                settings.SnapOn ? std::to_string(settings.SnapAspect) : std::string("off"), "  ",
-               ModeName(editor.picture.document.Mode));
+               ModeName(editor.picture->document.Mode));
   // The picture's name without its folder; a wildcard is a proposal, no picture's name.
   const PathParts name = SplitPath(editor.pictureFileName);
   const std::string shortName = name.base + name.suffix;

@@ -18,11 +18,14 @@ TEST(MainMenuTest, QuitWithUnsavedChangesAnsweredNoReturnsWithThePicture) {
   StartUp(*stage.editor);
   std::vector<std::string> log;
   RecordTexts(stage, log);
-  stage.editor->picture.objects.emplace_back();
+  {
+    const StepScope step(*stage.editor, "Draw");
+    AddObject(*stage.editor, PictureObject{});
+  }
   stage.editor->pictureSaved = false;
   QuitProgram(*stage.editor);  // returns: the user declined
   EXPECT_EQ(log, (std::vector<std::string>{"Picture not saved!", "Quit anyway [y/n]?"}));
-  EXPECT_EQ(stage.editor->picture.objects.size(), 1u);
+  EXPECT_EQ(stage.editor->picture->objects.size(), 1u);
   EXPECT_EQ(stage.editor->messageRow, 0);  // the message area was cleared
 }
 

@@ -16,6 +16,7 @@
 #include "app/main_menu.h"
 #include "draw/draw_menu.h"
 #include "editor/editor.h"
+#include "history/picture_history.h"
 #include "options/options_file.h"
 #include "options/options_menu.h"
 #include "options/output_mode.h"
@@ -94,7 +95,10 @@ TEST_F(StartUpSettingsTest, SaveOptionsWritesTheUsersFileWhereTheProgramsFolderI
   EXPECT_EQ(editor.optionsFileName, UserFile());
   EXPECT_FALSE(fs::exists(root_ / "config"));
   // The picture's document is what Save Options writes as the one a new picture has.
-  editor.picture.document.UnitLength = "7mm";
+  {
+    const StepScope step(editor, "Unitlength");
+    ChangeDocument(editor).UnitLength = "7mm";
+  }
   OptionsMenu(editor);
   ASSERT_TRUE(fs::exists(UserFile()));
 
@@ -124,7 +128,7 @@ TEST_F(StartUpSettingsTest, TheCommandLinesOptionsFileAndModeWinOverTheSearch) {
   editor.startMode = OutputMode::Pict2e;
   StartUp(editor);
   EXPECT_EQ(editor.settings.NewPicture.UnitLength, "3mm");
-  EXPECT_EQ(editor.picture.document.Mode, OutputMode::Pict2e);
+  EXPECT_EQ(editor.picture->document.Mode, OutputMode::Pict2e);
   EXPECT_EQ(editor.optionsFileName, (root_ / "work" / "named.opt").string());
 }
 
@@ -139,7 +143,7 @@ TEST_F(StartUpSettingsTest, AStateFolderTheUserCannotWriteIsSaidOnceAndEditingGo
   editor.recoveryFolder = (root_ / "state").string();
   StartUp(editor);
   RunMenu(editor, Menu{.entries = MainMenuEntries().first(1)});
-  EXPECT_EQ(editor.picture.objects.size(), 1u);
+  EXPECT_EQ(editor.picture->objects.size(), 1u);
   EXPECT_FALSE(editor.recovery.lock);
   EXPECT_EQ(Occurrences(log.str(), "No recovery file:"), 1);
   EXPECT_NE(log.str().find("cannot write " + (root_ / "state").string()), std::string::npos);

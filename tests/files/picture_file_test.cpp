@@ -49,19 +49,14 @@ std::string FixturePath(const Fixture& fixture) {
   return std::string(PONDRA_TEST_DATA) + "/files/fixtures/" + fixture.name;
 }
 
-// A macro is written from every kind placed away from (0, 0) and picked, among objects
-// that are not picked; the Verbatim line goes in all the same.
+// A macro is written from every kind placed away from (0, 0), as Save Macro takes them
+// from a picture where they are picked.
 void AppendFixtureObjects(const Fixture& fixture, ObjectList& list) {
-  if (!fixture.macro) {
+  if (fixture.macro) {
+    AppendEveryKind(list, 100, 200);
+  } else {
     AppendEveryKind(list);
-    return;
   }
-  list.push_back(testing::TextObject(0, 0, "left out"));
-  AppendEveryKind(list, 100, 200);
-  list.push_back(testing::CircleObject(-30, 500, 4));
-  for (PictureObject& o : list) o.picked = !o.Is<Verbatim>();
-  list.front().picked = false;
-  list.back().picked = false;
 }
 
 std::string ReadWhole(const std::string& path) {
@@ -106,7 +101,6 @@ TEST(PictureFileTest, CheckedInFilesReadBackToTheirObjectsAndBytes) {
       // (105, 205), the texts' left edge and the curves' start.
       expected.clear();
       AppendEveryKind(expected, 100 - 105, 200 - 205);
-      for (PictureObject& o : expected) o.picked = !o.Is<Verbatim>();
     }
     ExpectSameObjects(expected, picture.objects, 0);
     EXPECT_EQ(PictureFileText(picture, settings, testing::FileRequest(fixture.macro)), text);
@@ -220,7 +214,6 @@ TEST(PictureFileTest, FromTheSecondSaveOnNothingChanges) {
           settings.NewPicture.Reduce = reduce;
           ObjectList original;
           RandomPicture(20240611u + 12 * macro + 4 * mode + 2 * bezierSty + reduce).Append(original, 60);
-          for (PictureObject& o : original) o.picked = macro && !o.Is<Verbatim>();
 
           const std::string first = testing::FileText(original, settings, macro);
           Loaded once;

@@ -40,8 +40,10 @@ class LoadQuestionsTest : public ::testing::Test {
   // A started editor holding one unsaved object, the picture last named one.pic.
   void Start(testing::EditorStage& stage) {
     StartUp(*stage.editor);
-    stage.editor->picture.objects.push_back(testing::TextObject(7, 7, "unsaved"));
-    stage.editor->pictureSaved = false;
+    {
+      const StepScope step(*stage.editor, "Text");
+      AddObject(*stage.editor, testing::TextObject(7, 7, "unsaved"));
+    }
     stage.editor->pictureFileName = folder_ + "/one.pic";
     stage.platform->Graphics().SetTextObserver(
         [this](int, int, int, std::string_view text) { shown_.emplace_back(text); });
@@ -60,8 +62,8 @@ TEST_F(LoadQuestionsTest, LoadWithUnsavedChangesAnsweredNoChangesNothing) {
   EXPECT_TRUE(Shown("Picture not saved!"));
   EXPECT_TRUE(Shown("Load anyway [y/n]?"));
   EXPECT_FALSE(Shown("Filename:"));
-  ASSERT_EQ(stage.editor->picture.objects.size(), 1u);
-  EXPECT_EQ(stage.editor->picture.objects[0].As<Text>().text, "unsaved");
+  ASSERT_EQ(stage.editor->picture->objects.size(), 1u);
+  EXPECT_EQ(stage.editor->picture->objects[0].As<Text>().text, "unsaved");
   EXPECT_FALSE(stage.editor->pictureSaved);
 }
 
@@ -69,8 +71,8 @@ TEST_F(LoadQuestionsTest, LoadWithUnsavedChangesAnsweredYesReplacesThePicture) {
   testing::EditorStage stage("key y\n" + Answer(folder_ + "/*.pic", folder_ + "/one.pic"));
   Start(stage);
   EXPECT_TRUE(LoadCommand(*stage.editor, FileKind::Picture));
-  ASSERT_EQ(stage.editor->picture.objects.size(), 1u);
-  EXPECT_EQ(stage.editor->picture.objects[0].As<Text>().text, "one");
+  ASSERT_EQ(stage.editor->picture->objects.size(), 1u);
+  EXPECT_EQ(stage.editor->picture->objects[0].As<Text>().text, "one");
   EXPECT_TRUE(stage.editor->pictureSaved);
   EXPECT_EQ(stage.editor->pictureFileName, folder_ + "/one.pic");
   EXPECT_EQ(stage.editor->optionsFileName, folder_ + "/one.opt");  // Save Options proposes it
@@ -82,7 +84,7 @@ TEST_F(LoadQuestionsTest, RecompileWithUnsavedChangesAnsweredNoChangesNothing) {
   Recompile(*stage.editor);
   EXPECT_TRUE(Shown("Recompile anyway [y/n]?"));
   EXPECT_FALSE(Shown("Filename:"));
-  EXPECT_EQ(stage.editor->picture.objects[0].As<Text>().text, "unsaved");
+  EXPECT_EQ(stage.editor->picture->objects[0].As<Text>().text, "unsaved");
   EXPECT_FALSE(stage.editor->pictureSaved);
 }
 
@@ -96,14 +98,17 @@ TEST_F(LoadQuestionsTest, MacroJoinsThePictureAtTheViewOrigin) {
   stage.editor->view.originX = 10;
   stage.editor->view.originY = 20;
   const Settings before = stage.editor->settings;
-  EXPECT_TRUE(LoadCommand(*stage.editor, FileKind::Macro));
-  ASSERT_EQ(stage.editor->picture.objects.size(), 2u);
-  EXPECT_EQ(stage.editor->picture.objects[0].As<Text>().text, "unsaved");
-  const PictureObject& joined = stage.editor->picture.objects[1];
+  {
+    const StepScope step(*stage.editor, "Load Macro");
+    EXPECT_TRUE(LoadCommand(*stage.editor, FileKind::Macro));
+  }
+  ASSERT_EQ(stage.editor->picture->objects.size(), 2u);
+  EXPECT_EQ(stage.editor->picture->objects[0].As<Text>().text, "unsaved");
+  const PictureObject& joined = stage.editor->picture->objects[1];
   EXPECT_EQ(joined.As<Text>().text, "one");
   EXPECT_EQ(joined.As<Text>().at.x, 11);
   EXPECT_EQ(joined.As<Text>().at.y, 22);
-  EXPECT_TRUE(joined.picked);
+  EXPECT_TRUE(stage.editor->picture.Picked(1));
   EXPECT_FALSE(stage.editor->pictureSaved);
   EXPECT_EQ(stage.editor->macroFileName, folder_ + "/one.pic");
   EXPECT_EQ(stage.editor->settings.PictureDirectory, before.PictureDirectory);

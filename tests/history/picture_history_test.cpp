@@ -6,23 +6,41 @@
 #include <string>
 #include <vector>
 
+#include "app/start_up.h"
+#include "edit/picking.h"
 #include "support/editor_fixture.h"
 #include "support/picture_samples.h"
+#include "support/session_script.h"
 
 namespace pondra {
 namespace {
 
-std::vector<std::string> Texts(const ObjectList& list) {
+std::vector<std::string> Texts(const Editor& editor) {
   std::vector<std::string> texts;
-  for (const PictureObject& o : list) texts.push_back(o.As<Text>().text + (o.picked ? "*" : ""));
+  for (std::size_t i = 0; i < editor.picture->objects.size(); ++i) {
+    texts.push_back(editor.picture->objects[i].As<Text>().text + (editor.picture.Picked(i) ? "*" : ""));
+  }
   return texts;
 }
 
-void Append(Editor& editor, const std::string& text, bool picked = false) {
-  PictureObject object = testing::TextObject(0, 0, text);
-  object.picked = picked;
-  editor.picture.objects.push_back(std::move(object));
+std::vector<ObjectId> Ids(const Editor& editor) {
+  std::vector<ObjectId> ids;
+  for (std::size_t i = 0; i < editor.picture->objects.size(); ++i) ids.push_back(editor.picture.Id(i));
+  return ids;
 }
+
+// A picture of texts, the ones marked picked (in a step of their own).
+void Place(Editor& editor, const std::vector<std::pair<std::string, bool>>& texts) {
+  Picture picture;
+  std::vector<std::size_t> picked;
+  for (const auto& [text, pick] : texts) {
+    if (pick) picked.push_back(picture.objects.size());
+    picture.objects.push_back(testing::TextObject(0, 0, text));
+  }
+  testing::PlacePicture(editor, std::move(picture), picked);
+}
+
+void Append(Editor& editor, const std::string& text) { AddObject(editor, testing::TextObject(0, 0, text)); }
 
 TEST(PictureHistoryTest, RemovedObjectsComeBackToTheirPlacesAndGoAgain) {
   struct Case {
@@ -38,19 +56,19 @@ TEST(PictureHistoryTest, RemovedObjectsComeBackToTheirPlacesAndGoAgain) {
   for (const Case& c : cases) {
     testing::EditorStage stage;
     Editor& editor = *stage.editor;
-    for (const auto& [text, picked] : c.objects) Append(editor, text, picked);
-    const std::vector<std::string> before = Texts(editor.picture.objects);
+    Place(editor, c.objects);
+    const std::vector<std::string> before = Texts(editor);
     {
       const StepScope step(editor, "Delete");
       RemovePicked(editor);
     }
-    EXPECT_EQ(Texts(editor.picture.objects), c.kept);
+    EXPECT_EQ(Texts(editor), c.kept);
     const bool removedAny = c.kept.size() < c.objects.size();
     EXPECT_EQ(UndoStep(editor), removedAny ? std::optional<std::string>("Delete") : std::nullopt);
-    EXPECT_EQ(Texts(editor.picture.objects), before);
+    EXPECT_EQ(Texts(editor), before);
     if (removedAny) {
       EXPECT_EQ(RedoStep(editor), "Delete");
-      EXPECT_EQ(Texts(editor.picture.objects), c.kept);
+      EXPECT_EQ(Texts(editor), c.kept);
     }
   }
 }
@@ -61,25 +79,26 @@ TEST(PictureHistoryTest, UndoAndRedoPassThroughEveryStateOfRandomSteps) {
   testing::EditorStage stage;
   Editor& editor = *stage.editor;
   std::mt19937 random(21);
-  std::vector<Picture> states{editor.picture};
+  // Each state with its objects' ids, which undo and redo give back with them.
+  std::vector<std::pair<Picture, std::vector<ObjectId>>> states{{*editor.picture, Ids(editor)}};
   int made = 0;
   const auto any = [&](std::size_t size) { return std::uniform_int_distribution<std::size_t>(0, size - 1)(random); };
   for (int stepNumber = 0; stepNumber < 60; ++stepNumber) {
     BeginStep(editor, "step " + std::to_string(stepNumber));
     for (int operation = 0; operation < 4; ++operation) {
-      ObjectList& objects = editor.picture.objects;
+      const std::size_t count = editor.picture->objects.size();
       switch (std::uniform_int_distribution<int>(0, 5)(random)) {
         case 0:
         case 1:
           Append(editor, "n" + std::to_string(made++));
           break;
         case 2:
-          if (!objects.empty()) ChangeObject(editor, any(objects.size())).picked = true;
+          if (count > 0) SetPicked(editor, any(count), true);
           break;
         case 3:
           // A command moves what it picked.
-          for (std::size_t i = 0; i < objects.size(); ++i) {
-            if (objects[i].picked) objects[i].As<Text>().text += "'";
+          for (std::size_t i = 0; i < count; ++i) {
+            if (editor.picture.Picked(i)) ChangeObject(editor, i).As<Text>().text += "'";
           }
           break;
         case 4:
@@ -96,29 +115,30 @@ TEST(PictureHistoryTest, UndoAndRedoPassThroughEveryStateOfRandomSteps) {
       }
     }
     // Commands leave nothing picked.
-    for (std::size_t i = 0; i < editor.picture.objects.size(); ++i) {
-      if (editor.picture.objects[i].picked) ChangeObject(editor, i).picked = false;
-    }
+    for (std::size_t i = 0; i < editor.picture->objects.size(); ++i) SetPicked(editor, i, false);
     EndStep(editor);
-    if (editor.history.done == states.size()) states.push_back(editor.picture);
+    if (editor.history.done == states.size()) states.emplace_back(*editor.picture, Ids(editor));
   }
   ASSERT_EQ(editor.history.done + 1, states.size());
   for (std::size_t at = states.size() - 1; at > 0; --at) {
     ASSERT_TRUE(UndoStep(editor));
-    ASSERT_EQ(editor.picture, states[at - 1]) << "after undoing step " << at;
+    ASSERT_EQ(*editor.picture, states[at - 1].first) << "after undoing step " << at;
+    ASSERT_EQ(Ids(editor), states[at - 1].second) << "after undoing step " << at;
   }
   EXPECT_FALSE(UndoStep(editor));
   for (std::size_t at = 1; at < states.size(); ++at) {
     ASSERT_TRUE(RedoStep(editor));
-    ASSERT_EQ(editor.picture, states[at]) << "after redoing step " << at;
+    ASSERT_EQ(*editor.picture, states[at].first) << "after redoing step " << at;
+    ASSERT_EQ(Ids(editor), states[at].second) << "after redoing step " << at;
   }
   EXPECT_FALSE(RedoStep(editor));
+  EXPECT_EQ(editor.history.faults, 0);
 }
 
 TEST(PictureHistoryTest, ALoadTakenBackBringsBackWhatCameWithThePicture) {
   testing::EditorStage stage;
   Editor& editor = *stage.editor;
-  Append(editor, "first");
+  Place(editor, {{"first", false}});
   editor.pictureFileName = "first.pic";
   editor.settings.ZoomFactor = 1;
   MarkSaved(editor);
@@ -135,7 +155,7 @@ TEST(PictureHistoryTest, ALoadTakenBackBringsBackWhatCameWithThePicture) {
   }
   EXPECT_TRUE(editor.pictureSaved);
   ASSERT_EQ(UndoStep(editor), "Load");
-  EXPECT_EQ(Texts(editor.picture.objects), std::vector<std::string>{"first"});
+  EXPECT_EQ(Texts(editor), std::vector<std::string>{"first"});
   EXPECT_EQ(editor.settings.ZoomFactor, 1);
   EXPECT_EQ(editor.view.scaleX, 3);
   EXPECT_EQ(editor.pictureFileName, "first.pic");
@@ -149,12 +169,12 @@ TEST(PictureHistoryTest, ALoadTakenBackBringsBackWhatCameWithThePicture) {
 TEST(PictureHistoryTest, PicksTakenBackWithinTheCommandMakeNoStep) {
   testing::EditorStage stage;
   Editor& editor = *stage.editor;
-  Append(editor, "a");
+  Place(editor, {{"a", false}});
   MarkSaved(editor);
   {
     const StepScope step(editor, "Move");
-    ChangeObject(editor, 0).picked = true;
-    ChangeObject(editor, 0).picked = false;
+    SetPicked(editor, 0, true);
+    SetPicked(editor, 0, false);
   }
   EXPECT_TRUE(editor.history.steps.empty());
   EXPECT_TRUE(editor.pictureSaved);
@@ -165,17 +185,17 @@ TEST(PictureHistoryTest, PicksTakenBackWithinTheCommandMakeNoStep) {
 TEST(PictureHistoryTest, TheLastObjectsPickedAndDeletedMakeAStep) {
   testing::EditorStage stage;
   Editor& editor = *stage.editor;
-  for (const char* text : {"a", "b", "c", "d"}) Append(editor, text);
+  Place(editor, {{"a", false}, {"b", false}, {"c", false}, {"d", false}});
   MarkSaved(editor);
   {
     const StepScope step(editor, "Delete");
-    ChangeObject(editor, 2).picked = true;
-    ChangeObject(editor, 3).picked = true;
+    SetPicked(editor, 2, true);
+    SetPicked(editor, 3, true);
     RemovePicked(editor);
   }
-  EXPECT_EQ(Texts(editor.picture.objects), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(Texts(editor), (std::vector<std::string>{"a", "b"}));
   ASSERT_EQ(UndoStep(editor), "Delete");
-  EXPECT_EQ(Texts(editor.picture.objects), (std::vector<std::string>{"a", "b", "c", "d"}));
+  EXPECT_EQ(Texts(editor), (std::vector<std::string>{"a", "b", "c", "d"}));
   EXPECT_TRUE(editor.pictureSaved);
 }
 
@@ -209,11 +229,65 @@ TEST(PictureHistoryTest, TheBoundDropsTheOldestStepsButNeverTheLast) {
   while (RedoStep(editor)) {
   }
   // One step far larger than the bound.
-  const std::size_t before = editor.picture.objects.size();
+  const std::size_t before = editor.picture->objects.size();
   appendStep(200);
   EXPECT_EQ(editor.history.steps.size(), 1u);
   EXPECT_EQ(UndoStep(editor), "Put 200");
-  EXPECT_EQ(editor.picture.objects.size(), before);
+  EXPECT_EQ(editor.picture->objects.size(), before);
+}
+
+// An area pick keeps the places of the objects it picked, not the objects: a hundred
+// thousand of them hold well under 2 MB in the step.
+TEST(PictureHistoryTest, AnAreaPickOfAHundredThousandObjectsKeepsUnderTwoMegabytes) {
+  testing::EditorStage stage(testing::Choose(PickMenuEntries(), "Pick area") +
+                             "at 3 474\nkey Enter\nat 300 177\nkey Enter\n" + testing::kLeaveMenu);
+  Editor& editor = *stage.editor;
+  StartUp(editor);
+  Picture picture;
+  for (int i = 0; i < 100000; ++i) picture.objects.push_back(testing::TextObject(10 + i % 80, 10 + i / 1250, "x"));
+  testing::PlacePicture(editor, std::move(picture));
+  {
+    const StepScope step(editor, "Delete");
+    PickMenu(editor, "DELETE");
+  }
+  EXPECT_EQ(PickedCount(editor), 100000u);
+  ASSERT_EQ(editor.history.steps.size(), 1u);
+  EXPECT_LT(editor.history.steps.back().bytes, std::size_t{2} << 20);
+  ASSERT_EQ(UndoStep(editor), "Delete");
+  EXPECT_EQ(PickedCount(editor), 0u);
+}
+
+// No change escapes the history: one made outside every step, or a step that no longer
+// fits the picture, is a fault that is said and counted, and the history starts afresh
+// instead of taking the picture apart.
+TEST(PictureHistoryTest, AChangeOutsideAStepOrAStepThatDoesNotFitIsAFault) {
+  testing::EditorStage stage;
+  Editor& editor = *stage.editor;
+  Place(editor, {{"a", false}, {"b", false}});
+  {
+    const StepScope step(editor, "Move");
+    ChangeObject(editor, 1).As<Text>().text = "b'";
+  }
+  ASSERT_EQ(editor.history.steps.size(), 1u);
+  ::testing::internal::CaptureStderr();
+  Append(editor, "outside");
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("undo history fault"), std::string::npos);
+  EXPECT_EQ(editor.history.faults, 1);
+  EXPECT_TRUE(editor.history.steps.empty());
+  EXPECT_EQ(Texts(editor), (std::vector<std::string>{"a", "b'", "outside"}));
+
+  {
+    const StepScope step(editor, "Move");
+    ChangeObject(editor, 2).As<Text>().text = "outside'";
+  }
+  // The step's object is no longer where the step says.
+  std::get<ObjectChange>(editor.history.steps.back().changes.front()).index = 7;
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(UndoStep(editor), std::nullopt);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("undo history fault"), std::string::npos);
+  EXPECT_EQ(editor.history.faults, 2);
+  EXPECT_TRUE(editor.history.steps.empty());
+  EXPECT_EQ(Texts(editor), (std::vector<std::string>{"a", "b'", "outside'"}));
 }
 
 TEST(PictureHistoryTest, TheBoundComesFromTheEnvironmentInMebibytes) {

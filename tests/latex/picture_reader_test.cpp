@@ -318,7 +318,6 @@ TEST(PictureReaderTest, MacroLoadShiftsEveryPointAndPicks) {
     SCOPED_TRACE(mode.name);
     ObjectList objects;
     AppendEveryKind(objects);
-    for (PictureObject& o : objects) o.picked = true;
     const std::string text = testing::FileText(objects, FileSettings(mode.emTex, false, false, mode.pict2e), true);
     ASSERT_NE(text.find(mode.freeLine), std::string::npos);
     ASSERT_NE(text.find(mode.bigCircle), std::string::npos);
@@ -327,7 +326,6 @@ TEST(PictureReaderTest, MacroLoadShiftsEveryPointAndPicks) {
     ASSERT_NO_FATAL_FAILURE(ExpectRead(reading));
     ObjectList expected;
     AppendEveryKind(expected, 100 - 5, -50 - 5);  // the macro's origin is (5, 5)
-    for (PictureObject& o : expected) o.picked = o.kind() != ObjectKind::Verbatim;
     ExpectSameObjects(expected, reading.objects, 0);
   }
 }

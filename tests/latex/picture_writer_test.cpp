@@ -56,8 +56,7 @@ std::string BeginLine(const std::string& text) {
   return "";
 }
 
-std::string Written(PictureObject object, const Settings& settings, bool macro = false) {
-  object.picked = macro;
+std::string Written(const PictureObject& object, const Settings& settings, bool macro = false) {
   return testing::FileText({object}, settings, macro);
 }
 
@@ -156,14 +155,8 @@ TEST(PictureWriterTest, MacroOfOneTextIsAtItsOwnOrigin) {
 TEST(PictureWriterTest, MacroCircleIsWrittenRelativeToItsLowerLeftCorner) {
   for (const bool emTex : {false, true}) {
     SCOPED_TRACE(emTex ? "emTeX" : "LaTeX");
-    ObjectList list;
-    list.push_back(TextObject(0, 0, "not picked"));
-    auto circle = CircleObject(50, 50, 10);
-    circle.picked = true;
-    list.push_back(std::move(circle));
-    list.push_back(BoxObject(-100, 200, 5, 5));
     const Settings settings = WriterSettings(emTex);
-    const std::string text = testing::FileText(list, settings, true);
+    const std::string text = testing::FileText({CircleObject(50, 50, 10)}, settings, true);
 
     testing::SegmentStage stage(emTex);
     stage.document = settings.NewPicture;
@@ -175,20 +168,6 @@ TEST(PictureWriterTest, MacroCircleIsWrittenRelativeToItsLowerLeftCorner) {
     EXPECT_EQ(body.front(), "%\\circle(10.00,10.00){20.00}");
     EXPECT_EQ(body[1].rfind(emTex ? "\\emline{10.00}{20.00}{1}{" : "\\multiput(10.00,20.00)(", 0), 0u) << body[1];
   }
-}
-
-TEST(PictureWriterTest, MacroLeavesOutWhatIsNotPickedButKeepsVerbatimLines) {
-  ObjectList list;
-  list.push_back(VerbatimObject("\\thicklines"));
-  auto picked = TextObject(5, 5, "A");
-  picked.picked = true;
-  list.push_back(std::move(picked));
-  list.push_back(TextObject(100, 100, "B"));
-  list.push_back(VerbatimObject("\\thinlines"));
-  const std::string text = testing::FileText(list, WriterSettings(false), true);
-  // B neither appears nor widens the macro.
-  EXPECT_EQ(BeginLine(text), "\\begin{picture}(0.00,0.00)");
-  EXPECT_EQ(Body(text), (Lines{"\\thicklines", "\\put(0.00,0.00){\\makebox(0,0)[cc]{A}}", "\\thinlines"}));
 }
 
 // One object each, in LaTeX mode unless said otherwise.

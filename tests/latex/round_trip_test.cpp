@@ -135,6 +135,11 @@ TEST(RoundTripTest, AnyPictureTheEditorHoldsComesBack) {
   for (int round = 0; round < 40; ++round) {
     Picture picture;
     testing::AppendEveryKind(picture.objects);
+    // What Save Macro writes when every other object is picked: those, and the kept lines.
+    Picture picked;
+    for (const PictureObject& o : picture.objects) {
+      if (o.Is<Verbatim>()) picked.objects.push_back(o);
+    }
     for (int i = 0; i < 30; ++i) {
       const Point at = At(place(random), place(random));
       PictureObject o;
@@ -171,7 +176,7 @@ TEST(RoundTripTest, AnyPictureTheEditorHoldsComesBack) {
           o.As<Bezier>().pointCount = BezierPointCount(o.As<Bezier>());
           break;
       }
-      o.picked = i % 2 == 0;
+      if (i % 2 == 0 || o.Is<Verbatim>()) picked.objects.push_back(o);
       picture.objects.push_back(o);
     }
     for (const OutputMode mode : kModes) {
@@ -182,10 +187,11 @@ TEST(RoundTripTest, AnyPictureTheEditorHoldsComesBack) {
       settings.NewPicture.Quality = 1 + round * 0.0371L;
       settings.NewPicture.GradeDifference = round * 0.001234567L;
       picture.document = settings.NewPicture;
+      picked.document = settings.NewPicture;
       for (const bool macro : {false, true}) {
         SCOPED_TRACE(::testing::Message() << "round " << round << ", mode " << static_cast<int>(mode) << ", macro "
                                           << macro);
-        const std::string written = PictureFileText(picture, settings, WriteRequest{.macro = macro});
+        const std::string written = PictureFileText(macro ? picked : picture, settings, WriteRequest{.macro = macro});
         const std::optional<std::string> fault = RewriteFault(written);
         ASSERT_FALSE(fault.has_value()) << *fault;
       }

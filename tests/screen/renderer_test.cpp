@@ -145,11 +145,17 @@ class RendererTest : public ::testing::Test {
 
   int Row(Extended y) { return editor().layout.areaBottom - static_cast<int>(3 * y); }
 
+  void PlaceEveryKind() {
+    Picture picture;
+    AppendEveryKind(picture.objects);
+    testing::PlacePicture(editor(), std::move(picture));
+  }
+
   testing::EditorStage stage;
 };
 
 TEST_F(RendererTest, RedrawShowsEveryKindAsTheCheckedInPicture) {
-  AppendEveryKind(editor().picture.objects);
+  PlaceEveryKind();
   screen().Bar(0, 0, 200, 200);  // left over from before: the repaint clears it
   Redraw(editor());
 
@@ -174,8 +180,8 @@ TEST_F(RendererTest, RedrawShowsEveryKindAsTheCheckedInPicture) {
 // The drawing commands erase rubber shapes by drawing them again in the background
 // colour, so every kind must draw the same pixels whatever its colour.
 TEST_F(RendererTest, DrawingAgainInColourZeroErasesEveryKind) {
-  AppendEveryKind(editor().picture.objects);
-  for (const PictureObject& object : editor().picture.objects) {
+  PlaceEveryKind();
+  for (const PictureObject& object : editor().picture->objects) {
     SCOPED_TRACE(static_cast<int>(object.kind()));
     DrawScales(editor());
     const std::vector<std::uint8_t> before = screen().Pixels();
@@ -197,10 +203,10 @@ TEST_F(RendererTest, DrawingAgainInColourZeroErasesEveryKind) {
 // Callers draw their own texts and lines right after, assuming the start-up state; and
 // the picking commands set a marking colour the renderer must keep.
 TEST_F(RendererTest, ColourJustificationAndLineStyleAreLeftAsFound) {
-  AppendEveryKind(editor().picture.objects);
+  PlaceEveryKind();
   std::vector<Written> written;
   ObserveTexts(written);
-  for (const PictureObject& object : editor().picture.objects) {
+  for (const PictureObject& object : editor().picture->objects) {
     SCOPED_TRACE(static_cast<int>(object.kind()));
     screen().SetColour(12);
     DrawObject(editor(), object);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/editor.h"
+#include "history/picture_history.h"
 #include "platform/headless/headless_platform.h"
 
 namespace pondra::testing {
@@ -35,5 +36,14 @@ class EditorStage {
  private:
   std::istringstream script_;
 };
+
+// The picture becomes the editor's, with a history of its own; the objects at the
+// indices given are picked, in a step of their own.
+inline void PlacePicture(Editor& editor, Picture picture, const std::vector<std::size_t>& picked = {}) {
+  ReplacePicture(editor, std::move(picture));
+  if (picked.empty()) return;
+  const StepScope step(editor, "Pick");
+  for (const std::size_t index : picked) SetPicked(editor, index, true);
+}
 
 }  // namespace pondra::testing

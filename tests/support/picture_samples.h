@@ -158,7 +158,6 @@ inline void ExpectSameObjects(const ObjectList& want, const ObjectList& got, lon
     const PictureObject& actual = got[i];
     SCOPED_TRACE("object " + std::to_string(i) + " of kind " + std::to_string(static_cast<int>(expected.kind())));
     ASSERT_EQ(actual.kind(), expected.kind());
-    EXPECT_EQ(actual.picked, expected.picked);
     std::visit(Overloaded{
                    [&](const Text& e) {
                      const Text& a = actual.As<Text>();

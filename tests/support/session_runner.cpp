@@ -313,6 +313,8 @@ void ExpectSession(const Session& session) {
   }
   run.exitCode = WEXITSTATUS(status);
   EXPECT_EQ(run.exitCode, session.exitCode) << "stderr: " << run.errors;
+  // Every change of every session went through the history.
+  EXPECT_EQ(run.errors.find("undo history fault"), std::string::npos) << run.errors;
 
   for (const SessionFile& file : session.expected) ExpectFile(file, run.folder);
   // Pondra reads back every file it writes, whatever the session did to the picture.
