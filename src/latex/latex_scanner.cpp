@@ -5,6 +5,7 @@
 #include <climits>
 #include <utility>
 
+#include "latex/tex_number.h"
 #include "model/bounded_string.h"
 #include "model/number_format.h"
 
@@ -12,7 +13,6 @@ namespace pondra {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLowerLetter(char c) { return c >= 'a' && c <= 'z'; }
 bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 
@@ -150,42 +150,17 @@ void LatexScanner::GetToken() {
 Extended LatexScanner::ReadNumber(std::string* written) {
   SkipBlanks();
   if (Failed()) return 0;
-  // TeX's forms: a sign, and digits before the point or after it or both (+10, .5, -.25).
-  // A minus sign alone has always read as zero; anything else without a digit is no
-  // number, and is said where it starts.
-  std::string_view ahead = Ahead();
-  if (!ahead.empty() && (ahead.front() == '+' || ahead.front() == '-')) ahead.remove_prefix(1);
-  if (!ahead.empty() && ahead.front() == '.') ahead.remove_prefix(1);
-  const bool digit = !ahead.empty() && IsDigit(ahead.front());
-  if (!digit && ch_ != '-') {
-    Fail("Number expected");
+  if (!StartsTexNumber(Ahead())) {
+    Fail("Number expected");  // said where it starts
     return 0;
   }
-  // Its value is the one every number of a file has (DecimalReader); the characters as
-  // they stand go to `written`, without a plus sign, which changes nothing.
-  DecimalReader number;
-  const auto next = [&] {
-    number.Take(ch_);
-    if (written != nullptr) written->push_back(ch_);
-    NextChar();
-  };
-  if (ch_ == '-') {
-    next();
-  } else if (ch_ == '+') {
+  // The characters as they stand go to `written`, without a plus sign.
+  TexNumberReader number;
+  while (!Failed() && number.Take(ch_)) {
+    if (written != nullptr && ch_ != '+') written->push_back(ch_);
     NextChar();
   }
-  while (IsDigit(ch_)) next();
-  if (ch_ == '.') {
-    next();
-    int decimals = 0;
-    int significant = 0;
-    while (IsDigit(ch_)) {
-      if (decimals < INT_MAX) ++decimals;
-      if (ch_ != '0') significant = decimals;
-      next();
-    }
-    mostDecimals_ = std::max(mostDecimals_, significant);
-  }
+  mostDecimals_ = std::max(mostDecimals_, number.Decimals());
   if (Failed()) return 0;
   return number.Value();
 }

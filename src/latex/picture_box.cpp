@@ -1,9 +1,9 @@
 #include "latex/picture_box.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
+#include "latex/tex_number.h"
 #include "model/number_format.h"
 
 namespace pondra {
@@ -14,18 +14,6 @@ Extent FileBox(const PictureFrame& frame) {
   box.Take(std::min(frame.x, frame.x + frame.width), std::min(frame.y, frame.y + frame.height),
            std::max(frame.x, frame.x + frame.width), std::max(frame.y, frame.y + frame.height));
   return box;
-}
-
-// A plain number with blanks around it, as the reader takes it.
-std::optional<Extended> PlainNumber(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  double value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
-  return value;
 }
 
 // The box that holds every object, from the origin as far as they reach; the file's own
@@ -125,8 +113,8 @@ std::pair<Extended, Extended> BoxCorner(std::string_view pairs) {
   const std::size_t comma = pairs.find(',', open);
   const std::size_t close = pairs.find(')', open);
   if (comma == std::string_view::npos || close == std::string_view::npos || comma > close) return {0, 0};
-  const std::optional<Extended> x = PlainNumber(pairs.substr(open + 1, comma - open - 1));
-  const std::optional<Extended> y = PlainNumber(pairs.substr(comma + 1, close - comma - 1));
+  const std::optional<Extended> x = PlainTexNumber(pairs.substr(open + 1, comma - open - 1));
+  const std::optional<Extended> y = PlainTexNumber(pairs.substr(comma + 1, close - comma - 1));
   if (!x || !y) return {0, 0};
   return {*x, *y};
 }

@@ -1,9 +1,8 @@
 #include "latex/tex_units.h"
 
 #include <array>
-#include <cctype>
-#include <cstdlib>
-#include <string>
+
+#include "latex/tex_number.h"
 
 namespace pondra {
 namespace {
@@ -31,18 +30,10 @@ constexpr std::array<Unit, 11> kUnits = {{
 }  // namespace
 
 std::optional<Extended> PointsOf(std::string_view length) {
-  std::size_t end = 0;
-  if (end < length.size() && (length[end] == '+' || length[end] == '-')) ++end;
-  const std::size_t digits = end;
-  while (end < length.size() && (std::isdigit(static_cast<unsigned char>(length[end])) != 0 || length[end] == '.')) {
-    ++end;
-  }
-  if (end == digits) return std::nullopt;
-  const std::string number(length.substr(0, end));
-  char* stop = nullptr;
-  const Extended value = std::strtold(number.c_str(), &stop);
-  if (stop != number.c_str() + number.size()) return std::nullopt;
-  std::string_view unit = length.substr(end);
+  const std::optional<TexNumber> number = ReadTexNumber(length);
+  if (!number || !number->digits) return std::nullopt;
+  const Extended value = number->value;
+  std::string_view unit = length.substr(number->length);
   while (!unit.empty() && unit.front() == ' ') unit.remove_prefix(1);
   while (!unit.empty() && unit.back() == ' ') unit.remove_suffix(1);
   for (const Unit& known : kUnits) {
