@@ -9,9 +9,11 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <utility>
 
 #include "app/start_up.h"
 #include "editor/editor.h"
+#include "history/picture_history.h"
 #include "options/output_mode.h"
 #include "platform/headless/headless_platform.h"
 #include "preview/typeset_preview.h"
@@ -28,12 +30,14 @@ class PreviewBench {
  public:
   explicit PreviewBench(int objects) : editor_(machine_.Headless(), {}, "/nonexistent/pondra") {
     StartUp(editor_);
-    editor_.picture.document.Mode = OutputMode::Pict2e;
-    testing::AppendMixedDrawing(editor_.picture.objects, objects, 1);
+    Picture picture = *editor_.picture;
+    picture.document.Mode = OutputMode::Pict2e;
+    testing::AppendMixedDrawing(picture.objects, objects, 1);
+    ReplacePicture(editor_, std::move(picture));
   }
   Editor& editor() { return editor_; }
   PreviewSource Source() {
-    return MakePreviewSource(editor_.picture, editor_.settings, WriteRequest{},
+    return MakePreviewSource(*editor_.picture, editor_.settings, WriteRequest{},
                              DrawingAreaWindow(editor_));
   }
   int Width() const { return editor_.layout.areaRight + 1; }

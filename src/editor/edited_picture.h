@@ -28,13 +28,11 @@ class EditedPicture {
 
   ObjectId Id(std::size_t index) const { return marks_.ids[index]; }
   bool Picked(std::size_t index) const { return marks_.picked[index]; }
-  std::size_t PickedCount() const { return pickedCount_; }
 
  private:
   friend class PictureEdit;
   Picture picture_{};
   ObjectMarks marks_{};
-  std::size_t pickedCount_ = 0;
   ObjectId nextId_ = 1;  // ids are never given twice in a run
 };
 

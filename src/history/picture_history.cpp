@@ -431,9 +431,16 @@ void SetPicked(Editor& editor, std::size_t index, bool picked) {
   OpenStep* open = OpenFor(editor, "an object picked");
   // An object appended in the step goes with its mark.
   if (open == nullptr || index >= open->appendedFrom) return;
+  // Flips join the last ones of the step where nothing since has moved an object to
+  // another place (a pick, a change, a pick back is two changes, not three).
   std::vector<Change>& changes = open->step.changes;
-  if (changes.empty() || !std::holds_alternative<MarksChange>(changes.back())) changes.emplace_back(MarksChange{});
-  std::get<MarksChange>(changes.back()).indices.push_back(static_cast<std::uint32_t>(index));
+  auto last = changes.rbegin();
+  while (last != changes.rend() && (std::holds_alternative<ObjectChange>(*last) || std::holds_alternative<DocumentChange>(*last))) {
+    ++last;
+  }
+  MarksChange* flips = last != changes.rend() ? std::get_if<MarksChange>(&*last) : nullptr;
+  if (flips == nullptr) flips = &std::get<MarksChange>(changes.emplace_back(MarksChange{}));
+  flips->indices.push_back(static_cast<std::uint32_t>(index));
 }
 
 void RemovePicked(Editor& editor) {
