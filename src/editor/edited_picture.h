@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "model/picture_object.h"
@@ -17,7 +16,7 @@ using ObjectId = std::uint64_t;
 
 // The objects' ids and picks, beside the objects, in the same order.
 struct ObjectMarks {
-  std::deque<ObjectId> ids{};
+  std::vector<ObjectId> ids{};
   std::vector<bool> picked{};
 };
 

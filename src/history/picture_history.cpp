@@ -53,7 +53,7 @@ std::size_t ChangeBytes(const Change& change) {
           [](const PictureSwap& swap) {
             const SwappedPicture& swapped = *swap.swapped;
             std::size_t bytes = sizeof(SwappedPicture) - sizeof(Picture) + PictureBytes(swapped.picture) +
-                                swapped.marks.ids.size() * sizeof(ObjectId) + BitsBytes(swapped.marks.picked);
+                                swapped.marks.ids.capacity() * sizeof(ObjectId) + BitsBytes(swapped.marks.picked);
             if (swapped.context) {
               bytes += StringBytes(swapped.context->pictureFileName) + StringBytes(swapped.context->optionsFileName);
             }
@@ -124,7 +124,8 @@ void PutIn(Editor& editor, ObjectsInOut& inOut) {
 // Ids for objects new to the editor, none picked.
 ObjectMarks NewMarks(Editor& editor, std::size_t count) {
   ObjectMarks marks;
-  for (std::size_t i = 0; i < count; ++i) marks.ids.push_back(PictureEdit::NewId(editor));
+  marks.ids.resize(count);
+  for (ObjectId& id : marks.ids) id = PictureEdit::NewId(editor);
   marks.picked.assign(count, false);
   return marks;
 }
