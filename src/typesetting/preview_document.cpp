@@ -18,7 +18,14 @@ std::string PreviewDocument(const PreviewWindow& window, Extended boxX, Extended
               // The page is read once, at once: squeezing it would take the engine longer
               // than reading it whole takes the renderer.
               "\\ifdefined\\pdfcompresslevel \\pdfcompresslevel=0 \\pdfobjcompresslevel=0 \\fi\n"
+              // LuaTeX names the page's size without the prefix pdfTeX and XeTeX give it.
+              "\\ifdefined\\pdfpagewidth\\else \\let\\pdfpagewidth\\pagewidth \\let\\pdfpageheight\\pageheight \\fi\n"
               "\\begin{document}\n"
+              // The line ends of the header (after emTeX's \special) are spaces before
+              // the picture in the box, which would move it right of where the view has it.
+              "\\let\\pondrapreviewpicture\\picture\n"
+              "\\def\\pondrapreviewunskip{\\ifdim\\lastskip>0pt \\unskip\\expandafter\\pondrapreviewunskip\\fi}\n"
+              "\\def\\picture{\\pondrapreviewunskip\\pondrapreviewpicture}\n"
               "\\setbox0=\\hbox{\\input{",
               pictureFile,
               "}\\global\\pondrapreviewunit=\\unitlength}%\n"

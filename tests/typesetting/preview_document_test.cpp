@@ -15,6 +15,7 @@
 
 #include "platform/child_process.h"
 #include "platform/private_folder.h"
+#include "typesetting/preview_typesetting.h"
 
 namespace pondra {
 namespace {
@@ -50,43 +51,58 @@ Page ReadPgm(const std::string& path) {
   return page;
 }
 
+// In each output mode's header (emTeX's \special line is followed by a line end, which
+// TeX reads as a space) and with each engine the editor may run.
 TEST(PreviewDocumentTest, ThePictureLandsWhereTheViewShowsIt) {
   // A 2 x 2 filled box at (5, 5), in millimetres; rendered at 4 pixels a millimetre.
-  const std::string picture =
-      "\\unitlength 1mm\r\n\\begin{picture}(20,10)\r\n\\put(5,5){\\rule{2\\unitlength}{2\\unitlength}}\r\n"
-      "\\end{picture}\r\n";
-  struct Case {
+  const std::string objects = "\\put(5,5){\\rule{2\\unitlength}{2\\unitlength}}\r\n\\end{picture}\r\n";
+  struct Header {
+    const char* mode;
+    std::string lines;
+  };
+  const Header headers[] = {
+      {"LaTeX", "\\unitlength 1mm\r\n\\linethickness{0.4pt}\r\n\\begin{picture}(20,10)\r\n"},
+      {"emTeX", "\\special{em:linewidth 0.4pt}\r\n\\unitlength 1mm\r\n\\linethickness{0.4pt}\r\n\\begin{picture}(20,10)\r\n"},
+      {"pict2e", "\\unitlength 1mm\r\n\\linethickness{0.4pt}\r\n\\begin{picture}(20,10)(0,0)\r\n"},
+  };
+  struct Window {
     const char* name;
     PreviewWindow window;
   };
-  const Case cases[] = {
+  const Window windows[] = {
       {"the window from the origin", {0, 0, 40, 20}},
       {"a window moved off the origin", {-10, 3, 30, 23}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    PrivateFolder folder;
-    ASSERT_TRUE(folder.Make("pondra-preview-test-").ok());
-    std::filesystem::copy_file(std::string(PONDRA_TEST_DATA) + "/../tex/pondra.sty", folder.Path() + "/pondra.sty");
-    std::ofstream(folder.Path() + "/picture.tex", std::ios::binary) << picture;
-    std::ofstream(folder.Path() + "/preview.tex", std::ios::binary)
-        << PreviewDocument(c.window, 0, 0, "picture.tex");
-    ASSERT_EQ(RunToItsEnd(folder.Path(), {"pdflatex", "-interaction=nonstopmode", "-halt-on-error", "preview.tex"}), 0)
-        << std::ifstream(folder.Path() + "/preview.log").rdbuf();
-    const std::vector<std::string> render = {"pdftoppm", "-r", "101.6", "-gray", "-singlefile", "preview.pdf", "page"};
-    ASSERT_EQ(RunToItsEnd(folder.Path(), render), 0);
-    const Page page = ReadPgm(folder.Path() + "/page.pgm");
-    // 40 x 20 mm; the renderer may round a last part-pixel up.
-    ASSERT_NEAR(page.width, 160, 1);
-    ASSERT_NEAR(page.height, 80, 1);
-    // The box's middle, (6, 6), and a point beside it, (9, 6), as the view maps them.
-    const auto column = [&](Extended x) { return static_cast<int>((x - c.window.left) * 4); };
-    const auto row = [&](Extended y) { return static_cast<int>((c.window.top - y) * 4); };
-    EXPECT_TRUE(page.Dark(column(6), row(6)));
-    EXPECT_FALSE(page.Dark(column(9), row(6)));
-    EXPECT_FALSE(page.Dark(column(6), row(9)));
-    EXPECT_TRUE(page.Dark(column(5) + 1, row(5) - 1));  // just inside its lower-left corner
-    EXPECT_FALSE(page.Dark(column(5) - 2, row(5) + 2));
+  for (const char* engine : {"pdflatex", "lualatex", "xelatex"}) {
+    for (const Header& header : headers) {
+      for (const Window& w : windows) {
+        SCOPED_TRACE(std::string(engine) + ", " + header.mode + ", " + w.name);
+        PrivateFolder folder;
+        ASSERT_TRUE(folder.Make("pondra-preview-test-").ok());
+        std::filesystem::copy_file(std::string(PONDRA_TEST_DATA) + "/../tex/pondra.sty", folder.Path() + "/pondra.sty");
+        std::ofstream(folder.Path() + "/picture.tex", std::ios::binary) << header.lines << objects;
+        std::ofstream(folder.Path() + "/preview.tex", std::ios::binary) << PreviewDocument(w.window, 0, 0, "picture.tex");
+        ASSERT_EQ(RunToItsEnd(folder.Path(), EngineArguments(engine, "preview.tex")), 0)
+            << std::ifstream(folder.Path() + "/preview.log").rdbuf();
+        const std::vector<std::string> render = {"pdftoppm", "-r", "101.6", "-gray", "-singlefile", "preview.pdf", "page"};
+        ASSERT_EQ(RunToItsEnd(folder.Path(), render), 0);
+        const Page page = ReadPgm(folder.Path() + "/page.pgm");
+        // 40 x 20 mm; the renderer may round a last part-pixel up.
+        ASSERT_NEAR(page.width, 160, 1);
+        ASSERT_NEAR(page.height, 80, 1);
+        // The box's middle, (6, 6), and a point beside it, (9, 6), as the view maps them;
+        // its lower-left corner within a pixel.
+        const auto column = [&](Extended x) { return static_cast<int>((x - w.window.left) * 4); };
+        const auto row = [&](Extended y) { return static_cast<int>((w.window.top - y) * 4); };
+        EXPECT_TRUE(page.Dark(column(6), row(6)));
+        EXPECT_FALSE(page.Dark(column(9), row(6)));
+        EXPECT_FALSE(page.Dark(column(6), row(9)));
+        EXPECT_TRUE(page.Dark(column(5) + 1, row(5) - 1));
+        EXPECT_FALSE(page.Dark(column(5) - 2, row(5) + 2));
+        EXPECT_FALSE(page.Dark(column(5) - 2, row(6)));
+        EXPECT_FALSE(page.Dark(column(6), row(5) + 2));
+      }
+    }
   }
 }
 
