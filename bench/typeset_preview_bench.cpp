@@ -17,6 +17,7 @@
 #include "options/output_mode.h"
 #include "platform/headless/headless_platform.h"
 #include "preview/typeset_preview.h"
+#include "screen/view.h"
 #include "support/mixed_drawing.h"
 #include "typesetting/preview_typesetting.h"
 

@@ -66,6 +66,8 @@ std::string Help() {
          "                        editor's own pointer (the system pointer is hidden)\n"
          "  --desktop-pointer     headless: the script's pointer lines are a desktop pointer\n"
          "                        over the screen (a click off a menu's entries does nothing)\n"
+         "  --typeset             headless: draw the typeset layer under the picture, as the\n"
+         "                        window does (F6 turns it off and on)\n"
          "  --headless            run without a window, from a script of keys and moves\n"
          "  --script FILE|-       the headless script; standard input when - or not given\n"
          "  --screenshot OUT.png  the screen at the end of a headless run\n"
@@ -163,6 +165,7 @@ int Main(const std::vector<std::string>& arguments) {
   Editor editor(*platform, options.editorArguments, ProgramPath());
   editor.startOptionsFile = options.optionsFile;
   editor.startMode = mode;
+  editor.layer.on = !options.headless || options.typeset;
   // Tests and automation never touch the user's folders.
   editor.recoveryFolder = !options.recoveryDir.empty() ? options.recoveryDir
                           : options.headless        ? std::string()

@@ -16,6 +16,7 @@
 #include "options/options_menu.h"
 #include "options/view_menus.h"
 #include "platform/end_signals.h"
+#include "preview/typeset_layer.h"
 #include "preview/typeset_preview.h"
 #include "recovery/recovery.h"
 #include "screen/message_line.h"
@@ -66,7 +67,10 @@ constexpr MenuEntry kMainEntries[] = {
      }},
     {"Quit", QuitProgram},
 };
-constexpr MenuKeys kEditingKeys{.undo = true, .preview = TypesetPreview};
+constexpr MenuKeys kEditingKeys{.undo = true,
+                                .preview = TypesetPreview,
+                                .toggleLayer = ToggleTypesetLayer,
+                                .refreshLayer = RefreshTypesetLayer};
 // Esc reopens the menu on Quit, so that Esc and Enter leave the program.
 constexpr int kQuitEntry = static_cast<int>(std::size(kMainEntries));
 

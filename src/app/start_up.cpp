@@ -10,6 +10,7 @@
 #include "options/output_mode.h"
 #include "platform/end_signals.h"
 #include "platform/file_system.h"
+#include "preview/typeset_layer.h"
 #include "recovery/recovery.h"
 #include "screen/graphics_screen.h"
 #include "screen/pointer.h"
@@ -59,6 +60,11 @@ void StartUp(Editor& editor) {
   // A picture recovered comes before those the command line names, which then ask
   // before they replace it.
   StartRecovery(editor);
+  editor.platform.SetIdleCheck([&editor] {
+    KeepRecovery(editor);
+    AdvanceTypesetLayer(editor);
+  });
+  editor.platform.SetBackgroundWork([&editor] { return TypesetLayerBusy(editor); });
   OfferRecovery(editor, [&editor](const std::string& path) { return LoadFile(editor, path, LoadOptions{}); });
   ParseCommandLine(editor);
   editor.pickTolerance = 2;

@@ -7,6 +7,7 @@
 #include "draw/oval_drawing.h"
 #include "draw/text_objects.h"
 #include "editor/editor.h"
+#include "preview/typeset_layer.h"
 #include "preview/typeset_preview.h"
 
 namespace pondra {
@@ -32,7 +33,8 @@ constexpr MenuEntry kDrawEntries[] = {
 std::span<const MenuEntry> DrawMenuEntries() { return kDrawEntries; }
 
 void DrawMenu(Editor& editor) {
-  RunMenu(editor, Menu{.title = "DRAW", .entries = kDrawEntries, .steps = true, .preview = TypesetPreview});
+  RunMenu(editor, Menu{.title = "DRAW", .entries = kDrawEntries, .steps = true, .preview = TypesetPreview,
+                       .toggleLayer = ToggleTypesetLayer, .refreshLayer = RefreshTypesetLayer});
 }
 
 }  // namespace pondra

@@ -7,6 +7,7 @@
 #include "edit/morphing.h"
 #include "edit/text_edit.h"
 #include "editor/editor.h"
+#include "preview/typeset_layer.h"
 #include "preview/typeset_preview.h"
 
 namespace pondra {
@@ -31,7 +32,8 @@ constexpr MenuEntry kEditEntries[] = {
 std::span<const MenuEntry> EditMenuEntries() { return kEditEntries; }
 
 void EditMenu(Editor& editor) {
-  RunMenu(editor, Menu{.title = "EDIT", .entries = kEditEntries, .steps = true, .preview = TypesetPreview});
+  RunMenu(editor, Menu{.title = "EDIT", .entries = kEditEntries, .steps = true, .preview = TypesetPreview,
+                       .toggleLayer = ToggleTypesetLayer, .refreshLayer = RefreshTypesetLayer});
 }
 
 }  // namespace pondra

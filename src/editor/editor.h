@@ -13,6 +13,7 @@
 #include "editor/pointer_state.h"
 #include "editor/recovery_state.h"
 #include "editor/screen_layout.h"
+#include "editor/typeset_layer.h"
 #include "model/numbers.h"
 #include "model/picture_object.h"
 #include "model/settings.h"
@@ -63,6 +64,7 @@ struct Editor {
   bool pictureSaved = true;  // the history stands where the picture was last saved or loaded
   bool quit = false;         // Quit was confirmed: the main loop ends the run
   PreviewCache preview;
+  TypesetLayer layer;
 };
 
 }  // namespace pondra

@@ -19,6 +19,7 @@ inline constexpr std::uint8_t kSpaceKey = 32;
 
 // Extended codes.
 inline constexpr std::uint8_t kPreviewKey = 63;  // F5
+inline constexpr std::uint8_t kLayerKey = 64;    // F6
 inline constexpr std::uint8_t kHomeKey = 71;
 inline constexpr std::uint8_t kUpKey = 72;
 inline constexpr std::uint8_t kLeftKey = 75;

@@ -8,7 +8,8 @@ const char* LaunchUsage() {
          "              [picture ...]\n"
          "       pondra --headless [--script FILE|-] [--screenshot OUT.png]\n"
          "              [--options FILE] [--mode emtex|latex|pict2e] [--recovery-dir DIR]\n"
-         "              [--log FILE] [--no-mouse] [--desktop-pointer] [-gD[,M]] [picture ...]\n";
+         "              [--log FILE] [--no-mouse] [--desktop-pointer] [--typeset] [-gD[,M]]\n"
+         "              [picture ...]\n";
 }
 
 ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& arguments) {
@@ -58,6 +59,8 @@ ParsedLaunch ParseLaunchOptions(const std::vector<std::string>& arguments) {
       options.capturedMouse = true;
     } else if (argument == "--desktop-pointer") {
       options.desktopPointer = true;
+    } else if (argument == "--typeset") {
+      options.typeset = true;
     } else if (argument.rfind("--", 0) == 0) {
       parsed.error = "unknown option " + argument;
       return parsed;

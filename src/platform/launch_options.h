@@ -18,6 +18,7 @@ struct LaunchOptions {
   bool noMouse = false;
   bool capturedMouse = false;   // the window: relative motion, the pointer held in it
   bool desktopPointer = false;  // headless: script pointer lines as a desktop's pointer
+  bool typeset = false;         // headless: the typeset layer under the picture (the window has it)
   std::vector<std::string> editorArguments;
 };
 

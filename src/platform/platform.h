@@ -91,6 +91,11 @@ class Platform {
   // What the editor does whenever it waits for input (keeping the picture for recovery);
   // never run inside itself.
   void SetIdleCheck(std::function<void()> check) { idleCheck_ = std::move(check); }
+  // Whether work the editor started in the background (a typeset page) is under way: a
+  // script applies no new line meanwhile, so that a run does the same whatever the
+  // machine's speed. The idle check is what moves that work on.
+  void SetBackgroundWork(std::function<bool()> busy) { backgroundWork_ = std::move(busy); }
+  bool BackgroundWork() const { return backgroundWork_ && backgroundWork_(); }
 
   // Files: whether the user may write a file under the name (a test machine may say no
   // where the user, being root, could).
@@ -179,6 +184,7 @@ class Platform {
   std::vector<std::pair<std::uint64_t, std::function<void()>>> exitSteps_;
   std::uint64_t nextExitStep_ = 1;
   std::function<void()> idleCheck_;
+  std::function<bool()> backgroundWork_;
   bool inIdleCheck_ = false;
 };
 

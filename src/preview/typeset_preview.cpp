@@ -82,17 +82,6 @@ class KeptScreen {
   bool restored_ = false;
 };
 
-// The picture's own folder, where its kept \input lines look for their files: the folder
-// of the file last loaded or saved, else the one the editor runs in.
-std::string PictureFolder(const Editor& editor) {
-  const fs::path named = ExpandPath(editor.pictureFileName);
-  std::error_code error;
-  const fs::path folder = fs::absolute(named.has_parent_path() ? named.parent_path() : fs::path("."), error);
-  std::string path = folder.lexically_normal().string();
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
-  return path;
-}
-
 // "Preview:" and why, a row for each of its lines (TeX's error, then the line it names,
 // so that the number shows where the area cuts the texts); the status line shows the
 // whole of it where the area cut a row.
@@ -202,14 +191,13 @@ void AwaitAnyInput(Editor& editor) {
 
 }  // namespace
 
-PreviewWindow DrawingAreaWindow(const Editor& editor) {
-  const ViewState& view = editor.view;
-  const Extended width = editor.layout.areaRight + 1;
-  const Extended height = editor.layout.areaBottom + 1;
-  return PreviewWindow{.left = view.originX - 0.5L / view.scaleX,
-                       .bottom = view.originY - 0.5L / view.scaleY,
-                       .right = view.originX + (width - 0.5L) / view.scaleX,
-                       .top = view.originY + (height - 0.5L) / view.scaleY};
+std::string PictureFolder(const Editor& editor) {
+  const fs::path named = ExpandPath(editor.pictureFileName);
+  std::error_code error;
+  const fs::path folder = fs::absolute(named.has_parent_path() ? named.parent_path() : fs::path("."), error);
+  std::string path = folder.lexically_normal().string();
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
 }
 
 int PreviewColour(std::uint8_t grey, int maxColour) {
@@ -242,6 +230,11 @@ void TypesetPreview(Editor& editor) {
   PreviewSource source = MakePreviewSource(*editor.picture, editor.settings, request, DrawingAreaWindow(editor));
   std::string engine = PreviewEngine();
   PreviewCache& cache = editor.preview;
+  // The layer's page is the same page.
+  const GreyImage& layerPage = editor.layer.page;
+  if (editor.layer.pageSource == source && !layerPage.pixels.empty() && !(cache.source == source)) {
+    cache = PreviewCache{engine, source, layerPage};
+  }
   const bool cached = cache.engine == engine && cache.source == source &&
                       cache.page.width == editor.layout.areaRight + 1 &&
                       cache.page.height == editor.layout.areaBottom + 1 && !cache.page.pixels.empty();

@@ -16,10 +16,9 @@ struct Editor;
 // The longest the engine may take, on the real clock.
 inline constexpr int kPreviewSeconds = 20;
 
-// The window of the picture that the drawing area shows, to the outer edges of its
-// pixels: the page rendered at the area's size puts every point on the pixel the view
-// puts it on.
-PreviewWindow DrawingAreaWindow(const Editor& editor);
+// The picture's own folder, where its kept \input lines look for their files: the folder
+// of the file last loaded or saved, else the one the editor runs in.
+std::string PictureFolder(const Editor& editor);
 
 // The colour a pixel of the page shows (0 black ink ... 255 white paper): white strokes
 // on the background, anti-aliased through the palette's greys where it has them.

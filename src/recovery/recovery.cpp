@@ -149,7 +149,6 @@ void StartRecovery(Editor& editor) {
     recovery.lock = FileLock::TryLock(files.lock);
     if (!recovery.lock) ready = SystemFailure("lock", files.lock, errno);
   }
-  editor.platform.SetIdleCheck([&editor] { KeepRecovery(editor); });
   if (!ready) {
     ShowMessage(editor, "No recovery file:");
     ShowMessage(editor, ready.message());

@@ -25,6 +25,14 @@ void ToggleHighlight(Editor& editor, int row) {
                                       editor.layout.highlightImage, PutOperation::Xor);
 }
 
+// The pointer kept to the menu's rows, on the highlighted one.
+void KeepPointerOnMenu(Editor& editor, int count, int selection) {
+  MouseSetRanges(editor, 0, 1, kMenuColumns, count);
+  editor.platform.SetPointerMap(MenuPointerMap(editor.layout, count));
+  MouseSetPosition(editor, 0, selection);
+  MouseSetSpeed(editor, kMenuSpeed, kMenuSpeed);
+}
+
 // The menu on the screen, and the pointer kept to its rows.
 void PresentMenu(Editor& editor, std::string_view title, std::span<const std::string_view> labels, int count,
                  int selection) {
@@ -38,10 +46,7 @@ void PresentMenu(Editor& editor, std::string_view title, std::span<const std::st
     screen.OutText(1, layout.menuRowTop[index] + 1, Bounded(labels[index - 1], kMenuLabelLength));
   }
   ToggleHighlight(editor, selection);
-  MouseSetRanges(editor, 0, 1, kMenuColumns, count);
-  editor.platform.SetPointerMap(MenuPointerMap(layout, count));
-  MouseSetPosition(editor, 0, selection);
-  MouseSetSpeed(editor, kMenuSpeed, kMenuSpeed);
+  KeepPointerOnMenu(editor, count, selection);
 }
 
 // Ctrl+Z or Ctrl+Y: the step taken back or done again, the picture redrawn and the step
@@ -63,7 +68,15 @@ int ShowMenu(Editor& editor, std::string_view title, std::span<const std::string
   if (snapped) ToggleSnap(editor);
 
   for (Answer answer = Answer::None; answer == Answer::None;) {
+    if (keys.refreshLayer != nullptr && keys.refreshLayer(editor)) {
+      // The redraw gave the pointer to the drawing area.
+      KeepPointerOnMenu(editor, count, selection);
+    }
     const int polled = PollInput(editor, false);
+    if (polled == kLayerPressed && keys.toggleLayer != nullptr) {
+      keys.toggleLayer(editor);
+      continue;
+    }
     if (polled == kPreviewPressed && keys.preview != nullptr) {
       // The picture is written with the user's settings, not the menu's own snapping.
       editor.settings.SnapOn = snapped;
@@ -94,7 +107,8 @@ void RunMenu(Editor& editor, const Menu& menu) {
   for (int selection = 1;;) {
     if (menu.showStatus != nullptr) menu.showStatus(editor);
     const std::string title = menu.titleNow != nullptr ? menu.titleNow(editor) : std::string(menu.title);
-    selection = ShowMenu(editor, title, labels, selection, MenuKeys{menu.steps, menu.preview});
+    selection = ShowMenu(editor, title, labels, selection,
+                         MenuKeys{menu.steps, menu.preview, menu.toggleLayer, menu.refreshLayer});
     if (selection == 0) return;
     const MenuEntry& entry = menu.entries[static_cast<std::size_t>(selection - 1)];
     if (menu.steps) {

@@ -19,10 +19,13 @@ inline constexpr std::size_t kMostMenuEntries = 12;
 
 // What the editing menus (MAIN-MENU, DRAW, EDIT) answer besides a choice: Ctrl+Z and
 // Ctrl+Y take back and do again a step of the history; F5 shows the preview, which
-// leaves the screen as it found it.
+// leaves the screen as it found it; F6 switches the typeset layer, which the menu keeps
+// up to date while it waits (true where that drew the drawing area).
 struct MenuKeys {
   bool undo = false;
   void (*preview)(Editor&) = nullptr;
+  void (*toggleLayer)(Editor&) = nullptr;
+  bool (*refreshLayer)(Editor&) = nullptr;
 };
 
 // Shows the title and the labels and highlights entry `selection` (0 is the title), and
@@ -54,6 +57,8 @@ struct Menu {
   // Each entry chosen is one step of the undo history, and the undo keys work.
   bool steps = false;
   void (*preview)(Editor&) = nullptr;  // what F5 shows, where it works
+  void (*toggleLayer)(Editor&) = nullptr;   // F6, where it works
+  bool (*refreshLayer)(Editor&) = nullptr;  // the typeset layer kept up to date
   std::string (*titleNow)(const Editor&) = nullptr;  // a title that shows a setting, made at each showing
   void (*showStatus)(Editor&) = nullptr;             // status lines above the menu, at each showing
   void (*afterAction)(Editor&) = nullptr;

@@ -124,6 +124,7 @@ int PollOnce(Editor& editor, bool drawing) {
     if (key != kExtendedKey) return UpperCaseKey(key);
     const std::uint8_t code = platform.ReadKey();
     if (code == kPreviewKey) return kPreviewPressed;
+    if (code == kLayerKey) return kLayerPressed;
     ApplyMovementKey(editor, code, drawing);
     return kNothing;
   }

@@ -19,6 +19,7 @@ inline constexpr int kNothing = 0;  // nothing happened, or the pointer moved
 inline constexpr int kLeftRelease = -1;
 inline constexpr int kRightRelease = -2;
 inline constexpr int kPreviewPressed = -3;  // F5
+inline constexpr int kLayerPressed = -4;    // F6
 
 // An ordinary key as PollInput returns it: letters as capitals, everything else as it is.
 int UpperCaseKey(std::uint8_t key);

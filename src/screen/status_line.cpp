@@ -34,6 +34,7 @@ std::string StatusText(const Editor& editor, bool pointAsked) {
   const std::string shortName = name.base + name.suffix;
   if (!shortName.empty() && !HasWildcard(shortName)) text += "  " + shortName;
   if (!editor.pictureSaved) text += " *";
+  if (!editor.layer.note.empty()) text += "  " + editor.layer.note;
   if (!editor.cutMessage.empty()) text += "  " + editor.cutMessage;
   return text;
 }

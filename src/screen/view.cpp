@@ -71,9 +71,31 @@ void PanView(Editor& editor, PanDirection direction) {
   UpdateViewLimits(editor);
 }
 
+PreviewWindow DrawingAreaWindow(const Editor& editor) {
+  const ViewState& view = editor.view;
+  const Extended width = editor.layout.areaRight + 1;
+  const Extended height = editor.layout.areaBottom + 1;
+  return PreviewWindow{.left = view.originX - 0.5L / view.scaleX,
+                       .bottom = view.originY - 0.5L / view.scaleY,
+                       .right = view.originX + (width - 0.5L) / view.scaleX,
+                       .top = view.originY + (height - 0.5L) / view.scaleY};
+}
+
 void DrawScales(Editor& editor) {
   SelectDrawingArea(editor);
-  editor.platform.Graphics().ClearViewport();
+  Raster& screen = editor.platform.Graphics();
+  // The typeset layer is the area's ground where its page is of this view, and of this
+  // picture unless it is dimmed: a page out of date is never shown as if it were not.
+  const TypesetLayer& layer = editor.layer;
+  const bool current = layer.pageKey.window == DrawingAreaWindow(editor) &&
+                       layer.pageKey.width == editor.layout.areaRight + 1 &&
+                       layer.pageKey.height == editor.layout.areaBottom + 1 &&
+                       (layer.dimmed || layer.pageKey.revision == editor.history.revision);
+  if (current && layer.shown.width == layer.pageKey.width && layer.shown.height == layer.pageKey.height) {
+    screen.PutImage(0, 0, layer.shown, PutOperation::Copy);
+  } else {
+    screen.ClearViewport();
+  }
   DrawScaleTicks(editor);
 }
 

@@ -3,6 +3,7 @@
 // conversions between picture units (y upwards) and drawing-area pixels (y downwards).
 
 #include "model/view_state.h"
+#include "typesetting/preview_document.h"
 
 namespace pondra {
 
@@ -28,8 +29,14 @@ void ApplyLoadedOptions(Editor& editor);
 void UpdateViewLimits(Editor& editor);
 // Moves the window by a quarter of the drawing area.
 void PanView(Editor& editor, PanDirection direction);
-// Clears the drawing area and draws a tick for every picture unit along its top and
-// right edges, longer every fifth and labelled every tenth unit.
+// The window of the picture that the drawing area shows, to the outer edges of its
+// pixels: the page rendered at the area's size puts every point on the pixel the view
+// puts it on.
+PreviewWindow DrawingAreaWindow(const Editor& editor);
+
+// Clears the drawing area to the typeset layer, where it shows a page of this picture
+// and view, else to the background, and draws a tick for every picture unit along its
+// top and right edges, longer every fifth and labelled every tenth unit.
 void DrawScales(Editor& editor);
 // The ticks and labels alone, over what the drawing area's viewport shows.
 void DrawScaleTicks(Editor& editor);

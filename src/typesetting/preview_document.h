@@ -17,6 +17,7 @@ struct PreviewWindow {
   Extended bottom = 0;
   Extended right = 0;
   Extended top = 0;
+  bool operator==(const PreviewWindow&) const = default;
 };
 
 // The document, reading the picture from `pictureFile` (a name TeX finds); (boxX, boxY)

@@ -1,6 +1,8 @@
 #include "typesetting/preview_typesetting.h"
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -37,10 +39,64 @@ std::string ReadTail(const std::string& path, std::size_t most) {
 
 constexpr std::string_view kFolderPrefix = "pondra-preview-";
 
+struct TexErrorLine {
+  std::string message{};
+  std::string file{};  // the name without its folder and suffix; empty where TeX gave none
+  std::string line{};
+};
+
+// "! Undefined control sequence." or, with -file-line-error, "./picture.tex:21:
+// Undefined control sequence.": the message without its full stop, and where it arose.
+std::optional<TexErrorLine> ReadErrorLine(std::string_view line) {
+  const auto message = [](std::string_view text) {
+    while (!text.empty() && (text.front() == ' ')) text.remove_prefix(1);
+    if (text.ends_with('.')) text.remove_suffix(1);
+    return std::string(text);
+  };
+  if (line.starts_with("! ")) return TexErrorLine{.message = message(line.substr(2))};
+  const std::size_t suffix = line.find(".tex:");
+  if (suffix == std::string_view::npos) return std::nullopt;
+  const std::size_t digits = suffix + 5;
+  const std::size_t colon = line.find(':', digits);
+  if (colon == std::string_view::npos || colon == digits ||
+      line.substr(digits, colon - digits).find_first_not_of("0123456789") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  const std::string_view path = line.substr(0, suffix);
+  return TexErrorLine{.message = message(line.substr(colon + 1)),
+                      .file = std::string(path.substr(path.rfind('/') + 1)),
+                      .line = std::string(line.substr(digits, colon - digits))};
+}
+
+// A line of TeX's context without its tag: "<argument> a \\foo" and "l.3 \\put(1,1){\\foo"
+// both give what follows the tag.
+std::string_view ContextText(std::string_view line) {
+  if (line.starts_with('<')) {
+    const std::size_t tag = line.find("> ");
+    if (tag != std::string_view::npos) return line.substr(tag + 2);
+  }
+  if (line.starts_with("l.")) {
+    const std::size_t text = line.find(' ');
+    if (text != std::string_view::npos) return line.substr(text + 1);
+  }
+  return line;
+}
+
+// The command the text ends with, blanks after it aside; empty where it ends otherwise.
+std::string LastCommand(std::string_view text) {
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  std::size_t start = text.size();
+  while (start > 0 && std::isalpha(static_cast<unsigned char>(text[start - 1])) != 0) --start;
+  if (start == text.size() && start >= 2) --start;  // a command of one other character
+  if (start == 0 || text[start - 1] != '\\') return {};
+  return std::string(text.substr(start - 1));
+}
+
 }  // namespace
 
 std::vector<std::string> EngineArguments(const std::string& engine, const std::string& document) {
-  std::vector<std::string> arguments = {engine, "-interaction=nonstopmode", "-halt-on-error", "-no-shell-escape"};
+  std::vector<std::string> arguments = {engine, "-interaction=nonstopmode", "-halt-on-error", "-file-line-error",
+                                       "-no-shell-escape"};
   // Lua's io and os reach every file; --safer takes them away (and with them the fonts
   // luaotfload would look for, so the page is set in LaTeX's standard fonts).
   const std::string name = engine.substr(engine.rfind('/') + 1);
@@ -79,10 +135,14 @@ Result PreviewTypesetting::Start(const PreviewSource& source, const std::string&
   const char* userInputs = std::getenv("TEXINPUTS");
   const std::string inputs = folder + ":" + pictureFolder + ":" + (userInputs != nullptr ? userInputs : "");
   // TeX writes only in its folder and runs no other program, whatever the user's
-  // environment or texmf.cnf say.
+  // environment or texmf.cnf say; its log keeps each message on one line, however long
+  // the picture's path makes it.
   Result started = engine_.Start({.arguments = EngineArguments(PreviewEngine(), "preview.tex"),
                                   .folder = folder,
-                                  .environment = {{"TEXINPUTS", inputs}, {"openout_any", "p"}, {"shell_escape", "f"}},
+                                  .environment = {{"TEXINPUTS", inputs},
+                                                  {"openout_any", "p"},
+                                                  {"shell_escape", "f"},
+                                                  {"max_print_line", "10000"}},
                                   .outputFile = folder + "/engine.out",
                                   .cpuSeconds = kEngineCpuSeconds,
                                   .fileBytes = kEngineFileBytes});
@@ -113,15 +173,37 @@ void PreviewTypesetting::Cancel() {
 
 std::string FirstTexError(const std::string& log) {
   std::istringstream lines(log);
-  std::string error;
+  std::string message;
+  std::string file;
+  std::string number;
+  std::string culprit;
+  bool contextRead = false;
   for (std::string line; std::getline(lines, line);) {
-    if (error.empty()) {
-      if (line.starts_with("! ")) error = line;
-    } else if (line.starts_with("l.")) {
-      return error + "\n" + line;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (message.empty()) {
+      if (const std::optional<TexErrorLine> error = ReadErrorLine(line)) {
+        message = error->message;
+        file = error->file;
+        number = error->line;
+      }
+      continue;
     }
+    // The first line of context ends where TeX stopped, at the token that failed.
+    if (!contextRead && !line.empty()) {
+      contextRead = true;
+      culprit = LastCommand(ContextText(line));
+    }
+    if (number.empty() && line.starts_with("l.")) {
+      const std::size_t digits = line.find_first_not_of("0123456789", 2);
+      number = line.substr(2, (digits == std::string::npos ? line.size() : digits) - 2);
+    }
+    if (contextRead && !number.empty()) break;
   }
-  return error;
+  if (message.empty()) return {};
+  std::string said = message;
+  if (!culprit.empty()) said += " " + culprit;
+  if (!number.empty()) said += ", " + (file.empty() ? std::string() : file + " ") + "line " + number;
+  return said;
 }
 
 }  // namespace pondra

@@ -61,8 +61,9 @@ class PreviewTypesetting {
   ChildProcess engine_;
 };
 
-// "! Undefined control sequence.\nl.3 \foo": the first error of a TeX log and, on a line
-// of its own, the line it names; empty where the log holds none.
+// The first error of a TeX log in a line: its message, the command it stopped at, and the
+// file and line where it stands ("Undefined control sequence \foo, picture line 21");
+// empty where the log holds none.
 std::string FirstTexError(const std::string& log);
 
 }  // namespace pondra

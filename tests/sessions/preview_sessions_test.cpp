@@ -130,7 +130,7 @@ std::vector<Session> Sessions() {
        .expected = {{"runs", "run\nrun\n"}},
        .sameScreens = {{"schematic.png", "after.png"}, {"typeset.png", "again.png"}}},
       Failed("a TeX error", {Picture(kErrorPicture)}, {},
-             {"! Undefined control sequence.", "l.13 ...00,10.00){\\makebox(0,0)[lb]{\\nosuchmacro}}"}),
+             {"Undefined control sequence \\nosuchmacro, picture line 13"}),
       Failed("no TeX installed", {Picture(kCircle)}, {{"PATH", ""}}, {"pdflatex not found"}),
       Failed("a page that cannot be rendered", {Picture(kCircle), kBrokenEngine},
              {{"PONDRA_TEX_ENGINE", "{folder}/engine"}},

@@ -211,6 +211,28 @@ std::string AlignmentFault(const std::string& schematicPath, const std::string& 
   return {};
 }
 
+// The typeset layer's greys in the 16-colour palette: bright ink, and dimmed or faint ink.
+constexpr std::uint8_t kLayerInk = 7;
+constexpr std::uint8_t kLayerFaintInk = 8;
+
+// Where the box of the screenshot disagrees with what it should hold of the layer.
+std::string LayerInkFault(const std::string& path, const LayerInk& expected) {
+  const auto screen = ReadPng(path);
+  if (!screen) return "cannot read " + path;
+  const PixelBox& box = expected.box;
+  if (box.left < 0 || box.top < 0 || box.right >= screen->width || box.bottom >= screen->height) return "box off screen";
+  for (int y = box.top; y <= box.bottom; ++y) {
+    for (int x = box.left; x <= box.right; ++x) {
+      const std::uint8_t colour = screen->pixels[static_cast<std::size_t>(y * screen->width + x)];
+      if (expected.inked && colour == kLayerInk) return {};
+      if (!expected.inked && (colour == kLayerInk || colour == kLayerFaintInk)) {
+        return "layer ink at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+      }
+    }
+  }
+  return expected.inked ? "no layer ink in the box" : "";
+}
+
 void ExpectScreen(const std::string& actual, const std::string& golden) {
   const std::string expected = std::string(PONDRA_TEST_DATA) + "/sessions/expected/" + golden;
   if (UpdatingGolden()) {
@@ -226,8 +248,9 @@ class Scratch {
     char name[] = "/tmp/pondra_session_XXXXXX";
     if (mkdtemp(name) != nullptr) base_ = name;
   }
+  // PONDRA_KEEP_SCRATCH keeps the screenshots and files of the sessions, to look at.
   ~Scratch() {
-    if (base_.empty()) return;
+    if (base_.empty() || std::getenv("PONDRA_KEEP_SCRATCH") != nullptr) return;
     std::error_code ignored;
     // Files a session left without any permission go too.
     for (const auto& entry : fs::recursive_directory_iterator(base_, ignored)) {
@@ -353,6 +376,9 @@ void ExpectSession(const Session& session) {
   for (const auto& [shot, golden] : session.goldenScreens) ExpectScreen(base + "/" + shot, golden);
   for (const auto& [first, second] : session.sameScreens) {
     EXPECT_EQ(ScreenDifference(base + "/" + second, base + "/" + first), "") << second << " against " << first;
+  }
+  for (const LayerInk& ink : session.layerInk) {
+    EXPECT_EQ(LayerInkFault(base + "/" + ink.screen, ink), "") << ink.screen;
   }
   for (const AlignedScreens& screens : session.alignedScreens) {
     const std::string fault =

@@ -47,6 +47,14 @@ struct AlignedScreens {
   int gaps = 2;
 };
 
+// A screenshot taken in {scratch} and a box of it that holds the typeset layer's ink (the
+// palette's light grey, its bright ink), or, with `inked` false, none of the layer's greys.
+struct LayerInk {
+  std::string screen{};
+  PixelBox box{};
+  bool inked = true;
+};
+
 struct Session {
   std::string name{};
   std::vector<std::string> arguments{};  // after --headless and the runner's own options
@@ -69,6 +77,7 @@ struct Session {
   // Screenshots the script took in {scratch}, each with its golden in tests/sessions/expected/.
   std::vector<std::pair<std::string, std::string>> goldenScreens{};
   std::vector<AlignedScreens> alignedScreens{};
+  std::vector<LayerInk> layerInk{};
   bool unprivileged = false;          // run as an ordinary user, where the test runs as root
   long fileSizeLimit = 0;             // bytes any file written may reach; 0: no limit
 };

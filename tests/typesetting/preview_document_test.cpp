@@ -62,7 +62,8 @@ TEST(PreviewDocumentTest, ThePictureLandsWhereTheViewShowsIt) {
   };
   const Header headers[] = {
       {"LaTeX", "\\unitlength 1mm\r\n\\linethickness{0.4pt}\r\n\\begin{picture}(20,10)\r\n"},
-      {"emTeX", "\\special{em:linewidth 0.4pt}\r\n\\unitlength 1mm\r\n\\linethickness{0.4pt}\r\n\\begin{picture}(20,10)\r\n"},
+      {"emTeX",
+       "\\special{em:linewidth 0.4pt}\r\n\\unitlength 1mm\r\n\\linethickness{0.4pt}\r\n\\begin{picture}(20,10)\r\n"},
       {"pict2e", "\\unitlength 1mm\r\n\\linethickness{0.4pt}\r\n\\begin{picture}(20,10)(0,0)\r\n"},
   };
   struct Window {
@@ -79,12 +80,15 @@ TEST(PreviewDocumentTest, ThePictureLandsWhereTheViewShowsIt) {
         SCOPED_TRACE(std::string(engine) + ", " + header.mode + ", " + w.name);
         PrivateFolder folder;
         ASSERT_TRUE(folder.Make("pondra-preview-test-").ok());
-        std::filesystem::copy_file(std::string(PONDRA_TEST_DATA) + "/../tex/pondra.sty", folder.Path() + "/pondra.sty");
+        std::filesystem::copy_file(std::string(PONDRA_TEST_DATA) + "/../tex/pondra.sty",
+                                   folder.Path() + "/pondra.sty");
         std::ofstream(folder.Path() + "/picture.tex", std::ios::binary) << header.lines << objects;
-        std::ofstream(folder.Path() + "/preview.tex", std::ios::binary) << PreviewDocument(w.window, 0, 0, "picture.tex");
+        std::ofstream(folder.Path() + "/preview.tex", std::ios::binary)
+            << PreviewDocument(w.window, 0, 0, "picture.tex");
         ASSERT_EQ(RunToItsEnd(folder.Path(), EngineArguments(engine, "preview.tex")), 0)
             << std::ifstream(folder.Path() + "/preview.log").rdbuf();
-        const std::vector<std::string> render = {"pdftoppm", "-r", "101.6", "-gray", "-singlefile", "preview.pdf", "page"};
+        const std::vector<std::string> render = {"pdftoppm",    "-r",         "101.6", "-gray",
+                                                 "-singlefile", "preview.pdf", "page"};
         ASSERT_EQ(RunToItsEnd(folder.Path(), render), 0);
         const Page page = ReadPgm(folder.Path() + "/page.pgm");
         // 40 x 20 mm; the renderer may round a last part-pixel up.

@@ -50,7 +50,7 @@ TEST(PreviewTypesettingTest, TexsFirstErrorIsTold) {
   ASSERT_TRUE(typesetting.Start(SourceOf(picture), kHere).ok());
   const std::optional<TypesetOutcome> outcome = WaitFor(typesetting);
   ASSERT_TRUE(outcome.has_value());
-  EXPECT_TRUE(outcome->error.starts_with("! Undefined control sequence.\nl.")) << outcome->error;
+  EXPECT_TRUE(outcome->error.starts_with("Undefined control sequence \\nosuchmacro, picture line ")) << outcome->error;
 }
 
 TEST(PreviewTypesettingTest, AnEngineThatIsNotThereIsSaid) {
@@ -91,9 +91,20 @@ TEST(PreviewTypesettingTest, TheFirstErrorOfALog) {
   };
   const Case cases[] = {
       {"This is pdfTeX\n(./preview.tex)\nOutput written\n", ""},
+      // TeX's own form, and with -file-line-error, which names the file.
       {"(./picture.tex\n! Undefined control sequence.\n<argument> \\foo\n\nl.12 \\put(1,2){\\foo}\n! Emergency stop.\n",
-       "! Undefined control sequence.\nl.12 \\put(1,2){\\foo}"},
-      {"! LaTeX Error: File `x.sty' not found.\n", "! LaTeX Error: File `x.sty' not found."},
+       "Undefined control sequence \\foo, line 12"},
+      {"./picture.tex:3: Undefined control sequence.\n<argument> a \\undefinedmacro \n                             b\n"
+       "l.3 \\put(5,5){\\makebox(0,0){a \\undefinedmacro b}}\n",
+       "Undefined control sequence \\undefinedmacro, picture line 3"},
+      {"./picture.tex:21: Undefined control sequence.\nl.21 ...00,10.00){\\makebox(0,0)[lb]{\\x\n",
+       "Undefined control sequence \\x, picture line 21"},
+      {"./preview.tex:2: LaTeX Error: File `x.sty' not found.\n\nType X to quit or <RETURN> to proceed,\n",
+       "LaTeX Error: File `x.sty' not found, preview line 2"},
+      {"./picture.tex:4000: TeX capacity exceeded, sorry [main memory size=5000000].\n"
+       "\\put ...\nl.4000 \\put(1,1){\\circle{2}}\n",
+       "TeX capacity exceeded, sorry [main memory size=5000000], picture line 4000"},
+      {"! LaTeX Error: File `x.sty' not found.\n", "LaTeX Error: File `x.sty' not found"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FirstTexError(c.log), c.error);

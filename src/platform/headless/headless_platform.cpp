@@ -1,13 +1,18 @@
 #include "platform/headless/headless_platform.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ostream>
+#include <thread>
 
 #include "platform/png_file.h"
 
 namespace pondra {
 namespace {
 
+// How long a script waits, on the real clock, between looks at the editor's background
+// work.
+constexpr auto kBackgroundPoll = std::chrono::milliseconds(1);
 // A poll of a person's input while waiting lets this much virtual time pass.
 constexpr int kPollMilliseconds = 10;
 // An event the editor does not look at within this many polls is taken as seen, so a
@@ -42,6 +47,11 @@ bool HeadlessPlatform::OpenDisplay(const GraphicsMode& /*mode*/) { return true; 
 
 void HeadlessPlatform::Pump(InputRead read) {
   if (pending_ && (pending_->takenIn || KeysRead(pending_->event))) pending_.reset();
+  if (!pending_ && BackgroundWork()) {
+    // The next line waits for the work; the idle check after this pump moves it on.
+    std::this_thread::sleep_for(kBackgroundPoll);
+    return;
+  }
   if (!pending_) ApplyNextEvent();
   if (!pending_) return;  // the program is to end: no more of the script is taken in
   // The read that follows this pump may be the one that takes the event in; the event

@@ -27,7 +27,7 @@ constexpr std::array kNamedKeys = {
     NamedKey{"Delete", true, kDeleteKey},     NamedKey{"Ctrl+Z", false, kUndoKey},
     NamedKey{"Ctrl+Y", false, kRedoKey},      NamedKey{"Ctrl+U", false, kClearLineKey},
     NamedKey{"Home", true, kHomeKey},         NamedKey{"End", true, kEndKey},
-    NamedKey{"F5", true, kPreviewKey},
+    NamedKey{"F5", true, kPreviewKey},        NamedKey{"F6", true, kLayerKey},
 };
 
 constexpr int kLargestCoordinate = 32767;

@@ -62,6 +62,8 @@ std::optional<MappedKey> MapKeyDown(SDL_Keycode key, std::uint16_t modifiers) {
       return extended(kEndKey);
     case SDLK_F5:
       return extended(kPreviewKey);
+    case SDLK_F6:
+      return extended(kLayerKey);
     default:
       return std::nullopt;
   }
