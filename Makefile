@@ -7,7 +7,7 @@ PREVIEW_PACKAGES := texlive-latex-base texlive-pictures
 FUZZ_PACKAGES := $(BUILD_PACKAGES) clang libclang-rt-dev
 TEST_PACKAGES := $(FUZZ_PACKAGES) libgtest-dev xvfb xauth xdotool texlive-latex-base texlive-pictures \
   texlive-fonts-recommended texlive-luatex texlive-xetex ghostscript fig2dev poppler-utils desktop-file-utils \
-  groff-base man-db shared-mime-info
+  groff-base man-db shared-mime-info x11-apps
 BENCH_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev texlive-latex-base texlive-pictures
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60

@@ -4,7 +4,9 @@
 # real mouse and saved, keys choose menu entries; the system pointer is not held by the
 # window; resized, the window shows the screen whole, and the pointer put on Quit and a
 # click choose it. With --captured-mouse the window takes the mouse's motion instead:
-# far down and a click choose Quit. F11 shows the screen full; F5 the typeset preview. Also checks that the program sleeps while it waits.
+# far down and a click choose Quit. F11 shows the screen full; F5 the typeset preview; the
+# typeset layer comes up under the picture by itself, and F6 switches it. Also checks that
+# the program sleeps while it waits.
 set -u
 source "$(dirname "$0")/lib.bash"
 # SDL opens the display libraries with dlopen and closes them when it quits, so the leak
@@ -12,7 +14,7 @@ source "$(dirname "$0")/lib.bash"
 # the headless runs and the unit tests.
 export ASAN_OPTIONS="detect_leaks=0"
 
-require_tools Xvfb xdotool
+require_tools Xvfb xdotool xwd
 
 # Without any window system the program must say so and stop, not wait in a window that
 # nobody can see.
@@ -93,6 +95,34 @@ save_as() {
 # Enter confirms the proposed name and the picture is loaded.
 xdotool key Return
 await "MAIN-MENU" 1
+
+# layer_pixels: how many pixels of the window show the typeset layer's greys (the
+# palette's light and dark grey), from a capture of the window.
+layer_pixels() {
+  local shot=$scratch/shot.xwd header colours
+  xwd -id "$window" -silent >"$shot" || { echo 0; return; }
+  header=$(od -An -tu4 --endian=big -N4 "$shot" | tr -d ' ')
+  colours=$(od -An -tu4 --endian=big -j76 -N4 "$shot" | tr -d ' ')
+  od -An -v -tx1 -w4 -j $((header + colours * 12)) "$shot" | grep -c -E '^ (aa aa aa|55 55 55) '
+}
+# await_layer SHOWN: waits until the window shows the layer (SHOWN 1) or not (0).
+await_layer() {
+  local tries pixels
+  for ((tries = 0; tries < 100; tries++)); do
+    pixels=$(layer_pixels)
+    if [ "$1" -eq 1 ] && [ "$pixels" -gt 100 ]; then return 0; fi
+    if [ "$1" -eq 0 ] && [ "$pixels" -eq 0 ]; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+# The typeset layer comes up under the picture without a key; F6 takes it away and
+# brings it back.
+await_layer 1 || fail "the typeset layer did not appear"
+xdotool key F6
+await_layer 0 || fail "F6 did not take the typeset layer away"
+xdotool key F6
+await_layer 1 || fail "F6 did not bring the typeset layer back"
 xdotool mousemove --window "$window" 100 100
 save_as "$PWD/plain.pic" saved.pic
 # Draw, Line: a click, a move of the real mouse and a click draw one line; Esc ends the
