@@ -9,6 +9,7 @@
 #include "history/picture_history.h"
 #include "platform/headless/headless_platform.h"
 #include "screen/renderer.h"
+#include "screen/view.h"
 
 namespace pondra {
 namespace {
@@ -65,6 +66,32 @@ void RedrawPicture(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(RedrawPicture)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same over the typeset layer: a page of the picture at this view, its ink where a
+// third of the area's pixels are, put under the schematic.
+void RedrawPictureOverLayer(benchmark::State& state) {
+  SilentMachine machine;
+  HeadlessPlatform& platform = machine.Headless();
+  Editor editor(platform, {}, "/nonexistent/pondra");
+  StartUp(editor);
+  PlaceFilledPicture(editor, static_cast<int>(state.range(0)));
+  TypesetLayer& layer = editor.layer;
+  layer.on = true;
+  layer.pageKey = LayerKey{.revision = editor.history.revision,
+                           .window = DrawingAreaWindow(editor),
+                           .width = editor.layout.areaRight + 1,
+                           .height = editor.layout.areaBottom + 1};
+  layer.shown.width = layer.pageKey.width;
+  layer.shown.height = layer.pageKey.height;
+  layer.shown.pixels.resize(static_cast<std::size_t>(layer.shown.width * layer.shown.height));
+  for (std::size_t i = 0; i < layer.shown.pixels.size(); ++i) layer.shown.pixels[i] = i % 3 == 0 ? 7 : 0;
+  for (auto _ : state) {
+    Redraw(editor);
+    benchmark::DoNotOptimize(platform.Graphics().Pixels().data());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(RedrawPictureOverLayer)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The picture beside the window, its circles and ovals up to 1 000 units across, as the
 // copies of a Copy run out of a window zoomed in: nothing is visible, and what cannot be

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "history/picture_history.h"
 #include "options/output_mode.h"
 #include "platform/headless/headless_platform.h"
+#include "preview/typeset_layer.h"
 #include "preview/typeset_preview.h"
 #include "screen/view.h"
 #include "support/mixed_drawing.h"
@@ -127,6 +129,42 @@ void PreviewWhole(benchmark::State& state) {
   }
 }
 
+// The typeset layer after a change (a text added, or the last one taken back, in turn):
+// from the change to its page under the schematic, in the menu's turns of the real
+// editor; and the longest turn while the page is made, within which a key or a click is
+// answered.
+void LayerAfterAChange(benchmark::State& state) {
+  PreviewBench bench(static_cast<int>(state.range(0)));
+  Editor& editor = bench.editor();
+  editor.layer.on = true;
+  const auto turn = [&editor] {
+    AdvanceTypesetLayer(editor);
+    RefreshTypesetLayer(editor);
+  };
+  turn();
+  while (TypesetLayerBusy(editor)) turn();
+  double longestTurn = 0;
+  bool add = true;
+  for (auto _ : state) {
+    if (add) {
+      const StepScope step(editor, "Text");
+      AddObject(editor, PictureObject{.shape = Text{.at = {20, 20}, .text = "new"}});
+    } else {
+      UndoStep(editor);
+    }
+    add = !add;
+    do {
+      const auto start = std::chrono::steady_clock::now();
+      turn();
+      const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+      longestTurn = std::max(longestTurn, took.count());
+      if (TypesetLayerBusy(editor)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    } while (TypesetLayerBusy(editor) || editor.layer.dimmed);
+    if (!editor.layer.note.empty()) state.SkipWithError(editor.layer.note.c_str());
+  }
+  state.counters["longest_turn_ms"] = 1000 * longestTurn;
+}
+
 // The engine's runs vary by a hundred milliseconds from one to the next on a shared
 // machine: the median of several measurements tells more than their mean.
 void Counts(benchmark::internal::Benchmark* bench) { bench->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond); }
@@ -141,6 +179,7 @@ BENCHMARK(PdflatexAlone)->Apply(EngineRuns);
 BENCHMARK(PreviewRendering)->Apply(Counts)->UseRealTime();
 BENCHMARK(PreviewDrawing)->Apply(Counts);
 BENCHMARK(PreviewWhole)->Apply(EngineRuns);
+BENCHMARK(LayerAfterAChange)->Apply(EngineRuns);
 
 }  // namespace
 }  // namespace pondra

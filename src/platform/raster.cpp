@@ -431,11 +431,20 @@ Image Raster::GetImage(int x1, int y1, int x2, int y2) const {
 void Raster::PutImage(int x, int y, const Image& image, PutOperation operation) {
   const long left = long{viewport_.x1} + x;
   const long top = long{viewport_.y1} + y;
-  const WriteMode mode = operation == PutOperation::Xor ? WriteMode::Xor : WriteMode::Copy;
-  std::size_t index = 0;
-  for (int row = 0; row < image.height; ++row) {
-    for (int column = 0; column < image.width; ++column) {
-      Plot(left + column, top + row, image.pixels[index++], mode);
+  // Row by row, each clipped once: a full-area image (the typeset layer) goes under
+  // every redraw.
+  const long firstColumn = std::max(left, clip_.left);
+  const long lastColumn = std::min(left + image.width - 1, clip_.right);
+  for (int row = 0; row < image.height && firstColumn <= lastColumn; ++row) {
+    const long y = top + row;
+    if (y < clip_.top || y > clip_.bottom) continue;
+    const std::uint8_t* from = image.pixels.data() + static_cast<long>(row) * image.width + (firstColumn - left);
+    std::uint8_t* to = pixels_.data() + y * width_ + firstColumn;
+    const long count = lastColumn - firstColumn + 1;
+    if (operation == PutOperation::Xor) {
+      for (long i = 0; i < count; ++i) to[i] ^= from[i];
+    } else {
+      std::copy_n(from, count, to);
     }
   }
   ++version_;
