@@ -82,21 +82,12 @@ class KeptScreen {
   bool restored_ = false;
 };
 
-// "Preview:" and why, a row for each of its lines (TeX's error, then the line it names,
-// so that the number shows where the area cuts the texts); the status line shows the
-// whole of it where the area cut a row.
+// "Preview:" and why, in rows broken between words; the status line shows the whole of
+// it where the area cut a word.
 void ShowFailure(Editor& editor, std::string_view why) {
   ShowMessage(editor, "");
   ShowMessage(editor, "Preview:");
-  for (std::string_view rest = why; !rest.empty();) {
-    const std::size_t end = std::min(rest.find('\n'), rest.size());
-    ShowMessage(editor, rest.substr(0, end));
-    rest.remove_prefix(std::min(end + 1, rest.size()));
-  }
-  if (!editor.cutMessage.empty()) {
-    editor.cutMessage = why;
-    std::replace(editor.cutMessage.begin(), editor.cutMessage.end(), '\n', ' ');
-  }
+  ShowWrappedMessage(editor, why);
   AcknowledgeError(editor);
 }
 

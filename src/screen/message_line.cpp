@@ -1,5 +1,8 @@
 #include "screen/message_line.h"
 
+#include <algorithm>
+#include <string>
+
 #include "editor/editor.h"
 #include "model/bounded_string.h"
 #include "screen/pointer_input.h"
@@ -32,6 +35,29 @@ void ShowMessage(Editor& editor, std::string_view text) {
   // The status line shows whole what the area cuts at its right edge.
   const Viewport& area = screen.GetViewport();
   if (static_cast<int>(text.size()) * Raster::kCharSize > area.x2 - area.x1 + 1) editor.cutMessage = shown;
+}
+
+void ShowWrappedMessage(Editor& editor, std::string_view text) {
+  SelectMessageViewport(editor.platform.Graphics(), editor.layout);
+  const Viewport& area = editor.platform.Graphics().GetViewport();
+  const std::size_t columns = static_cast<std::size_t>(std::max(1, (area.x2 - area.x1 + 1) / Raster::kCharSize));
+  std::string row;
+  std::string cut;
+  const auto flush = [&] {
+    if (row.empty()) return;
+    ShowMessage(editor, row);
+    if (!editor.cutMessage.empty()) cut = text;
+    row.clear();
+  };
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    const std::string_view word = text.substr(start, end - start);
+    if (!row.empty() && row.size() + 1 + word.size() > columns) flush();
+    if (!word.empty()) row += (row.empty() ? "" : " ") + std::string(word);
+    start = end + 1;
+  }
+  flush();
+  if (!cut.empty()) editor.cutMessage = cut;
 }
 
 bool AskYesNo(Editor& editor, char yes, char no) {

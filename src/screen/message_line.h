@@ -12,6 +12,9 @@ struct Editor;
 // Writes the text as the next message row; the empty text clears the message area.
 // The message area stays the viewport.
 void ShowMessage(Editor& editor, std::string_view text);
+// The text in as many rows as it needs, broken between words so that each row shows whole
+// in the area; only a word longer than a row is cut (and the status line shows it whole).
+void ShowWrappedMessage(Editor& editor, std::string_view text);
 // Waits for the answer: the yes character (any case), Enter or the left button say yes;
 // the no character, Esc or the right button say no.
 bool AskYesNo(Editor& editor, char yes, char no);

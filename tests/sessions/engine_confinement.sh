@@ -113,7 +113,9 @@ stop TERM
 
 # An engine that writes without end is stopped at 64 MiB, and the preview says why.
 run endless endless_engine
-await_line endless.log "the TeX engine wrote a file over 64 MiB" || fail "endless: not stopped, or not said"
+# The message area shows the cause in rows broken between words.
+await_line endless.log " 15 the TeX engine" && await_line endless.log " 15 wrote a file over" &&
+  await_line endless.log " 15 64 MiB" || fail "endless: not stopped, or not said"
 printf 'key Enter\nkey Esc\nkey Enter\n' >&"$fd"
 exec {fd}>&-
 wait "$pid" || fail "endless: the run did not end with status 0"

@@ -130,14 +130,14 @@ std::vector<Session> Sessions() {
        .expected = {{"runs", "run\nrun\n"}},
        .sameScreens = {{"schematic.png", "after.png"}, {"typeset.png", "again.png"}}},
       Failed("a TeX error", {Picture(kErrorPicture)}, {},
-             {"Undefined control sequence \\nosuchmacro, picture line 13"}),
+             {"Undefined control", "sequence", "\\nosuchmacro,", "picture line 13"}),
       Failed("no TeX installed", {Picture(kCircle)}, {{"PATH", ""}}, {"pdflatex not found"}),
       Failed("a page that cannot be rendered", {Picture(kCircle), kBrokenEngine},
              {{"PONDRA_TEX_ENGINE", "{folder}/engine"}},
-             {"page not shown: not a PDF file"}),
+             {"page not shown:", "not a PDF file"}),
       // The engine is stopped after 20 seconds on the real clock.
       Failed("a run over 20 seconds", {Picture(kCircle), kSlowEngine}, {{"PONDRA_TEX_ENGINE", "{folder}/engine"}},
-             {"{folder}/engine took over 20 s"}),
+             {"{folder}/engine", "took over 20 s"}),
       // A click on the picture ends the preview, where the window's pointer is no menu's.
       {.name = "a click on the picture ends the preview",
        .arguments = {"--desktop-pointer", "picture.pic"},

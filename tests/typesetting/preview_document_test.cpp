@@ -52,10 +52,10 @@ Page ReadPgm(const std::string& path) {
 }
 
 // In each output mode's header (emTeX's \special line is followed by a line end, which
-// TeX reads as a space) and with each engine the editor may run.
+// TeX reads as a space), with each engine the editor may run, and at the zooms of 0.1, 1
+// and 4: the page is rendered at 160 x 80 pixels, whatever part of the picture its window
+// covers.
 TEST(PreviewDocumentTest, ThePictureLandsWhereTheViewShowsIt) {
-  // A 2 x 2 filled box at (5, 5), in millimetres; rendered at 4 pixels a millimetre.
-  const std::string objects = "\\put(5,5){\\rule{2\\unitlength}{2\\unitlength}}\r\n\\end{picture}\r\n";
   struct Header {
     const char* mode;
     std::string lines;
@@ -68,36 +68,49 @@ TEST(PreviewDocumentTest, ThePictureLandsWhereTheViewShowsIt) {
   };
   struct Window {
     const char* name;
-    PreviewWindow window;
+    PreviewWindow window;  // at zoom 1: 40 x 20 mm, four pixels a millimetre
   };
   const Window windows[] = {
       {"the window from the origin", {0, 0, 40, 20}},
       {"a window moved off the origin", {-10, 3, 30, 23}},
   };
-  for (const char* engine : {"pdflatex", "lualatex", "xelatex"}) {
+  struct Run {
+    const char* engine;
+    Extended zoom;
+  };
+  const Run runs[] = {{"pdflatex", 1}, {"lualatex", 1}, {"xelatex", 1}, {"pdflatex", 0.1L}, {"pdflatex", 4}};
+  for (const Run& run : runs) {
+    // A filled box of 8 x 8 pixels with its lower-left corner 20 pixels right of and
+    // above the window's own at zoom 1, everything scaled with the zoom.
+    const Extended unit = 1 / run.zoom;
+    const std::string objects = "\\put(" + std::to_string(5 * unit) + "," + std::to_string(5 * unit) +
+                                "){\\rule{" + std::to_string(2 * unit) + "\\unitlength}{" +
+                                std::to_string(2 * unit) + "\\unitlength}}\r\n\\end{picture}\r\n";
     for (const Header& header : headers) {
       for (const Window& w : windows) {
-        SCOPED_TRACE(std::string(engine) + ", " + header.mode + ", " + w.name);
+        SCOPED_TRACE(std::string(run.engine) + ", zoom " + std::to_string(run.zoom) + ", " + header.mode + ", " +
+                     w.name);
+        const PreviewWindow window{w.window.left * unit, w.window.bottom * unit, w.window.right * unit,
+                                   w.window.top * unit};
         PrivateFolder folder;
         ASSERT_TRUE(folder.Make("pondra-preview-test-").ok());
         std::filesystem::copy_file(std::string(PONDRA_TEST_DATA) + "/../tex/pondra.sty",
                                    folder.Path() + "/pondra.sty");
         std::ofstream(folder.Path() + "/picture.tex", std::ios::binary) << header.lines << objects;
         std::ofstream(folder.Path() + "/preview.tex", std::ios::binary)
-            << PreviewDocument(w.window, 0, 0, "picture.tex");
-        ASSERT_EQ(RunToItsEnd(folder.Path(), EngineArguments(engine, "preview.tex")), 0)
+            << PreviewDocument(window, 0, 0, "picture.tex");
+        ASSERT_EQ(RunToItsEnd(folder.Path(), EngineArguments(run.engine, "preview.tex")), 0)
             << std::ifstream(folder.Path() + "/preview.log").rdbuf();
-        const std::vector<std::string> render = {"pdftoppm",    "-r",         "101.6", "-gray",
-                                                 "-singlefile", "preview.pdf", "page"};
+        const std::vector<std::string> render = {"pdftoppm",    "-scale-to-x", "160",  "-scale-to-y", "80",
+                                                 "-gray",       "-singlefile", "preview.pdf", "page"};
         ASSERT_EQ(RunToItsEnd(folder.Path(), render), 0);
         const Page page = ReadPgm(folder.Path() + "/page.pgm");
-        // 40 x 20 mm; the renderer may round a last part-pixel up.
-        ASSERT_NEAR(page.width, 160, 1);
-        ASSERT_NEAR(page.height, 80, 1);
-        // The box's middle, (6, 6), and a point beside it, (9, 6), as the view maps them;
-        // its lower-left corner within a pixel.
-        const auto column = [&](Extended x) { return static_cast<int>((x - w.window.left) * 4); };
-        const auto row = [&](Extended y) { return static_cast<int>((w.window.top - y) * 4); };
+        ASSERT_EQ(page.width, 160);
+        ASSERT_EQ(page.height, 80);
+        // The box's middle, (6, 6), and points beside it, as the view maps them; its
+        // lower-left corner within a pixel.
+        const auto column = [&](Extended x) { return static_cast<int>((x * unit - window.left) * 4 * run.zoom); };
+        const auto row = [&](Extended y) { return static_cast<int>((window.top - y * unit) * 4 * run.zoom); };
         EXPECT_TRUE(page.Dark(column(6), row(6)));
         EXPECT_FALSE(page.Dark(column(9), row(6)));
         EXPECT_FALSE(page.Dark(column(6), row(9)));
