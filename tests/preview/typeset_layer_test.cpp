@@ -34,6 +34,30 @@ void AddLabel(Editor& editor, const std::string& text) {
   AddObject(editor, testing::TextObject(20, 20, text, "cc"));
 }
 
+// Ink from faint to full, bright and dimmed: greys of the 16-colour palette, quieter
+// dimmed; a pattern in the palettes without greys, sparser dimmed; paper is background.
+TEST(TypesetLayerTest, TheLayersColoursInEachPalette) {
+  struct Case {
+    std::uint8_t grey;
+    int maxColour;
+    bool dimmed;
+    int colours[4];  // at (0,0), (1,0), (0,1), (1,1)
+  };
+  const Case cases[] = {
+      {255, 15, false, {0, 0, 0, 0}},  {200, 15, false, {0, 0, 0, 0}}, {150, 15, false, {8, 8, 8, 8}},
+      {0, 15, false, {7, 7, 7, 7}},    {150, 15, true, {8, 8, 8, 8}},  {200, 15, true, {0, 0, 0, 0}},
+      {0, 15, true, {8, 8, 8, 8}},     {0, 1, false, {1, 0, 0, 1}},    {0, 1, true, {1, 0, 0, 0}},
+      {200, 1, false, {0, 0, 0, 0}},   {0, 3, false, {3, 0, 0, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.grey) + " of " + std::to_string(c.maxColour) + (c.dimmed ? ", dimmed" : ""));
+    EXPECT_EQ(LayerColour(c.grey, c.maxColour, c.dimmed, 0, 0), c.colours[0]);
+    EXPECT_EQ(LayerColour(c.grey, c.maxColour, c.dimmed, 1, 0), c.colours[1]);
+    EXPECT_EQ(LayerColour(c.grey, c.maxColour, c.dimmed, 0, 1), c.colours[2]);
+    EXPECT_EQ(LayerColour(c.grey, c.maxColour, c.dimmed, 1, 1), c.colours[3]);
+  }
+}
+
 TEST(TypesetLayerTest, APageOfAnOlderRevisionIsDimmedUntilTheNextComes) {
   testing::EditorStage stage;
   Editor& editor = *stage.editor;

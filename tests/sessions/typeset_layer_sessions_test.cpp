@@ -97,6 +97,14 @@ std::vector<Session> Sessions() {
        .script = "key Enter\nscreenshot {scratch}/plain.png\n" + kQuit,
        .names = {"engine", "picture.pic"},
        .layerInk = {{"plain.png", kAroundLabel, false}}},
+      // Without an engine the layer is off, and the status line says why.
+      {.name = "no engine, no layer",
+       .arguments = {"--typeset", "picture.pic"},
+       .files = {Picture(kLabel)},
+       .environment = {{"PATH", ""}},
+       .script = "key Enter\nat 0 1\nscreenshot {scratch}/plain.png\n" + kQuit,
+       .logLines = {"status zoom 1.00  snap off  pict2e  picture.pic  pdflatex not found: no typeset layer"},
+       .layerInk = {{"plain.png", kAroundLabel, false}}},
       // A TeX error is named, with the picture's line, in the status line.
       {.name = "a TeX error in the status line",
        .arguments = {"--typeset", "picture.pic"},
