@@ -23,6 +23,10 @@ struct LayerKey {
   int width = 0;
   int height = 0;
   bool operator==(const LayerKey&) const = default;
+  // Whether a page made for one lies on the screen where the view of the other puts it.
+  bool SameView(const LayerKey& other) const {
+    return window == other.window && width == other.width && height == other.height;
+  }
 };
 
 struct TypesetLayer {

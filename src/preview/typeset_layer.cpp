@@ -64,7 +64,7 @@ void TakeOutcome(Editor& editor, PageOutcome outcome) {
     layer.pageKey = layer.jobKey;
     // A page of a picture or view that has changed since is shown, dimmed, until its
     // successor comes.
-    layer.dimmed = !(layer.pageKey == CurrentKey(editor));
+    layer.dimmed = layer.pageKey != CurrentKey(editor);
     SetNote(editor, "");
   } else {
     SetNote(editor, outcome.error);
@@ -77,8 +77,7 @@ void StartJob(Editor& editor) {
   const WriteRequest request{.unchanged = !PictureChanged(editor)};
   PreviewSource source = MakePreviewSource(*editor.picture, editor.settings, request, DrawingAreaWindow(editor));
   DropJob(layer);
-  if (!layer.page.pixels.empty() && source == layer.pageSource && layer.pageKey.window == layer.wanted.window &&
-      layer.pageKey.width == layer.wanted.width && layer.pageKey.height == layer.wanted.height) {
+  if (!layer.page.pixels.empty() && source == layer.pageSource && layer.pageKey.SameView(layer.wanted)) {
     // An undo back to the page, or a change that writes the same file: the page stands.
     layer.pageKey = layer.wanted;
     layer.dimmed = false;
@@ -139,7 +138,7 @@ bool RefreshTypesetLayer(Editor& editor) {
   if (layer.on) {
     AdvanceTypesetLayer(editor);
     const LayerKey now = CurrentKey(editor);
-    if (!(now == layer.wanted)) {
+    if (now != layer.wanted) {
       layer.wanted = now;
       StartJob(editor);
     }
@@ -157,11 +156,10 @@ void ToggleTypesetLayer(Editor& editor) {
   layer.redrawDue = true;
   if (layer.on) {
     layer.wanted = LayerKey{};  // asks for the page anew, or takes the one kept
-    SetNote(editor, "");
   } else {
     DropJob(layer);
-    SetNote(editor, "");
   }
+  SetNote(editor, "");
 }
 
 bool TypesetLayerBusy(const Editor& editor) { return editor.layer.job != nullptr; }

@@ -87,10 +87,11 @@ void DrawScales(Editor& editor) {
   // The typeset layer is the area's ground where its page is of this view, and of this
   // picture unless it is dimmed: a page out of date is never shown as if it were not.
   const TypesetLayer& layer = editor.layer;
-  const bool current = layer.pageKey.window == DrawingAreaWindow(editor) &&
-                       layer.pageKey.width == editor.layout.areaRight + 1 &&
-                       layer.pageKey.height == editor.layout.areaBottom + 1 &&
-                       (layer.dimmed || layer.pageKey.revision == editor.history.revision);
+  const LayerKey view{.window = DrawingAreaWindow(editor),
+                      .width = editor.layout.areaRight + 1,
+                      .height = editor.layout.areaBottom + 1};
+  const bool current =
+      layer.pageKey.SameView(view) && (layer.dimmed || layer.pageKey.revision == editor.history.revision);
   if (current && layer.shown.width == layer.pageKey.width && layer.shown.height == layer.pageKey.height) {
     screen.PutImage(0, 0, layer.shown, PutOperation::Copy);
   } else {
