@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string written = pondra::PictureFileText(picture, settings, {.macro = macro});
     if (const auto fault = pondra::testing::RewriteFault(written)) {
       std::cerr << (macro ? "a macro" : "a picture") << " written from this input does not come back: " << *fault
-                << '\n';
+                << "\nthe file written:\n"
+                << written << '\n';
       std::abort();
     }
   }

@@ -132,8 +132,13 @@ class PictureReader {
   // \thicklines after it), and it sets the unit. The last setting placed is the editor's,
   // the one in force at the picture; an earlier one goes back among the kept lines.
   void UnitLengthSetting(const std::string& line, bool setlength) {
-    if (GroupOpenPastLine(scan_.RestOfTokenLine())) {
-      Keep(line);  // its other lines are kept as they come
+    // A group over lines, or a \setlength that takes its arguments from the lines after
+    // it (nothing but a comment after it on its line), is no setting: its other lines are
+    // kept as they come.
+    const std::string_view rest = scan_.RestOfTokenLine();
+    const std::size_t argument = rest.find_first_not_of(kBlanks);
+    if (GroupOpenPastLine(rest) || (setlength && (argument == std::string_view::npos || rest[argument] == '%'))) {
+      Keep(line);
       return;
     }
     std::string value;
@@ -150,7 +155,6 @@ class PictureReader {
       end = LineEnd(scan_.RestOfTokenLine());
       pictureFollows = PictureFollows(scan_.RestOfTokenLine());
     } else {
-      const std::string_view rest = scan_.RestOfTokenLine();
       const std::size_t start = std::min(rest.size(), rest.find_first_not_of(" ="));
       const std::size_t length = PlainLengthSize(rest.substr(start));
       value = std::string(rest.substr(start, length));

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <optional>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
@@ -173,36 +173,26 @@ void PreviewTypesetting::Cancel() {
 
 std::string FirstTexError(const std::string& log) {
   std::istringstream lines(log);
-  std::string message;
-  std::string file;
-  std::string number;
-  std::string culprit;
-  bool contextRead = false;
+  std::optional<TexErrorLine> error;
+  std::optional<std::string> culprit;
   for (std::string line; std::getline(lines, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (message.empty()) {
-      if (const std::optional<TexErrorLine> error = ReadErrorLine(line)) {
-        message = error->message;
-        file = error->file;
-        number = error->line;
-      }
+    if (!error) {
+      error = ReadErrorLine(line);
       continue;
     }
     // The first line of context ends where TeX stopped, at the token that failed.
-    if (!contextRead && !line.empty()) {
-      contextRead = true;
-      culprit = LastCommand(ContextText(line));
-    }
-    if (number.empty() && line.starts_with("l.")) {
+    if (!culprit && !line.empty()) culprit = LastCommand(ContextText(line));
+    if (error->line.empty() && line.starts_with("l.")) {
       const std::size_t digits = line.find_first_not_of("0123456789", 2);
-      number = line.substr(2, (digits == std::string::npos ? line.size() : digits) - 2);
+      error->line = line.substr(2, (digits == std::string::npos ? line.size() : digits) - 2);
     }
-    if (contextRead && !number.empty()) break;
+    if (culprit && !error->line.empty()) break;
   }
-  if (message.empty()) return {};
-  std::string said = message;
-  if (!culprit.empty()) said += " " + culprit;
-  if (!number.empty()) said += ", " + (file.empty() ? std::string() : file + " ") + "line " + number;
+  if (!error) return {};
+  std::string said = error->message;
+  if (culprit && !culprit->empty()) said += " " + *culprit;
+  if (!error->line.empty()) said += ", " + (error->file.empty() ? "" : error->file + " ") + "line " + error->line;
   return said;
 }
 
