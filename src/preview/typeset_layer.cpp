@@ -75,7 +75,10 @@ void TakeOutcome(Editor& editor, PageOutcome outcome) {
 void StartJob(Editor& editor) {
   TypesetLayer& layer = editor.layer;
   const WriteRequest request{.unchanged = !PictureChanged(editor)};
-  PreviewSource source = MakePreviewSource(*editor.picture, editor.settings, request, DrawingAreaWindow(editor));
+  // Written with the user's snapping, not the menu's, as F5 and Save write it.
+  Settings settings = editor.settings;
+  settings.SnapOn = settings.SnapOn || editor.pointer.snapHeldByMenu;
+  PreviewSource source = MakePreviewSource(*editor.picture, settings, request, DrawingAreaWindow(editor));
   DropJob(layer);
   if (!layer.page.pixels.empty() && source == layer.pageSource && layer.pageKey.SameView(layer.wanted)) {
     // An undo back to the page, or a change that writes the same file: the page stands.

@@ -65,7 +65,10 @@ int ShowMenu(Editor& editor, std::string_view title, std::span<const std::string
   const int count = static_cast<int>(std::min(labels.size(), kMostMenuEntries));
   PresentMenu(editor, title, labels, count, selection);
   const bool snapped = editor.settings.SnapOn;
-  if (snapped) ToggleSnap(editor);
+  if (snapped) {
+    ToggleSnap(editor);
+    editor.pointer.snapHeldByMenu = true;
+  }
 
   for (Answer answer = Answer::None; answer == Answer::None;) {
     if (keys.refreshLayer != nullptr && keys.refreshLayer(editor)) {
@@ -98,7 +101,10 @@ int ShowMenu(Editor& editor, std::string_view title, std::span<const std::string
       ToggleHighlight(editor, selection);
     }
   }
-  if (snapped) ToggleSnap(editor);
+  if (snapped) {
+    editor.pointer.snapHeldByMenu = false;
+    ToggleSnap(editor);
+  }
   return selection;
 }
 

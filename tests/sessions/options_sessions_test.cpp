@@ -224,6 +224,12 @@ std::vector<Session> Sessions() {
       Entry("zoom factor negative", ZoomFactor("-2"), defaults, 28),
       Entry("zoom factor without a leading digit", ZoomFactor(".5"), defaults),
       Entry("zoom factor with an exponent", ZoomFactor("1e3"), defaults),
+      // Snapping turned on: the status line tells it in the menus too, which hold it off
+      // while they are shown.
+      {.name = "the status line tells snapping in a menu",
+       .files = {kDefaults},
+       .script = kOptions + Options("Snap") + Snap("On") + kLeaveMenu + kLeaveMenu + testing::kQuit,
+       .logLines = {"status zoom 1.00  snap 1  emTeX"}},
       Entry("snap step zero", SnapStep("0"), defaults, 28),
       Entry("snap step beyond 16 bits", SnapStep("40000"), defaults),
       // pict2e chosen in the Compatible menu: the options file and the picture saved

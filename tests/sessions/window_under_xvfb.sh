@@ -145,12 +145,12 @@ save_as "$PWD/saved.pic" drawn.pic
 main_menu_entry 2
 await "MAIN-MENU" 5
 # F5 shows the typeset preview: the window's key reaches it, and the page comes up with
-# the scales drawn again over it (their label 15 shown once more); a key ends it without
-# stopping anything.
+# the scales drawn again over it (their label 15 shown once more), at once, as it is the
+# typeset layer's page; a key ends it without stopping anything.
 labels=$(shown 15)
 xdotool key F5
-await "Typesetting..." 1
 await 15 $((labels + 1))
+[ "$(shown "Typesetting...")" -eq 0 ] || fail "F5 typeset the picture anew instead of showing the layer's page"
 xdotool key space
 sleep 0.5
 [ "$(shown "Preview cancelled")" -eq 0 ] || fail "the preview's typesetting was stopped"
