@@ -70,7 +70,8 @@ constexpr MenuEntry kMainEntries[] = {
 constexpr MenuKeys kEditingKeys{.undo = true,
                                 .preview = TypesetPreview,
                                 .toggleLayer = ToggleTypesetLayer,
-                                .refreshLayer = RefreshTypesetLayer};
+                                .refreshLayer = RefreshTypesetLayer,
+                                .fit = true};
 // Esc reopens the menu on Quit, so that Esc and Enter leave the program.
 constexpr int kQuitEntry = static_cast<int>(std::size(kMainEntries));
 

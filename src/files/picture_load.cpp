@@ -82,6 +82,11 @@ bool Load(Editor& editor, const std::string& path, const LoadOptions& options, c
   } else {
     if (companion) StateBothSettings(loaded.frame);
     TakeLoadedPicture(editor, std::move(loaded), settings, before);
+    // A picture of which nothing would be seen opens where all of it is.
+    if (!PictureInView(editor)) {
+      FitView(editor);
+      Redraw(editor);
+    }
   }
   return true;
 }

@@ -42,6 +42,10 @@ struct Rectangle {
     return low.x <= point.x && point.x <= high.x && low.y <= point.y && point.y <= high.y;
   }
   bool Holds(const Rectangle& other) const { return Holds(other.low) && Holds(other.high); }
+  // Whether the two share a point, their edges included.
+  bool Meets(const Rectangle& other) const {
+    return low.x <= other.high.x && other.low.x <= high.x && low.y <= other.high.y && other.low.y <= high.y;
+  }
   bool operator==(const Rectangle&) const = default;
 };
 

@@ -157,6 +157,12 @@ constexpr MenuEntry kZoomEntries[] = {
        ZoomToAll(editor);
      }},
     {"Last", ZoomToLast},
+    {"Fit",
+     [](Editor& editor) {
+       RememberView(editor);
+       FitView(editor);
+       Redraw(editor);
+     }},
 };
 
 constexpr MenuEntry kWindowEntries[] = {

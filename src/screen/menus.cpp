@@ -12,6 +12,7 @@
 #include "screen/pointer_input.h"
 #include "screen/renderer.h"
 #include "screen/screen_layout.h"
+#include "screen/view.h"
 
 namespace pondra {
 namespace {
@@ -25,8 +26,10 @@ void ToggleHighlight(Editor& editor, int row) {
                                       editor.layout.highlightImage, PutOperation::Xor);
 }
 
-// The pointer kept to the menu's rows, on the highlighted one.
+// The menu's viewport, for the highlight, and the pointer kept to its rows, on the
+// highlighted one: what a redraw of the drawing area took.
 void KeepPointerOnMenu(Editor& editor, int count, int selection) {
+  SelectMenuViewport(editor.platform.Graphics(), editor.layout);
   MouseSetRanges(editor, 0, 1, kMenuColumns, count);
   editor.platform.SetPointerMap(MenuPointerMap(editor.layout, count));
   MouseSetPosition(editor, 0, selection);
@@ -78,6 +81,12 @@ int ShowMenu(Editor& editor, std::string_view title, std::span<const std::string
     const int polled = PollInput(editor, false);
     if (polled == kLayerPressed && keys.toggleLayer != nullptr) {
       keys.toggleLayer(editor);
+      continue;
+    }
+    if (polled == 'F' && keys.fit) {
+      FitView(editor);
+      Redraw(editor);
+      KeepPointerOnMenu(editor, count, selection);
       continue;
     }
     if (polled == kPreviewPressed && keys.preview != nullptr) {

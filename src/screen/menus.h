@@ -20,12 +20,14 @@ inline constexpr std::size_t kMostMenuEntries = 12;
 // What the editing menus (MAIN-MENU, DRAW, EDIT) answer besides a choice: Ctrl+Z and
 // Ctrl+Y take back and do again a step of the history; F5 shows the preview, which
 // leaves the screen as it found it; F6 switches the typeset layer, which the menu keeps
-// up to date while it waits (true where that drew the drawing area).
+// up to date while it waits (true where that drew the drawing area); F, in the main
+// menu, shows the whole picture.
 struct MenuKeys {
   bool undo = false;
   void (*preview)(Editor&) = nullptr;
   void (*toggleLayer)(Editor&) = nullptr;
   bool (*refreshLayer)(Editor&) = nullptr;
+  bool fit = false;  // F fits the view to the picture
 };
 
 // Shows the title and the labels and highlights entry `selection` (0 is the title), and

@@ -254,6 +254,11 @@ PointInput GetPoint(Editor& editor) {
       case 'D':
         pan(PanDirection::Right);
         break;
+      case 'F':
+        FitView(editor);
+        Redraw(editor);
+        ToggleCrosshair(editor);
+        break;
       default:
         break;
     }

@@ -1,8 +1,12 @@
 #include "screen/view.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "editor/editor.h"
+#include "latex/picture_box.h"
 #include "screen/pointer.h"
 #include "screen/scale_drawing.h"
 #include "screen/screen_layout.h"
@@ -69,6 +73,53 @@ void PanView(Editor& editor, PanDirection direction) {
       break;
   }
   UpdateViewLimits(editor);
+}
+
+namespace {
+
+// What the picture shows: its objects, and the file's box where it is the author's.
+Extent ShownBox(const Picture& picture) {
+  Extent box = BoundingBox(picture.objects);
+  const PictureFrame& frame = picture.frame;
+  if (frame.hasBox && frame.authorsBox) {
+    box.Take(Rectangle::Spanned({frame.x, frame.y}, {frame.width, frame.height}));
+  }
+  return box;
+}
+
+}  // namespace
+
+void FitView(Editor& editor) {
+  const Extent box = ShownBox(*editor.picture);
+  if (box.minX > box.maxX) return;
+  constexpr Extended kSpared = 0.9L;  // of the area, a twentieth left on each side
+  const ScreenLayout& layout = editor.layout;
+  const Extended width = box.maxX - box.minX;
+  const Extended height = box.maxY - box.minY;
+  // Pixels a unit at zoom 1, as SetZoom scales them.
+  const Extended unitX = editor.view.scaleX / editor.settings.ZoomFactor;
+  const Extended unitY = editor.view.scaleY / editor.settings.ZoomFactor;
+  Extended factor = std::numeric_limits<Extended>::infinity();
+  if (width > 0) factor = std::min(factor, kSpared * layout.areaRight / (width * unitX));
+  if (height > 0) factor = std::min(factor, kSpared * layout.areaBottom / (height * unitY));
+  if (UsableZoom(factor)) SetZoom(editor, factor);
+  ViewState& view = editor.view;
+  view.originX = (box.minX + box.maxX) / 2 - layout.areaRight / 2 / view.scaleX;
+  view.originY = (box.minY + box.maxY) / 2 - layout.areaBottom / 2 / view.scaleY;
+  UpdateViewLimits(editor);
+}
+
+bool PictureInView(const Editor& editor) {
+  const ViewState& view = editor.view;
+  const Rectangle window{.low = {view.originX, view.originY}, .high = {view.limitX, view.limitY}};
+  bool placed = false;
+  for (const PictureObject& object : editor.picture->objects) {
+    const std::optional<Rectangle> bounds = Bounds(object);
+    if (!bounds) continue;
+    placed = true;
+    if (bounds->Meets(window)) return true;
+  }
+  return !placed;
 }
 
 PreviewWindow DrawingAreaWindow(const Editor& editor) {

@@ -27,6 +27,13 @@ void InitView(Editor& editor);
 void SetZoom(Editor& editor, Extended factor);
 void ApplyLoadedOptions(Editor& editor);
 void UpdateViewLimits(Editor& editor);
+// The zoom and origin that show the whole picture (its objects, and the file's box where it
+// is the author's), with a twentieth of the drawing area to spare on every side, centred;
+// the zoom stays where the picture has no size or would need one the view cannot take.
+void FitView(Editor& editor);
+// Whether an object of the picture lies in the drawing area, if only in part; true for a
+// picture with no object whose place is known.
+bool PictureInView(const Editor& editor);
 // Moves the window by a quarter of the drawing area.
 void PanView(Editor& editor, PanDirection direction);
 // The window of the picture that the drawing area shows, to the outer edges of its

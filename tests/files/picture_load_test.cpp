@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/start_up.h"
 #include "files/recompile.h"
+#include "latex/picture_box.h"
 #include "support/editor_fixture.h"
 #include "support/picture_samples.h"
 
@@ -113,6 +115,50 @@ TEST_F(LoadQuestionsTest, MacroJoinsThePictureAtTheViewOrigin) {
   EXPECT_EQ(stage.editor->macroFileName, folder_ + "/one.pic");
   EXPECT_EQ(stage.editor->settings.PictureDirectory, before.PictureDirectory);
   EXPECT_FALSE(Shown("Load anyway [y/n]?"));
+}
+
+// A picture of which nothing would be seen at the view it comes with opens where all of
+// it is; one in view keeps the view.
+TEST(LoadViewTest, APictureOutOfViewOpensWhole) {
+  struct Case {
+    const char* name;
+    std::string file;
+    bool fitted;
+  };
+  const Case cases[] = {
+      {"fig2dev's, at 4144sp", "@sessions/inputs/real/pstex_t.tex", true},
+      {"in negative coordinates",
+       "\\unitlength 1mm\r\n\\begin{picture}(100,60)(-900,-700)\r\n\\put(-850,-650){\\circle{20}}\r\n"
+       "\\put(-820,-690){\\framebox(40,30)[cc]{far}}\r\n\\end{picture}\r\n",
+       true},
+      {"in view", "\\unitlength 1mm\r\n\\begin{picture}(50,50)\r\n\\put(10,10){\\circle{8}}\r\n\\end{picture}\r\n",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    char name[] = "/tmp/pondra_load_view_XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    const std::string path = std::string(name) + "/picture.tex";
+    if (c.file.starts_with('@')) {
+      std::filesystem::copy_file(std::string(PONDRA_TEST_DATA) + "/" + c.file.substr(1), path);
+    } else {
+      std::ofstream(path, std::ios::binary) << c.file;
+    }
+    testing::EditorStage stage;
+    Editor& editor = *stage.editor;
+    StartUp(editor);
+    const ViewState start = editor.view;
+    ASSERT_TRUE(LoadFile(editor, path, LoadOptions{}));
+    std::filesystem::remove_all(name);
+    EXPECT_EQ(editor.view.originX != start.originX || editor.view.scaleX != start.scaleX, c.fitted);
+    const Rectangle window{.low = {editor.view.originX, editor.view.originY},
+                           .high = {editor.view.limitX, editor.view.limitY}};
+    for (const PictureObject& object : editor.picture->objects) {
+      if (const std::optional<Rectangle> bounds = Bounds(object)) {
+        EXPECT_TRUE(window.Holds(*bounds));
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -4,12 +4,16 @@
 
 #include <cfloat>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
+#include "latex/picture_box.h"
 #include "screen/scale_drawing.h"
 #include "screen/screen_layout.h"
 #include "support/editor_fixture.h"
+#include "support/picture_samples.h"
 
 namespace pondra {
 namespace {
@@ -188,6 +192,48 @@ TEST_F(ViewTest, AtTheSmallestZoomsTheScaleEndsWithTheReals) {
 // so that no unit falls exactly halfway between two pixels, where adding up the scale
 // step by step decides by its rounding errors). The smallest scale crowds dozens of
 // labels onto each pixel, which are then drawn as the union of their characters.
+// Fitted, every object lies in the drawing area, and the picture's box fills it in its
+// tighter direction but for a twentieth on each side; a picture already in view is so
+// before, one far away is not.
+TEST_F(ViewTest, FitShowsTheWholePicture) {
+  struct Case {
+    const char* name;
+    ObjectList objects;
+    bool inViewBefore;
+  };
+  const Case cases[] = {
+      {"fig2dev's coordinates, far out", {testing::FreeObject(ObjectKind::Line, 601, 239, 2401, -961),
+                                          testing::TextObject(451, -1411, "x", "lb")}, false},
+      {"all in negative coordinates", {testing::CircleObject(-300, -200, 40), testing::BoxObject(-500, -260, 50, 20)},
+       false},
+      {"a tiny picture in view", {testing::BoxObject(10, 10, 0.5L, 0.25L)}, true},
+      {"one point", {testing::TextObject(7000, 9000, "far", "lb")}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    stage = testing::EditorStage();
+    Start();
+    testing::PlacePicture(editor(), Picture{.objects = c.objects});
+    EXPECT_EQ(PictureInView(editor()), c.inViewBefore);
+    FitView(editor());
+    EXPECT_TRUE(PictureInView(editor()));
+    const ViewState& view = editor().view;
+    const Rectangle window{.low = {view.originX, view.originY}, .high = {view.limitX, view.limitY}};
+    Extent box;
+    for (const PictureObject& object : editor().picture->objects) {
+      const std::optional<Rectangle> bounds = Bounds(object);
+      ASSERT_TRUE(bounds);
+      EXPECT_TRUE(window.Holds(*bounds));
+      box.Take(*bounds);
+    }
+    const Extended filled = std::max((box.maxX - box.minX) * view.scaleX / editor().layout.areaRight,
+                                     (box.maxY - box.minY) * view.scaleY / editor().layout.areaBottom);
+    if (box.maxX > box.minX) {
+      EXPECT_NEAR(filled, 0.9, 1e-9);
+    }
+  }
+}
+
 TEST(ScaleDrawingTest, PixelByPixelMatchesUnitByUnit) {
   struct Case {
     Extended scale;

@@ -224,6 +224,20 @@ std::vector<Session> Sessions() {
       Entry("zoom factor negative", ZoomFactor("-2"), defaults, 28),
       Entry("zoom factor without a leading digit", ZoomFactor(".5"), defaults),
       Entry("zoom factor with an exponent", ZoomFactor("1e3"), defaults),
+      // A picture far from the origin opens whole; Zoom All takes it out of view, and Fit,
+      // from the Zoom menu, with F in the main menu and with F while a point is asked for,
+      // brings it back, the screen as it opened.
+      {.name = "fit",
+       .arguments = {"far.pic"},
+       .files = {{"far.pic", "\\unitlength 1mm\r\n\\begin{picture}(100,60)(-900,-700)\r\n"
+                             "\\put(-850,-650){\\circle{20}}\r\n\\put(-820,-690){\\framebox(40,30)[cc]{far}}\r\n"
+                             "\\end{picture}\r\n"}},
+       .script = "key Enter\nscreenshot {scratch}/opened.png\n" + kZoom + Zoom("All") + Zoom("Fit") + kLeaveMenu +
+                 "at 0 1\nscreenshot {scratch}/menu.png\n" + kZoom + Zoom("All") + kLeaveMenu +
+                 "key F\nat 0 1\nscreenshot {scratch}/key.png\n" + kZoom + Zoom("All") + kLeaveMenu +
+                 testing::kChooseDraw + Choose(DrawMenuEntries(), "Line") + "key F\nkey Esc\n" + kLeaveMenu +
+                 "at 0 1\nscreenshot {scratch}/point.png\n" + testing::kQuit,
+       .sameScreens = {{"opened.png", "menu.png"}, {"opened.png", "key.png"}, {"opened.png", "point.png"}}},
       // Snapping turned on: the status line tells it in the menus too, which hold it off
       // while they are shown.
       {.name = "the status line tells snapping in a menu",

@@ -113,11 +113,14 @@ std::vector<Session> Sessions() {
       Aligned("a Bezier curve", "\\qbezier(10,10)(60,100)(110,10)\r\n"),
       Aligned("a circle and a Bezier curve at zoom 2 from (20, 15)",
               "\\put(40,40){\\circle{30}}\r\n\\qbezier(10,10)(60,100)(110,10)\r\n", {}, View("2", "", 60, 432), 5),
-      // fig2dev's header defines the macro that sets the labels' fonts.
+      // fig2dev's header defines the macro that sets the labels' fonts. (The picture, far
+      // from the origin, opens fitted to the area; Zoom All takes the start-up view back,
+      // from which the view of the labels' boxes is set.)
       {.name = "a fig2dev picture whose header defines a macro",
        .arguments = {"pstex_t.tex"},
        .files = {{"pstex_t.tex", "@sessions/inputs/real/pstex_t.tex"}},
-       .script = kLoad + View("0.05", "XX", 30, 457) + kPreview + kQuit,
+       .script = kLoad + testing::MainMenu("Zoom") + Choose(ZoomMenuEntries(), "All") + testing::kLeaveMenu +
+                 View("0.05", "XX", 30, 457) + kPreview + kQuit,
        .sameScreens = {{"schematic.png", "after.png"}},
        .alignedScreens = {{"schematic.png", "typeset.png", {{236, 312, 305, 342}, {30, 450, 70, 477}}}}},
       // The same picture at the same view is typeset once; a new view typesets anew.
