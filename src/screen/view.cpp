@@ -12,8 +12,25 @@
 #include "screen/screen_layout.h"
 
 namespace pondra {
+namespace {
+
+// Pixels a picture unit across at zoom 1; down, the screen's aspect ratio scales it.
+constexpr Extended kPixelsPerUnit = 3;
+
+// What the picture shows: its objects, and the file's box where it is the author's.
+Extent ShownBox(const Picture& picture) {
+  Extent box = BoundingBox(picture.objects);
+  const PictureFrame& frame = picture.frame;
+  if (frame.hasBox && frame.authorsBox) {
+    box.Take(Rectangle::Spanned({frame.x, frame.y}, {frame.width, frame.height}));
+  }
+  return box;
+}
+
+}  // namespace
+
 bool UsableZoom(Extended factor) {
-  return std::isfinite(factor) && factor > 0 && std::isfinite(factor * 3);
+  return std::isfinite(factor) && factor > 0 && std::isfinite(factor * kPixelsPerUnit);
 }
 
 ScreenPoint WorldToScreen(const Editor& editor, Extended x, Extended y) {
@@ -37,7 +54,7 @@ void InitView(Editor& editor) {
 
 void SetZoom(Editor& editor, Extended factor) {
   editor.settings.ZoomFactor = factor;
-  editor.view.scaleX = factor * 3.0L;
+  editor.view.scaleX = factor * kPixelsPerUnit;
   editor.view.scaleY = editor.view.scaleX * editor.layout.pixelAspect;
   UpdateViewLimits(editor);
 }
@@ -75,20 +92,6 @@ void PanView(Editor& editor, PanDirection direction) {
   UpdateViewLimits(editor);
 }
 
-namespace {
-
-// What the picture shows: its objects, and the file's box where it is the author's.
-Extent ShownBox(const Picture& picture) {
-  Extent box = BoundingBox(picture.objects);
-  const PictureFrame& frame = picture.frame;
-  if (frame.hasBox && frame.authorsBox) {
-    box.Take(Rectangle::Spanned({frame.x, frame.y}, {frame.width, frame.height}));
-  }
-  return box;
-}
-
-}  // namespace
-
 void FitView(Editor& editor) {
   const Extent box = ShownBox(*editor.picture);
   if (box.minX > box.maxX) return;
@@ -96,12 +99,10 @@ void FitView(Editor& editor) {
   const ScreenLayout& layout = editor.layout;
   const Extended width = box.maxX - box.minX;
   const Extended height = box.maxY - box.minY;
-  // Pixels a unit at zoom 1, as SetZoom scales them.
-  const Extended unitX = editor.view.scaleX / editor.settings.ZoomFactor;
-  const Extended unitY = editor.view.scaleY / editor.settings.ZoomFactor;
+  const Extended unitHeight = kPixelsPerUnit * layout.pixelAspect;  // pixels at zoom 1
   Extended factor = std::numeric_limits<Extended>::infinity();
-  if (width > 0) factor = std::min(factor, kSpared * layout.areaRight / (width * unitX));
-  if (height > 0) factor = std::min(factor, kSpared * layout.areaBottom / (height * unitY));
+  if (width > 0) factor = std::min(factor, kSpared * layout.areaRight / (width * kPixelsPerUnit));
+  if (height > 0) factor = std::min(factor, kSpared * layout.areaBottom / (height * unitHeight));
   if (UsableZoom(factor)) SetZoom(editor, factor);
   ViewState& view = editor.view;
   view.originX = (box.minX + box.maxX) / 2 - layout.areaRight / 2 / view.scaleX;
