@@ -21,9 +21,6 @@ struct PointerState {
   bool mousePresent = false;
   std::int16_t crossX = 0;  // the crosshair pixel in the drawing area
   std::int16_t crossY = 0;
-  // Snapping is the user's but a menu holds it off while it is shown (its pointer moves
-  // over rows, not the grid): the status line still tells the user's setting.
-  bool snapHeldByMenu = false;
 };
 
 // The time of day as the clock tells it.

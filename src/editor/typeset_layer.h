@@ -43,7 +43,6 @@ struct TypesetLayer {
   bool redrawDue = false;  // the page or its dimming changed since the area was drawn
   std::unique_ptr<PageJob> job{};  // the page under way
   PreviewSource jobSource{};
-  LayerKey jobKey{};
   // Jobs dropped while their page rendered; each goes once its render ends.
   std::vector<std::unique_ptr<PageJob>> dropped{};
 };

@@ -61,7 +61,7 @@ void TakeOutcome(Editor& editor, PageOutcome outcome) {
   if (outcome.error.empty()) {
     layer.page = std::move(outcome.page);
     layer.pageSource = std::move(layer.jobSource);
-    layer.pageKey = layer.jobKey;
+    layer.pageKey = layer.wanted;  // a job lives only as long as its key is the one wanted
     // A page of a picture or view that has changed since is shown, dimmed, until its
     // successor comes.
     layer.dimmed = layer.pageKey != CurrentKey(editor);
@@ -75,10 +75,7 @@ void TakeOutcome(Editor& editor, PageOutcome outcome) {
 void StartJob(Editor& editor) {
   TypesetLayer& layer = editor.layer;
   const WriteRequest request{.unchanged = !PictureChanged(editor)};
-  // Written with the user's snapping, not the menu's, as F5 and Save write it.
-  Settings settings = editor.settings;
-  settings.SnapOn = settings.SnapOn || editor.pointer.snapHeldByMenu;
-  PreviewSource source = MakePreviewSource(*editor.picture, settings, request, DrawingAreaWindow(editor));
+  PreviewSource source = MakePreviewSource(*editor.picture, editor.settings, request, DrawingAreaWindow(editor));
   DropJob(layer);
   if (!layer.page.pixels.empty() && source == layer.pageSource && layer.pageKey.SameView(layer.wanted)) {
     // An undo back to the page, or a change that writes the same file: the page stands.
@@ -104,7 +101,6 @@ void StartJob(Editor& editor) {
   }
   layer.job = std::move(job);
   layer.jobSource = std::move(source);
-  layer.jobKey = layer.wanted;
   if (!layer.dimmed) {
     layer.dimmed = true;
     layer.redrawDue = true;

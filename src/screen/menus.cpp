@@ -67,11 +67,6 @@ int ShowMenu(Editor& editor, std::string_view title, std::span<const std::string
              MenuKeys keys) {
   const int count = static_cast<int>(std::min(labels.size(), kMostMenuEntries));
   PresentMenu(editor, title, labels, count, selection);
-  const bool snapped = editor.settings.SnapOn;
-  if (snapped) {
-    ToggleSnap(editor);
-    editor.pointer.snapHeldByMenu = true;
-  }
 
   for (Answer answer = Answer::None; answer == Answer::None;) {
     if (keys.refreshLayer != nullptr && keys.refreshLayer(editor)) {
@@ -90,10 +85,7 @@ int ShowMenu(Editor& editor, std::string_view title, std::span<const std::string
       continue;
     }
     if (polled == kPreviewPressed && keys.preview != nullptr) {
-      // The picture is written with the user's settings, not the menu's own snapping.
-      editor.settings.SnapOn = snapped;
       keys.preview(editor);
-      editor.settings.SnapOn = false;
       continue;
     }
     if (keys.undo && (polled == kUndoKey || polled == kRedoKey)) {
@@ -110,10 +102,8 @@ int ShowMenu(Editor& editor, std::string_view title, std::span<const std::string
       ToggleHighlight(editor, selection);
     }
   }
-  if (snapped) {
-    editor.pointer.snapHeldByMenu = false;
-    ToggleSnap(editor);
-  }
+  // The menu's pointer moved over rows: the cursor goes back to the grid.
+  KeepOnGrid(editor);
   return selection;
 }
 

@@ -33,7 +33,8 @@ struct MenuKeys {
 // Shows the title and the labels and highlights entry `selection` (0 is the title), and
 // lets the user move the highlight with the mouse or the cursor keys. Enter or the left
 // button chooses the highlighted entry; Esc or the right button gives 0, and so does a
-// choice of the title. Snapping is off while the menu is open. The menu stays on the
+// choice of the title. The menu's pointer moves over rows, never on the grid; with
+// snapping on, the cursor is snapped again when the menu is left. The menu stays on the
 // screen.
 int ShowMenu(Editor& editor, std::string_view title, std::span<const std::string_view> labels, int selection,
              MenuKeys keys = {});

@@ -203,6 +203,10 @@ Extended SnapStep(const Editor& editor) {
 
 void ToggleSnap(Editor& editor) {
   editor.settings.SnapOn = !editor.settings.SnapOn;
+  KeepOnGrid(editor);
+}
+
+void KeepOnGrid(Editor& editor) {
   if (!editor.settings.SnapOn) return;
   SnapCursor(editor);
   PointerToCursor(editor);

@@ -38,6 +38,8 @@ std::int32_t ElapsedHundredths(Editor& editor, const TimeStamp& t);
 Extended SnapStep(const Editor& editor);
 // Switches snapping; turning it on snaps the cursor and moves the pointer to it.
 void ToggleSnap(Editor& editor);
+// With snapping on, snaps the cursor and moves the pointer to it.
+void KeepOnGrid(Editor& editor);
 // One poll of keyboard and mouse; drawing is true in the drawing loops.
 int PollInput(Editor& editor, bool drawing);
 

@@ -26,9 +26,8 @@ std::string StatusText(const Editor& editor, bool pointAsked) {
   const Settings& settings = editor.settings;
   std::string text;
   if (pointAsked) text = Join("x ", FormatR(editor.cursor.cursorX), " y ", FormatR(editor.cursor.cursorY), "  ");
-  const bool snapping = settings.SnapOn || editor.pointer.snapHeldByMenu;
   text += Join("zoom ", FormatR(settings.ZoomFactor), "  snap ",
-               snapping ? std::to_string(settings.SnapAspect) : std::string("off"), "  ",
+               settings.SnapOn ? std::to_string(settings.SnapAspect) : std::string("off"), "  ",
                ModeName(editor.picture->document.Mode));
   // The picture's name without its folder; a wildcard is a proposal, no picture's name.
   const PathParts name = SplitPath(editor.pictureFileName);
