@@ -44,9 +44,10 @@ const std::string kLabel = "\\put(40,40){\\makebox(0,0){Typeset}}\r\n";
 const PixelBox kLabelsLeft{100, 345, 115, 368};
 const PixelBox kAroundLabel{90, 340, 150, 375};
 
-// Counts its runs in the file "runs" beside it, then is pdflatex, a second late.
+// Is pdflatex a second late, and counts in the file "runs" beside it the runs that were
+// not stopped in that second.
 const SessionFile kSlowCountingEngine{
-    "engine", "#!/bin/sh\necho run >> \"$(dirname \"$0\")/runs\"\nsleep 1\nexec pdflatex \"$@\"\n", 0755};
+    "engine", "#!/bin/sh\nsleep 1\necho run >> \"$(dirname \"$0\")/runs\"\nexec pdflatex \"$@\"\n", 0755};
 
 class TypesetLayerSessionTest : public ::testing::TestWithParam<Session> {};
 
@@ -67,15 +68,15 @@ std::vector<Session> Sessions() {
        .layerInk = {{"drawn.png", {55, 115, 100, 135}}, {"drawn.png", {30, 200, 180, 300}}}},
       // The page of each change comes before the script goes on. Ctrl+Z starts a run
       // for the picture without the line; Ctrl+Y, typed ahead while that run is under
-      // way, brings back the picture of the page shown: the run is dropped and the page
-      // stands, bright.
+      // way, brings back the picture of the page shown: the run is stopped before it
+      // counts, no run follows, and the page stands, bright.
       {.name = "a change while the engine runs drops the run",
        .arguments = {"--typeset", "picture.pic"},
        .files = {Picture(kLabel), kSlowCountingEngine},
        .environment = {{"PONDRA_TEX_ENGINE", "{folder}/engine"}},
        .script = "key Enter\n" + kChooseDraw + Draw("Line") + Click(10, 10) + Click(30, 10) + "key Esc\n" +
                  "keys Ctrl+Z Ctrl+Y\nscreenshot {scratch}/after.png\n" + kLeaveMenu + SaveAndQuit("saved.pic"),
-       .expected = {{"runs", "run\nrun\nrun\n"}},
+       .expected = {{"runs", "run\nrun\n"}},
        .logLines = {"status zoom 1.00  snap off  pict2e  picture.pic  Typesetting...", "text 491 10 15 Redo: Line"},
        .layerInk = {{"after.png", kLabelsLeft}}},
       // F6 takes the layer away, and brings back the page kept. (The picture is loaded at
